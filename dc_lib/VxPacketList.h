@@ -1,8 +1,7 @@
 #pragma once
 
-#include <pthread.h>
-
 #include <atomic>
+#include <pthread.h>
 
 struct AVPacket;
 
@@ -34,18 +33,22 @@ public:
 
     bool isAborted() const { return aborted_.load(); }
     int capacity() const { return capacity_; }
+    // Packets currently held (for diagnostics and tests).
+    int size() const;
 
 private:
     struct Node;
-    bool waitForSlotChange();
+    // Sleeps up to 1 ms, or less when the list is aborted. Called with mutex_ held.
+    void waitOneMillisecond();
+    void releaseAll();
 
     const int capacity_;
     Node *sentinel_ = nullptr;
     Node *first_ = nullptr;
     Node *write_ = nullptr;
     Node *read_ = nullptr;
-    pthread_mutex_t mutex_;
+    mutable pthread_mutex_t mutex_;
     pthread_cond_t cond_;
-    std::atomic<bool> aborted_{false};
+    std::atomic<bool> aborted_ { false };
     bool initialised_ = false;
 };

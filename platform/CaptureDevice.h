@@ -36,24 +36,29 @@ struct CaptureInputSpec
 {
     std::string format;
     std::string url;
+    // Demuxer options of the input. For a lavfi graph or a media file, "video_size" and
+    // "framerate" are instead the defaults used when the open request leaves them empty.
     std::map<std::string, std::string> options;
-    bool loop = false;   // a media file starts over at its end
-    bool paced = false;  // a media file is delivered at its own frame rate, not as fast as read
+    bool loop = false; // a media file starts over at its end
+    bool paced = false; // a media file is delivered at its own frame rate, not as fast as read
 };
 
 struct VideoCaptureDevice
 {
-    std::string friendlyName;   // V4L2 card name, as shown to the user
+    std::string friendlyName; // V4L2 card name, as shown to the user
     // "\\?\usb#vid_1d4d&pid_600b&mi_00#<location>#{video}" for USB devices, lower-case hex;
     // without "usb" for anything else. Callers match cameras on this text.
     std::string devicePath;
-    std::string location;       // stable USB port path, empty when not on USB
+    std::string location; // stable USB port path, empty when not on USB
     bool isUsb = false;
     uint16_t vendorId = 0;
     uint16_t productId = 0;
     std::string interfaceNumber; // USB interface, "00" for a camera's capture interface
     std::vector<VideoCapability> capabilities;
     CaptureInputSpec input;
+    // What the system knows of the device beyond the fields above (udev properties of the
+    // node, or a virtual camera's description), for diagnostics only.
+    std::map<std::string, std::string> properties;
 };
 
 struct AudioCaptureDevice

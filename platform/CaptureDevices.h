@@ -3,6 +3,7 @@
 #include "CaptureDevice.h"
 #include "ICaptureDeviceSource.h"
 
+#include <cstdint>
 #include <memory>
 #include <optional>
 #include <string>
@@ -26,6 +27,12 @@ public:
 
     // Replaces the sources; an empty list restores the default ones.
     static void setSources(std::vector<std::shared_ptr<ICaptureDeviceSource>> sources);
+
+    // The device path of a USB video device:
+    // "\\?\usb#vid_1d4d&pid_600b&mi_00#<location>#{video}", hex in lower case; without
+    // "&mi_NN" when the interface number is unknown.
+    static std::string usbDevicePath(uint16_t vendorId, uint16_t productId,
+        const std::string &interfaceNumber, const std::string &location);
 };
 
 } // namespace kx::platform

@@ -23,7 +23,10 @@ std::string redactCredentials(const std::string &text)
 {
     // scheme://user[:password]@host — the userinfo may hold any character but '/', '@' and spaces.
     static const std::regex userInfo(R"(([A-Za-z][A-Za-z0-9+.\-]*://)[^/@\s]+@)");
-    return std::regex_replace(text, userInfo, "$1***@");
+    // An HTTP or RTSP request traced at debug level carries the login as a header.
+    static const std::regex authHeader(R"(((?:Proxy-)?Authorization:\s*)[^\r\n]*)",
+                                       std::regex::icase);
+    return std::regex_replace(std::regex_replace(text, userInfo, "$1***@"), authHeader, "$1***");
 }
 
 namespace {

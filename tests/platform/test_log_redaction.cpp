@@ -22,6 +22,8 @@ TEST(LogRedaction, CredentialsInUrlsAreHidden)
         {"two: http://a:b@x/ and rtsp://c:d@y/z", "two: http://***@x/ and rtsp://***@y/z"},
         {"rtsp://192.0.2.7:8557/rtpvideo01.sdp", "rtsp://192.0.2.7:8557/rtpvideo01.sdp"},
         {"mail me at someone@example.org", "mail me at someone@example.org"},
+        {"Authorization: Basic dTpwNHNz\r\nCSeq: 3", "Authorization: ***\r\nCSeq: 3"},
+        {"proxy-authorization: Digest x=1", "proxy-authorization: ***"},
         {"", ""},
     };
     for (const auto &c : cases)

@@ -1,0 +1,65 @@
+#pragma once
+
+#include <QByteArray>
+#include <QNetworkReply>
+#include <QObject>
+#include <QString>
+
+class QEventLoop;
+class QIODevice;
+class QNetworkAccessManager;
+class QNetworkRequest;
+class QTimer;
+
+// One synchronous HTTP request at a time over Qt's asynchronous network access: the request runs
+// a local event loop until the reply has finished or the time-out expires, and hands back the body.
+// While it waits, the calling thread keeps handling its other events, so other slots of the caller
+// may run meanwhile. Use it on the thread that created it.
+//
+// A failure (network error, HTTP error status or time-out) sets a flag that stays set: every later
+// request of the same client answers a null string. Callers make one client per request.
+class HttpClient : public QObject
+{
+    Q_OBJECT
+public:
+    static constexpr int kDefaultTimeoutMs = 15000;
+    // errorCode() after the client's own time-out (QNetworkReply::TimeoutError).
+    static constexpr int kTimeoutErrorCode = 4;
+
+    explicit HttpClient(QObject *parent = nullptr);
+    ~HttpClient() override;
+
+    // Time-out in milliseconds for the following requests.
+    void setTimeout(int milliseconds);
+    int timeout() const { return m_timeoutMs; }
+
+    // The reply body decoded as UTF-8 (empty, not null, for an empty body), or a null string when
+    // the request failed. The request is sent as given: URL, headers and credentials are the
+    // caller's.
+    QString get(const QNetworkRequest &request);
+    QString post(const QNetworkRequest &request, const QByteArray &data);
+    // data is the caller's, already open for reading.
+    QString put(const QNetworkRequest &request, QIODevice *data);
+
+    bool failed() const { return m_failed; }
+    // The QNetworkReply::NetworkError of the last failure, or kTimeoutErrorCode.
+    int errorCode() const { return m_errorCode; }
+
+public slots:
+    void httpRequestFinished(QNetworkReply *reply);
+    void timeOutHandler();
+    void networkErrorHandler(QNetworkReply::NetworkError code);
+
+private:
+    QString waitForReply(QNetworkReply *reply);
+
+    QNetworkAccessManager *m_manager;
+    QEventLoop *m_loop;
+    QTimer *m_timer;
+    QNetworkReply *m_reply = nullptr;
+    bool m_failed = false;
+    int m_errorCode = 0;
+    QByteArray m_body;
+    bool m_finished = false;
+    int m_timeoutMs = kDefaultTimeoutMs;
+};

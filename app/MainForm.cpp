@@ -1,0 +1,667 @@
+#include "app/MainForm.h"
+
+#include "app/DcFindCameraIdentifier.h"
+#include "app/DetectThread.h"
+#include "app/ModelTables.h"
+#include "app/MsdcMassStoragePower.h"
+#include "app/RegIniInfo.h"
+#include "app/WarningBox.h"
+#include "platform/AppPaths.h"
+#include "platform/Log.h"
+
+#include <QCloseEvent>
+#include <QCoreApplication>
+#include <QFont>
+#include <QGuiApplication>
+#include <QIcon>
+#include <QScreen>
+#include <QShowEvent>
+#include <QStorageInfo>
+#include <QTimer>
+#include <QWidget>
+
+namespace {
+
+constexpr int kHeartbeatMs = 500;
+// A recording is started only with this much free space on the capture folder's drive.
+constexpr qint64 kRecordFreeBytes = 500LL * 1024 * 1024;
+
+bool isMassStorageModel(int model)
+{
+    return ModelTables::massStorageModels().contains(model);
+}
+
+bool isAlwaysOnModel(int model)
+{
+    return ModelTables::alwaysOnModels().contains(model);
+}
+
+void exitQueued(int exitCode)
+{
+    QCoreApplication *app = QCoreApplication::instance();
+    if (!app)
+        return;
+    QMetaObject::invokeMethod(
+        app, [exitCode] { QCoreApplication::exit(exitCode); }, Qt::QueuedConnection);
+}
+
+qint64 storageFreeBytes(const QString &folder)
+{
+    const QStorageInfo storage(folder);
+    return storage.isValid() ? storage.bytesAvailable() : -1;
+}
+
+} // namespace
+
+MainForm::MainForm(QWidget *parent, Qt::WindowFlags flags, MainFormServices services)
+    : QMainWindow(parent)
+    , m_identifier(std::move(services.identifier))
+    , m_power(std::move(services.power))
+    , m_warningBox(std::move(services.warningBox))
+    , m_usbListener(std::move(services.usbListener))
+    , m_hibernate(std::move(services.hibernate))
+    , m_freeBytes(std::move(services.freeBytes))
+    , m_exitApplication(std::move(services.exitApplication))
+    , m_replyTimeoutMs(services.replyTimeoutMs)
+{
+    if (!m_identifier)
+        m_identifier = std::make_unique<DcFindCameraIdentifier>();
+    if (!m_warningBox)
+        m_warningBox = std::make_unique<WarningBox>();
+    if (!m_freeBytes)
+        m_freeBytes = storageFreeBytes;
+    if (!m_exitApplication)
+        m_exitApplication = exitQueued;
+
+    buildWindow(flags);
+
+    if (!m_power)
+        m_power = std::make_unique<MsdcMassStoragePower>();
+
+    // A network camera is reached by its saved address; only a USB camera is looked for.
+    const int savedModel = g_RegIniInfo.DeviceModel;
+    if (ModelTables::isNetworkModel(savedModel)) {
+        m_DeviceModel = savedModel;
+    } else {
+        if (m_power->isDevicePowerOn() == 0)
+            m_power->setPowerOn();
+        QString location;
+        m_DeviceModel = identifyCamera(location);
+        m_deviceLocation = location;
+    }
+
+    m_DeviceState = m_DeviceModel != 0 ? DeviceReady : DeviceNone;
+    qCDebug(kxApp) << "MainForm::MainForm m_NavState.Preview" << m_NavState.Preview;
+
+    switch (m_DeviceModel) {
+    case 11:
+    case 15:
+    case 16:
+    case 18:
+    case 20:
+        m_PowerState = 1;
+        m_BarMode = 2;
+        break;
+    case 8:
+    case 12:
+    case 13:
+    case 14:
+    case 17:
+    case 19:
+        m_BarMode = 1;
+        break;
+    default:
+        break;
+    }
+    ChangeStateModeBitmapImage();
+
+    m_heartbeat = new QTimer(this);
+    connect(m_heartbeat, &QTimer::timeout, this, &MainForm::QueryTimer);
+    m_heartbeat->start(kHeartbeatMs);
+    m_timeLapseState = 0;
+
+    if (QScreen *screen = QGuiApplication::primaryScreen())
+        move(screen->availableGeometry().width() - 400, 20);
+
+    if (!m_hibernate)
+        m_hibernate = std::make_unique<Hibernate>(winId());
+    m_hibernate->start();
+    m_hibernate->clearDisplayChange();
+    m_suspendCountSeen = m_hibernate->suspendCount();
+
+    if (!m_usbListener)
+        m_usbListener = std::make_unique<USBListener>();
+    connectUsbListener();
+}
+
+MainForm::~MainForm()
+{
+    disconnectUsbListener();
+    if (m_keypadThread) {
+        m_keypadThread->stop();
+        m_keypadThread->wait();
+    }
+}
+
+void MainForm::buildWindow(Qt::WindowFlags flags)
+{
+    setObjectName(QStringLiteral("MainFormClass"));
+    setFixedSize(400, 300);
+    setBaseSize(640, 480);
+    setFont(QFont(QStringLiteral("Arial")));
+    auto *central = new QWidget(this);
+    central->setObjectName(QStringLiteral("centralWidget"));
+    setCentralWidget(central);
+
+    setWindowFlags(flags | Qt::WindowStaysOnTopHint | Qt::WindowSystemMenuHint
+        | Qt::FramelessWindowHint | Qt::MSWindowsFixedSizeDialogHint);
+    setWindowIcon(QIcon(kx::platform::AppPaths::besideProgram(QStringLiteral("BMP/Kestrix3.ico"))));
+    setWindowTitle(QStringLiteral("Kestrix"));
+}
+
+int MainForm::identifyCamera(QString &location)
+{
+    location.clear();
+    return m_identifier->modelWithLocation(g_RegIniInfo.locationIndex, location);
+}
+
+void MainForm::applyNavPattern(NavState &s, int model, int barMode, int powerState, bool playback)
+{
+    const auto allOffButOptions = [&s] {
+        s.Preview = s.Capture = s.Record = s.Freeze = s.Power = s.AutoTune = s.Setting = '0';
+        s.Annotation = s.Lamp = s.TimeLapse = s.Mask = s.SpotLight = '0';
+        s.Options = '1';
+    };
+
+    if (ModelTables::isNetworkModel(model)) {
+        switch (barMode) {
+        case 2:
+            s.Preview = '2';
+            s.Power = '0';
+            s.Annotation = '1';
+            s.Mask = '1';
+            s.SpotLight = '1';
+            break;
+        case 1:
+            s.Preview = '1';
+            s.Capture = s.Record = s.Freeze = '0';
+            s.Power = model == 13 ? '0' : '1';
+            s.AutoTune = '1';
+            s.Setting = '0';
+            // The playback view keeps its own annotation, mask and spotlight states.
+            if (!playback)
+                s.Annotation = s.Mask = s.SpotLight = '0';
+            s.Options = '1';
+            s.Lamp = s.TimeLapse = '0';
+            break;
+        case 0:
+            allOffButOptions();
+            break;
+        default:
+            break;
+        }
+        return;
+    }
+
+    switch (barMode) {
+    case 0:
+        allOffButOptions();
+        break;
+    case 1:
+        s.Preview = '1';
+        s.Capture = s.Record = s.Freeze = '0';
+        if (powerState == 1)
+            s.Power = '1';
+        s.AutoTune = '1';
+        s.Setting = s.Annotation = '0';
+        s.Options = '1';
+        s.Lamp = s.TimeLapse = s.Mask = s.SpotLight = '0';
+        break;
+    case 2:
+        if (powerState == 1) {
+            s.Preview = '1';
+            s.Capture = s.Record = s.Freeze = '0';
+            s.Power = s.AutoTune = s.Setting = '1';
+            s.Annotation = '0';
+            s.Options = s.Lamp = '1';
+            s.TimeLapse = s.Mask = s.SpotLight = '0';
+        } else {
+            allOffButOptions();
+            s.Power = '1';
+        }
+        break;
+    default:
+        break;
+    }
+}
+
+void MainForm::ChangeStateModeBitmapImage()
+{
+    qCDebug(kxApp) << "MainForm::ChangeStateModeBitmapImage()";
+    const int model = m_DeviceModel;
+    const int mode = m_BarMode;
+    if (mode > 2)
+        return;
+
+    if (ModelTables::isNetworkModel(model)) {
+        applyNavPattern(m_NavState, model, mode, m_PowerState, m_playback);
+        if (mode == 1) {
+            emit ChangeLeftRightBarStateMode(1, model);
+            emit ChangePaintFormStateSignals(1);
+        } else {
+            emit ChangePaintFormStateSignals(0);
+        }
+        if (g_RegIniInfo.SimpleMode != 0)
+            emit DisableAnnotation();
+        return;
+    }
+
+    switch (mode) {
+    case 0:
+        applyNavPattern(m_NavState, model, mode, m_PowerState, m_playback);
+        emit ChangeLeftRightBarStateMode(0, model);
+        emit ConnectLeftRightButton();
+        break;
+    case 1:
+        // The bars hear of the idle mode before the power button is enabled.
+        emit ChangeLeftRightBarStateMode(1, model);
+        emit ChangePaintFormStateSignals(1);
+        applyNavPattern(m_NavState, model, mode, m_PowerState, m_playback);
+        break;
+    case 2:
+        applyNavPattern(m_NavState, model, mode, m_PowerState, m_playback);
+        emit ChangeLeftRightBarStateMode(1, model);
+        emit ChangePaintFormStateSignals(0);
+        break;
+    }
+}
+
+void MainForm::SynDeviceModel(DWORD &model)
+{
+    model = static_cast<DWORD>(m_DeviceModel);
+}
+
+bool MainForm::checkIsUSBMode(ulong)
+{
+    return ModelTables::isUsbModel(m_DeviceModel);
+}
+
+void MainForm::ChangDeviceModel(int model)
+{
+    qCDebug(kxApp) << "MainForm::ChangDeviceModel";
+    if (m_NavState.Preview == '2')
+        stopKeypadThread();
+    if (m_NavState.TimeLapse == '2')
+        KillTimeLapse();
+    stopRecordingForDeviceChange();
+
+    if (model == 0) {
+        m_stoppedBySuspend = false;
+        m_suspendHandled = false;
+        qCDebug(kxApp) << "m_DeviceModel" << m_DeviceModel;
+        QString location;
+        m_DeviceModel = identifyCamera(location);
+        if (m_DeviceModel != 0) {
+            m_deviceLocation = location;
+            if (m_NavState.Preview == '2')
+                PreviewButtonPress();
+            if (m_NavState.Preview == '1')
+                PreviewButtonPress();
+        } else {
+            m_DeviceState = DeviceNone;
+            emit SWUSBButtonState(false);
+            PreviewButtonPress();
+        }
+    } else if (model == 8) {
+        GetRTSPIP_FastChange();
+        if (m_NavState.Preview == '1')
+            ChangeStateModeBitmapImage();
+        if (m_DeviceModel == 0)
+            m_DeviceModel = 8;
+    } else if (model > 12) {
+        GetWirelessIP_FastChange();
+        m_reconnectPending = false;
+    }
+}
+
+void MainForm::slot_deviceUSBPlugIn()
+{
+    if (m_DeviceState != DeviceNone)
+        return;
+    m_reconnectPending = false;
+    QString location;
+    const int model = identifyCamera(location);
+    if (model == 0)
+        return;
+
+    if (m_heartbeat->isActive())
+        m_heartbeat->stop();
+    m_DeviceModel = model;
+    m_deviceLocation = location;
+    if (isMassStorageModel(model))
+        m_PowerState = 1;
+    m_DeviceState = DeviceReady;
+    m_BarMode = 1;
+    ChangeStateModeBitmapImage();
+    m_heartbeat->start(kHeartbeatMs);
+}
+
+bool MainForm::isPreviewedCameraStillAttached()
+{
+    QList<int> models;
+    QStringList locations;
+    m_usbListener->scanUSBtoGetDeviceModelandLocation(models, locations);
+    return models.contains(m_DeviceModel) && locations.contains(m_deviceLocation.toUpper());
+}
+
+void MainForm::slot_deviceUSBPlugOut()
+{
+    if (isPreviewedCameraStillAttached())
+        return;
+    if (!ModelTables::isUsbModel(m_DeviceModel) || m_NavState.Preview != '2')
+        return;
+
+    if (m_NavState.TimeLapse == '2')
+        KillTimeLapse();
+    stopRecordingForDeviceChange();
+    m_DeviceState = DeviceNone;
+    m_BarMode = 0;
+    emit SWUSBButtonState(false);
+    PreviewButtonPress();
+    m_warningBox->warning(tr("Connection has been terminated."));
+}
+
+void MainForm::stopRecordingForDeviceChange()
+{
+    if (m_NavState.Record != '2' || !m_recording)
+        return;
+    m_stopRecordFinished = false;
+    emit signal_StopRecordAndTimeLapse();
+    waitForReply(m_stopRecordFinished, "StopRecordFinished");
+    m_recording = false;
+    if (m_NavState.Record != '0') {
+        m_NavState.Capture = m_NavState.Record = m_NavState.Freeze = m_NavState.TimeLapse = '1';
+        emit SetRecordFormVisible(false);
+    }
+}
+
+bool MainForm::waitForReply(const bool &flag, const char *what)
+{
+    if (flag)
+        return true;
+    qCDebug(kxApp, "wait %s!", what);
+    // The answer normally comes within the emitting call; a receiver that answers later is given
+    // the events it needs, but not the power to hang the program.
+    QTimer deadline;
+    deadline.setSingleShot(true);
+    deadline.start(m_replyTimeoutMs);
+    while (!flag && deadline.isActive())
+        QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
+    if (flag)
+        return true;
+    qCWarning(
+        kxApp, "MainForm: no %s within %d ms; carrying on without it", what, m_replyTimeoutMs);
+    return false;
+}
+
+void MainForm::slot_FreePreviewComplete()
+{
+    m_freePreviewComplete = true;
+}
+
+void MainForm::slot_StopRecordFinished()
+{
+    m_stopRecordFinished = true;
+}
+
+void MainForm::PreviewButtonPress()
+{
+    qCDebug(kxApp) << "m_NavState.Preview" << m_NavState.Preview;
+    qCDebug(kxApp) << "MainForm::PreviewButtonPress() m_DeviceModel" << m_DeviceModel
+                   << "g_RegIniInfo.SimpleMode" << int(g_RegIniInfo.SimpleMode);
+    if (m_NavState.Preview == '0')
+        return;
+    emit ClearLeftButton();
+    emit ClearRightButton();
+
+    if (m_NavState.Preview == '1') {
+        update();
+        m_NavState.Preview = '2';
+        m_NavState.Capture = m_NavState.Record = m_NavState.Freeze = m_NavState.TimeLapse = '1';
+        m_NavState.Mask = m_NavState.Annotation = m_NavState.SpotLight = '0';
+        m_previewStarted = false;
+        emit StartPreviewVideo(m_previewStarted);
+        if (m_previewStarted) {
+            emit ChangeLeftRightBarStateMode(2, m_DeviceModel);
+            m_DeviceState = DeviceReady;
+            m_BarMode = 2;
+            m_NavState.Mask = m_NavState.SpotLight = '1';
+            m_NavState.Power = '2';
+        } else {
+            m_DeviceState = DeviceFound;
+            m_BarMode = 1;
+            m_NavState.Preview = '1';
+            m_NavState.Power = '1';
+        }
+        if (g_RegIniInfo.SimpleMode != 0)
+            emit DisableAnnotation();
+        if (m_DeviceModel >= 8 && m_DeviceModel <= 10)
+            emit ChangeRTSPServerButtonState(false);
+        emit UpdateOptionForm();
+        return;
+    }
+
+    if (m_NavState.Preview != '2')
+        return;
+    // A recording, a time lapse or a busy main window keeps the live view running.
+    if (m_NavState.Record == '2' || m_NavState.TimeLapse == '2' || m_busy)
+        return;
+    if (!m_picturePlayback)
+        emit ClearAnnotation();
+    m_NavState.Setting = '1';
+    m_freePreviewComplete = false;
+    emit StopPreviewVideo();
+    waitForReply(m_freePreviewComplete, "FreePreviewComplete");
+
+    m_NavState.Preview = '1';
+    m_NavState.Capture = m_NavState.Record = m_NavState.Freeze = m_NavState.TimeLapse = '0';
+    if (!m_playback)
+        m_NavState.Annotation = m_NavState.Mask = m_NavState.SpotLight = '0';
+    if (isMassStorageModel(m_DeviceModel)) {
+        m_PowerState = 0;
+        m_BarMode = 1;
+    } else if (isAlwaysOnModel(m_DeviceModel)) {
+        m_BarMode = 2;
+        m_PowerState = 1;
+    } else {
+        m_NavState.Power = '1';
+        m_PowerState = 0;
+        m_BarMode = 1;
+    }
+    ChangeStateModeBitmapImage();
+    emit ChangeRTSPServerButtonState(false);
+}
+
+void MainForm::RecordButtonPress(bool start)
+{
+    if (m_NavState.Record == '0')
+        return;
+    if (start) {
+        const qint64 freeBytes = m_freeBytes(m_storagePath);
+        if (freeBytes < kRecordFreeBytes) {
+            qCWarning(kxApp) << "MainForm::RecordButtonPress free bytes" << freeBytes << "in"
+                             << m_storagePath;
+            m_warningBox->warning(tr("There is not enough free disk space to save the file."));
+            return;
+        }
+        m_NavState.Capture = m_NavState.Freeze = m_NavState.TimeLapse = '0';
+        m_NavState.Record = '2';
+        emit SetRecordFormVisible(true);
+    } else {
+        m_NavState.Capture = m_NavState.Record = m_NavState.Freeze = m_NavState.TimeLapse = '1';
+        emit SetRecordFormVisible(false);
+    }
+}
+
+void MainForm::StartRecord()
+{
+    m_recording = true;
+}
+
+void MainForm::StopRecord()
+{
+    m_recording = false;
+}
+
+void MainForm::restoreCaptureStates()
+{
+    m_NavState.Capture = '1';
+    m_NavState.Record = m_recordWasEnabled ? '1' : '0';
+    m_NavState.Freeze = '1';
+    m_NavState.TimeLapse = '1';
+}
+
+void MainForm::TimeLapseButtonPress(bool start)
+{
+    if (!start) {
+        m_timeLapseState = 0;
+        restoreCaptureStates();
+        emit KillPreviewTimeLapseTimer();
+        emit SignalForTimeLapseEnd();
+        return;
+    }
+    if (m_NavState.Preview != '2')
+        return;
+    if (m_NavState.TimeLapse == '1') {
+        m_recordWasEnabled = m_NavState.Record == '1';
+        m_NavState.Capture = m_NavState.Record = m_NavState.Freeze = '0';
+        m_NavState.TimeLapse = '2';
+    } else if (m_NavState.TimeLapse == '2') {
+        KillTimeLapse();
+    }
+}
+
+void MainForm::KillTimeLapse()
+{
+    m_timeLapseState = 0;
+    restoreCaptureStates();
+    emit KillPreviewTimeLapseTimer();
+    emit SignalForTimeLapseEnd();
+}
+
+void MainForm::StopTimeLapse()
+{
+    KillTimeLapse();
+}
+
+void MainForm::UpdateLogoStatus(bool busy)
+{
+    m_busy = busy;
+}
+
+void MainForm::SetPicturePlayback(bool playback)
+{
+    m_picturePlayback = playback;
+}
+
+void MainForm::UpdateStoragePath(QString path)
+{
+    m_storagePath = path;
+}
+
+void MainForm::QueryTimer()
+{
+    // The heartbeat's steps (hiding, suspend, display change, scheduled time lapse, recording
+    // errors, list watches, per-model polling) are not built yet; the timer already runs.
+}
+
+void MainForm::GetRTSPIP_FastChange()
+{
+    qCWarning(kxApp) << "MainForm::GetRTSPIP_FastChange: the image-sharing server list is not "
+                        "available";
+}
+
+void MainForm::GetWirelessIP_FastChange()
+{
+    qCWarning(kxApp) << "MainForm::GetWirelessIP_FastChange: the wireless camera list is not "
+                        "available";
+}
+
+void MainForm::stopKeypadThread()
+{
+    if (!m_keypadThread)
+        return;
+    m_keypadThread->disconnect(this);
+    m_keypadThread->stop();
+    m_keypadThread->wait();
+    m_keypadThread.reset();
+}
+
+void MainForm::connectUsbListener()
+{
+    connect(m_usbListener.get(), &USBListener::signal_deviceUSBPlugIn, this,
+        &MainForm::slot_deviceUSBPlugIn, Qt::UniqueConnection);
+    connect(m_usbListener.get(), &USBListener::signal_deviceUSBPlugOut, this,
+        &MainForm::slot_deviceUSBPlugOut, Qt::UniqueConnection);
+}
+
+void MainForm::disconnectUsbListener()
+{
+    if (m_usbListener)
+        m_usbListener->disconnect(this);
+}
+
+void MainForm::showEvent(QShowEvent *event)
+{
+    QMainWindow::showEvent(event);
+    emit ChangeRTSPServerButtonState(static_cast<unsigned>(m_DeviceModel) < 11u);
+}
+
+void MainForm::CloseMainForm()
+{
+    close();
+}
+
+void MainForm::CloseProgram()
+{
+    shutDown();
+}
+
+void MainForm::closeEvent(QCloseEvent *event)
+{
+    event->accept();
+    shutDown();
+}
+
+void MainForm::shutDown()
+{
+    if (m_closing)
+        return;
+    m_closing = true;
+    qCDebug(kxApp) << "MainForm::closeEvent";
+    m_heartbeat->stop();
+    disconnectUsbListener();
+    stopKeypadThread();
+
+    // What the camera still delivers is finished first: time lapse and recording need the live
+    // stream to write their last pictures.
+    const bool timeLapse = m_NavState.TimeLapse == '2' || m_timeLapseState != 0;
+    if (timeLapse)
+        KillTimeLapse();
+    if (timeLapse || m_recording || m_NavState.Record == '2') {
+        m_stopRecordFinished = false;
+        emit signal_StopRecordAndTimeLapse();
+        waitForReply(m_stopRecordFinished, "StopRecordFinished");
+        m_recording = false;
+    }
+    if (m_NavState.Preview == '2') {
+        m_freePreviewComplete = false;
+        emit StopPreviewVideo();
+        waitForReply(m_freePreviewComplete, "FreePreviewComplete");
+        m_NavState.Preview = '1';
+    }
+    m_cameraControl = nullptr;
+
+    qCDebug(kxApp) << "MainForm: exit 0";
+    m_exitApplication(0);
+}

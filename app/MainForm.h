@@ -1,0 +1,308 @@
+#pragma once
+
+#include "app/Dword.h"
+#include "app/MainFormServices.h"
+#include "app/NavState.h"
+#include "settings/RV300DeviceInfo.h"
+#include "settings/RV500Parameter.h"
+
+#include <QImage>
+#include <QMainWindow>
+#include <QString>
+#include <functional>
+#include <memory>
+
+class DC_Recv;
+class DetectThread;
+class QCloseEvent;
+class QShowEvent;
+class QTimer;
+
+// The hidden controller of the program. It knows which camera is connected and how it is reached
+// (the device model number), keeps the enable state of every bar button (m_NavState), owns the
+// camera power object and the 500 ms heartbeat, and reacts to camera arrival and removal. The
+// visible main window does the video work; the controller drives it through its signals and
+// hears the buttons back through its slots. Everything runs on the GUI thread.
+class MainForm : public QMainWindow
+{
+    Q_OBJECT
+public:
+    // Device states (m_DeviceState).
+    enum : int { DeviceNone = 0, DeviceFound = 1, DeviceReady = 2 };
+
+    explicit MainForm(QWidget *parent = nullptr, Qt::WindowFlags flags = {},
+        MainFormServices services = MainFormServices());
+    ~MainForm() override;
+
+    int deviceModel() const { return m_DeviceModel; }
+    int deviceState() const { return m_DeviceState; }
+    int barMode() const { return m_BarMode; }
+    int powerState() const { return m_PowerState; }
+    const NavState &navState() const { return m_NavState; }
+    // The USB location of the identified camera, as the camera library reported it.
+    QString deviceLocation() const { return m_deviceLocation; }
+    const QTimer *heartbeatTimer() const { return m_heartbeat; }
+    bool isRecording() const { return m_recording; }
+    int timeLapseState() const { return m_timeLapseState; }
+
+    // The button pattern for a model, bar mode and power state, as ChangeStateModeBitmapImage()
+    // applies it; characters the pattern does not name keep their value.
+    static void applyNavPattern(
+        NavState &state, int model, int barMode, int powerState, bool playback);
+
+    // Network cameras: the image-sharing server list and the wireless camera list.
+    void GetRTSPIP_FastChange();
+    void GetWirelessIP_FastChange();
+
+public slots:
+    void SynDeviceModel(DWORD &model);
+    bool checkIsUSBMode(ulong unused);
+    void ChangDeviceModel(int model);
+    void ChangeStateModeBitmapImage();
+    void slot_deviceUSBPlugIn();
+    void slot_deviceUSBPlugOut();
+    void slot_FreePreviewComplete();
+    void slot_StopRecordFinished();
+    void CloseMainForm();
+    void CloseProgram();
+    // The 500 ms heartbeat.
+    void QueryTimer();
+
+    // Live view, recording and time lapse.
+    void PreviewButtonPress();
+    void RecordButtonPress(bool start);
+    void StartRecord();
+    void StopRecord();
+    void TimeLapseButtonPress(bool start);
+    void KillTimeLapse();
+    void StopTimeLapse();
+    void UpdateLogoStatus(bool busy);
+    void SetPicturePlayback(bool playback);
+    void UpdateStoragePath(QString path);
+
+signals:
+    // Main window: live view.
+    void SetPreviewFormVisible();
+    void StartPreviewVideo(bool &started);
+    void USBButtonclick();
+    void StopPreviewVideo();
+    void StartPreviewVideoForRetry();
+    void ChangeLeftRightBarStateMode(int mode, int model);
+    void ChangeRTSPServerButtonState(bool enabled);
+    void SWUSBButtonState(bool enabled);
+    void CloseSearchWindow();
+    void UpdateOptionForm();
+    void ClearLeftButton();
+    void ClearRightButton();
+    void DisableAllButton(bool disabled);
+    void ResetGetDirectXObjectState();
+    void setErrorMessage(char *title, char *text);
+    void setErrorMessageToPreview(char *title, char *text);
+    void CloseErrorForm();
+    void ChangePaintFormStateSignals(int state);
+    void ConnectLeftRightButton();
+    void DisableAnnotation();
+
+    // Freeze, capture, recording and time lapse.
+    void SignalForFreeze();
+    void SignalForUnFreeze();
+    void SignalForFreezeButton();
+    void SignalForCaptureButton();
+    void SetRecordFormVisible(bool visible);
+    void SignalToStopRecord();
+    void SignalToStopRecordUseRecordForm();
+    void signal_StopRecordAndTimeLapse();
+    void SignalForProcessFormShow();
+    void SignalForTimeLapseEnd();
+    void CreateTimeLapseTimer(QString name);
+    void KillPreviewTimeLapseTimer();
+    void DisableTimelapseClose(bool disabled);
+    void EnableLeftButtonForTimeLapse();
+    void SignalForUpdateTimeLapse(int, int);
+    void UpdateTimeLapseStatus(bool active);
+    void HiddenProcessForIS();
+    void SaveAsToThreadList(QString fileName);
+    void CaptureButtonclicked();
+    void FreezScreenForNoData(bool frozen);
+    void StopFrameNumberTimer(bool stop);
+    void CloseFrameRatethread();
+    void CloseFrameRateForm();
+
+    // Pictures and annotation.
+    void QueryCurrentImage();
+    void QueryFreezeImage();
+    void GetSceneContent(QImage &image);
+    void GetSceneImage(QImage image);
+    void SendCurrentImage(QImage image);
+    void SendSceneImage(QImage image);
+    void StartToGetSceneContent(bool, double);
+    void ClearSelection();
+    void CloseMaskItem();
+    void CloseAnnotationForm();
+    void InitialMaskSpot();
+    void MaskButtonClicked();
+    void SpotLightButtonClicked();
+    void SignalToPreviewFormForAnnotationForm(bool open);
+    void ClearAnnotation();
+    void AnnotationButtonClicked();
+    void OptionsButtonClicked();
+    void PreviewFormCloseTrigger();
+    void ShowAboutForm();
+
+    // Playback list.
+    void WatchFileListForQuery(bool &changed);
+    void WatchPlaybackListForQuery(bool &changed);
+    void RefleshPlaybackformListForQuery(int list);
+    void EnablePBButtonState(bool enabled);
+
+    // Settings forms.
+    void SignalForSettingFormShow();
+    void SignalForSettingFormClose();
+    void SwitchResolutionTrigger(int, int);
+    void UpdateKV110Status(bool);
+    void UpdateSettingForm();
+    void SetSettingEnable(bool enabled);
+    void SetPhototextValue(int value);
+    void SetPowerFrequencyValue(int value);
+    void SetRotateValue(int value);
+    void SetAutoexposureValue(int value);
+    void SetAutoexposureValueG7(int value);
+    void SetAutoWhiteBalanceValue(int value);
+    void SetAutoWhiteBalanceValueG7(int value);
+    void SetAnytimeAFValue(int value);
+    void PhotoOnChange(int value);
+    void RotateOnChange(int value);
+    void PowerFrequencyOnChange(int value);
+    void AFOnChange(int value);
+    void ExposureOnChange(int value);
+    void WhiteBalanceOnChange(int value);
+    void AFClicked();
+    void InitialFocusSliderValue(int min, int max, int value);
+    void FocusSliderOnChangeServer(int value);
+    void InitialBrightnessSliderValue(int min, int max, int value);
+    void BrightnessSliderOnChangedL3(int value);
+    void InitialZoomSliderValue(int min, int max, int value);
+    void ZoomSliderOnChangedL3(int value);
+    void FactoryResetForUVCDevice(bool);
+    void SignalForCameraSettingNV900(DC_Recv *camera);
+    void SignalForG7SettingFormShow();
+    void SignalForG7SettingFormClose();
+    void SignalForTR520SettingFormShow();
+    void SignalForTR520SettingFormClose();
+    void SignalForTR410SettingFormShow();
+    void SignalForTR410SettingFormClose();
+    void SignalForFX200SettingFormShow();
+    void SignalForFX200SettingFormClose();
+    void SignalForRV500SettingFormShow();
+    void SignalForRV500SettingFormClose();
+    void SignalForNV900SettingFormShow(int model);
+    void SignalForNV900SettingFormClose();
+    void SignalForNV900EthernetSettingFormShow(char *login, int model);
+    void SignalForNV900EthernetSettingFormClose();
+    void SignalForNV900EthernetAutoTune();
+    void SignalForNV900EthernetGetLamp(int *value);
+    void SignalForNV900EthernetSetLamp(int row);
+    // Remote-control requests served for another running copy.
+    void PhotoClickedG7();
+    void SetPhotoTextValueTR520(int value);
+    void RotateClickedG7();
+    void SetRotateTR520(int value);
+    void ExposureOnChangeG7(int value);
+    void SetAEValueTR520(int value);
+    void AFClickedG7();
+    void AFClickedTR520();
+    void FreezeClickedG7();
+    void ModeClickedG7();
+    void SourceClickedG7();
+    void SetSourceTR520(int value);
+    void WhiteBalanceOnChangeG7(int value);
+    void AutoWhiteBalanceClickedTR520();
+    void setFocusValueTR520(int value);
+
+    // Network and wireless cameras.
+    void ShowRTSPIPForm();
+    void AddIPAddress(char *address, int index);
+    void InitialFormSize();
+    void RTSPIPVerFormShow();
+    void InitialRtspipver2Form();
+    void AddNewIPAddress(QString address, int index);
+    void CloseListIPForm();
+    void EnableListIP();
+    void ChangeShareImageState();
+    void StopRTSPServerPreivew();
+    void InitialWirelessIPForm();
+    void ShowWirelessIPForm();
+    void AddNewWirelessIPAddress(char *name, int position, RV300DeviceInfo info);
+    void SettingRV300Account(int index, RV300DeviceInfo info);
+    void SignalSyncRV300Account(int index, char *address, char *info);
+    void InitializeFormRV300_Extension(int photo, int rotate, int powerFrequency);
+    void InitializeFormRV300_RESOLUTION(int resolution);
+    void InitializeFormRV300_POWERFREQUENCY(int powerFrequency);
+    void InitializeFormRV300_PROPERTY(int, int, int, int, int, int);
+    void SignalForCameraSettingRV500_PROPERTY(RV500Parameter parameter);
+
+protected:
+    void showEvent(QShowEvent *event) override;
+    void closeEvent(QCloseEvent *event) override;
+
+private:
+    void buildWindow(Qt::WindowFlags flags);
+    // The model of the camera at the command line's location index (0: none) and its location.
+    int identifyCamera(QString &location);
+    bool isPreviewedCameraStillAttached();
+    // Stops a running recording and waits for the main window to confirm it.
+    void stopRecordingForDeviceChange();
+    void restoreCaptureStates();
+    void stopKeypadThread();
+    // Waits, handling events, until flag is set or the reply time-out has passed. False on
+    // time-out.
+    bool waitForReply(const bool &flag, const char *what);
+    void connectUsbListener();
+    void disconnectUsbListener();
+    // The orderly end: time lapse, recording, live view, then the exit.
+    void shutDown();
+
+    // Services.
+    std::unique_ptr<ICameraIdentifier> m_identifier;
+    std::unique_ptr<IMassStoragePower> m_power;
+    std::unique_ptr<IWarningBox> m_warningBox;
+    std::unique_ptr<USBListener> m_usbListener;
+    std::unique_ptr<Hibernate> m_hibernate;
+    std::function<qint64(const QString &)> m_freeBytes;
+    std::function<void(int)> m_exitApplication;
+    int m_replyTimeoutMs = 10000;
+
+    // Device model state.
+    int m_DeviceModel = 0;
+    NavState m_NavState;
+    bool m_directDrawCreated = false;
+    bool m_previewStarted = false;
+    unsigned char m_DeviceState = DeviceNone;
+    unsigned char m_BarMode = 0;
+    int m_PowerState = 0;
+    QString m_deviceLocation;
+    QTimer *m_heartbeat = nullptr;
+    std::unique_ptr<DetectThread> m_keypadThread;
+    DC_Recv *m_cameraControl = nullptr;
+
+    // Replies of the main window.
+    bool m_freePreviewComplete = false;
+    bool m_stopRecordFinished = false;
+
+    // Capture state.
+    int m_timeLapseState = 0; // 0 none, 1 running, 2 scheduled
+    bool m_recordWasEnabled = false;
+    bool m_recording = false;
+    bool m_busy = false;
+    bool m_playback = false;
+    bool m_picturePlayback = false;
+    bool m_reconnectPending = false;
+    QString m_storagePath;
+
+    // Suspend handling of the heartbeat.
+    bool m_stoppedBySuspend = false;
+    bool m_suspendHandled = false;
+    quint32 m_suspendCountSeen = 0;
+
+    bool m_closing = false;
+};

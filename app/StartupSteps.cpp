@@ -1,0 +1,60 @@
+#include "StartupSteps.h"
+
+#include "app/NumberText.h"
+#include "app/RegIniInfo.h"
+#include "platform/AppPaths.h"
+#include "platform/Log.h"
+
+#include <QCoreApplication>
+#include <QTranslator>
+
+namespace StartupSteps {
+
+QString languageCode(int languageIndex)
+{
+    if (languageIndex < 0 || languageIndex >= int(languageCodeTable.size())) {
+        qCWarning(kxApp, "Language %d is no known language; using English", languageIndex);
+        languageIndex = 0;
+    }
+    return QString::fromLatin1(languageCodeTable[std::size_t(languageIndex)]);
+}
+
+QString translationFolder()
+{
+    return kx::platform::AppPaths::besideProgram(QStringLiteral("Lang"));
+}
+
+bool loadTranslation(QTranslator &translator, int languageIndex, const QString &folder)
+{
+    if (translator.load(languageCode(languageIndex), folder))
+        return true;
+    qCWarning(kxApp, "[main] translator load fail");
+    return false;
+}
+
+bool installTranslation(QTranslator &translator)
+{
+    if (QCoreApplication::installTranslator(&translator))
+        return true;
+    qCWarning(kxApp, "[main] QTranslator installTranslator fail");
+    return false;
+}
+
+QFont applicationFont()
+{
+    return QFont(QStringLiteral("Arial"), 10, QFont::Normal);
+}
+
+void applyCommandLine(const QStringList &arguments, RegIniInfo &info)
+{
+    if (arguments.size() > 1)
+        info.audioOff = arguments[1] == QLatin1String("noAudio");
+    if (arguments.size() > 2)
+        info.locationIndex = NumberText::leadingInt(arguments[2]);
+    if (arguments.size() > 3)
+        info.thirdArgument = NumberText::leadingInt(arguments[3]);
+    if (arguments.size() > 4)
+        info.DebugMode = NumberText::leadingInt(arguments[4]) != 0;
+}
+
+} // namespace StartupSteps

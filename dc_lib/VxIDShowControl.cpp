@@ -1,0 +1,3 @@
+#include "VxIDShowControl.h"
+
+VxIDShowControl::~VxIDShowControl() = default;

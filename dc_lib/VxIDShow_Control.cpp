@@ -1,0 +1,3 @@
+#include "VxIDShow_Control.h"
+
+VxIDShow_Control::~VxIDShow_Control() = default;

@@ -1,0 +1,164 @@
+#pragma once
+
+#include "DC_Types.h"
+#include "VxInputDescription.h"
+
+#include <atomic>
+#include <condition_variable>
+#include <functional>
+#include <memory>
+#include <mutex>
+#include <shared_mutex>
+#include <string>
+#include <thread>
+
+struct AVFormatContext;
+struct AVFrame;
+struct AVPacket;
+class VxEncoder;
+class VxFFmpegReceiver;
+class VxFrameList;
+class VxIDecoder;
+class VxPacketList;
+class VxZoomState;
+
+// The stream engine behind one DC_Recv: opens a local capture device or an RTSP URL, runs the
+// reader, one decoder per stream and the JPEG thread, and hands out the frames they produce.
+//
+// Threads. The caller's thread (initialize, stop, the capture and free calls); the reader
+// (receiver loop); one decode thread per stream; the JPEG thread; the watchdog. Frames move
+// between them through the fixed lists, by reference. prepare/open/stop are serialised by the
+// engine mutex. The capture and free calls hold a shared lock on the engine's objects, which
+// teardown takes exclusively only after every list is aborted, so a caller blocked in a
+// capture call wakes at once and teardown never waits on it for long.
+//
+// Lost streams. Besides the receiver's own limit on a silent input, a watchdog ends the
+// stream when no picture was decoded for the stall time-out (default 5 s): a camera that
+// stays connected but delivers nothing usable answers "stream not running" (2) instead of
+// time-outs for ever.
+class VxRecvEngine
+{
+public:
+    // The camera-control step of open, filled in by the camera-control code: called with the
+    // opened input and the camera's model number; what it returns is called at teardown (it
+    // may be empty). Without a hook the step is skipped.
+    using CameraControlHook
+        = std::function<std::function<void()>(AVFormatContext *input, int model)>;
+
+    static constexpr int kDefaultStallTimeoutMs = 5000;
+    static constexpr int kVideoListCapacity = 10;
+
+    explicit VxRecvEngine(const DC_CaptureFormats &formats);
+    ~VxRecvEngine();
+    VxRecvEngine(const VxRecvEngine &) = delete;
+    VxRecvEngine &operator=(const VxRecvEngine &) = delete;
+
+    // prepare, then open; false as soon as one fails.
+    bool initialize(bool *hasAudio);
+    bool prepare();
+    bool open(bool *hasAudio);
+    // Ends the stream: threads joined, decoders, encoder, receiver and input released, lists
+    // flushed and left aborted. Does nothing unless opened.
+    void stop();
+
+    DC_Error_Type captureVideo(DC_Video_Frame *frame, unsigned timeoutMs);
+    DC_Error_Type captureAudio(DC_Audio_Frame *frame, unsigned timeoutMs);
+    DC_Error_Type captureJPEG(DC_JPEG_Frame *frame, unsigned timeoutMs);
+    void freeVideo();
+    void freeAudio();
+    void freeJPEG();
+
+    // Digital zoom: the flag handed to the video decoder, and the zoom state (always present).
+    void setDigitalZoomEnabled(bool enable);
+    VxZoomState *zoomState() const { return zoom_.get(); }
+
+    // How long a running stream may deliver no picture before it counts as lost, for engines
+    // created afterwards (default kDefaultStallTimeoutMs; tests shorten it).
+    static void setDefaultStallTimeoutMs(int ms);
+
+    // Replaces the camera-control hook; returns the one it replaces.
+    static CameraControlHook setCameraControlHook(CameraControlHook hook);
+
+    // What construction made of the capture record (for diagnostics and tests; the network
+    // URL may hold credentials and must never be logged).
+    const VxInputDescription &inputDescription() const { return description_; }
+    int modelNumber() const { return modelNumber_; }
+
+private:
+    struct FrameDeleter
+    {
+        void operator()(AVFrame *frame) const;
+    };
+    struct PacketDeleter
+    {
+        void operator()(AVPacket *packet) const;
+    };
+
+    bool openLocked(bool *hasAudio);
+    bool startVideoDecoder();
+    bool startAudioDecoder();
+    void stopLocked();
+    void closeInput();
+    bool streamRunning() const;
+    bool audioRunning() const;
+
+    void readInThread();
+    void decodeInThread(VxIDecoder *decoder);
+    void jpegInThread();
+    void watchdogInThread();
+
+    // Input description.
+    VxInputDescription description_;
+    int deviceNumber_ = 0;
+    int modelNumber_ = 0;
+    bool inputOpened_ = false;
+
+    // Buffer lists (created by prepare).
+    std::unique_ptr<VxPacketList> videoPackets_;
+    std::unique_ptr<VxPacketList> audioPackets_;
+    std::unique_ptr<VxPacketList> recordingPackets_;
+    std::unique_ptr<VxFrameList> videoFrames_;
+    std::unique_ptr<VxFrameList> audioFrames_;
+    std::unique_ptr<VxFrameList> jpegFrames_;
+    std::unique_ptr<VxFrameList> recordingVideoFrames_;
+    std::unique_ptr<VxFrameList> recordingAudioFrames_;
+
+    // The frames last handed out.
+    std::unique_ptr<AVFrame, FrameDeleter> videoFrame_;
+    std::unique_ptr<AVFrame, FrameDeleter> audioFrame_;
+    std::unique_ptr<AVPacket, PacketDeleter> jpegPacket_;
+
+    // Objects of a running stream (created by open, released by stop).
+    AVFormatContext *input_ = nullptr;
+    std::unique_ptr<VxFFmpegReceiver> receiver_;
+    std::unique_ptr<VxIDecoder> videoDecoder_;
+    std::unique_ptr<VxIDecoder> audioDecoder_;
+    std::unique_ptr<VxEncoder> jpegEncoder_;
+    std::function<void()> releaseCameraControl_;
+
+    // Flags.
+    std::atomic<bool> prepared_ { false };
+    bool opened_ = false;
+    std::atomic<bool> aborting_ { false };
+    bool networkInitialised_ = false;
+    std::atomic<bool> digitalZoomEnabled_ { false };
+    std::atomic<int> stallTimeoutMs_;
+
+    std::unique_ptr<VxZoomState> zoom_;
+
+    // Threads.
+    std::thread reader_;
+    std::thread videoDecodeThread_;
+    std::thread audioDecodeThread_;
+    std::thread jpegThread_;
+    std::thread watchdog_;
+
+    // Locks.
+    std::mutex engineMutex_;
+    std::shared_mutex objectsMutex_;
+    std::mutex jpegMutex_;
+    std::condition_variable jpegCondition_;
+    bool jpegRequested_ = false;
+    std::mutex watchdogMutex_;
+    std::condition_variable watchdogCondition_;
+};

@@ -1,0 +1,110 @@
+#pragma once
+
+/* Grabnel: the capture library's plain C interface. Every export works on the library's one set
+ * of module-global pipeline objects; none takes or hands out an object. Results are HRESULT-style
+ * 32-bit codes: 0 success, negative failure. */
+
+#include <stdint.h>
+
+#ifdef __cplusplus
+extern "C" {
+#endif
+
+#define GRABNEL_API __attribute__((visibility("default")))
+
+/* Result codes, with the numeric values callers compare against. */
+static const int32_t GRABNEL_S_OK = 0;
+static const int32_t GRABNEL_S_FALSE = 1;
+static const int32_t GRABNEL_E_NOTIMPL = (int32_t)0x80004001;
+static const int32_t GRABNEL_E_NOINTERFACE = (int32_t)0x80004002;
+static const int32_t GRABNEL_E_POINTER = (int32_t)0x80004003;
+static const int32_t GRABNEL_E_FAIL = (int32_t)0x80004005;
+static const int32_t GRABNEL_E_OUTOFMEMORY = (int32_t)0x8007000E;
+static const int32_t GRABNEL_E_INVALIDARG = (int32_t)0x80070057;
+/* Abort codes a recording reports through OnHandleGraphEvent. */
+static const int32_t GRABNEL_E_FILE_NOT_FOUND = (int32_t)0x80070002;
+static const int32_t GRABNEL_E_DISK_FULL = (int32_t)0x80070070;
+static const int32_t GRABNEL_E_FILE_INVALID = (int32_t)0x800703EE;
+
+/* Pipeline events (OnHandleGraphEvent) and the notify message a pipeline posts. */
+static const int32_t GRABNEL_EC_ERRORABORT = 3;
+static const int32_t GRABNEL_EC_DEVICE_LOST = 0x1F;
+static const uint32_t GRABNEL_GRAPH_NOTIFY_MESSAGE = 0x8001;
+
+#ifndef GUID_DEFINED
+#define GUID_DEFINED
+typedef struct _GUID
+{
+    uint32_t Data1;
+    uint16_t Data2;
+    uint16_t Data3;
+    uint8_t Data4[8];
+} GUID;
+#endif
+
+/* One row of the device-category table of GetCategoryInfo: the category's id (pointing into the
+ * library's own constants) and its display name. */
+typedef struct GrabnelCategoryInfo
+{
+    const GUID *category;
+    char name[128];
+} GrabnelCategoryInfo;
+
+enum { GRABNEL_CATEGORY_COUNT = 6 };
+
+/* The image-sharing server record SetRTSPParameter reads (924 bytes, integers big-endian). */
+enum {
+    GRABNEL_SHARING_RECORD_SIZE = 924,
+    GRABNEL_SHARING_ADDRESS_OFFSET = 0,
+    GRABNEL_SHARING_ADDRESS_SIZE = 33,
+    GRABNEL_SHARING_PORT_OFFSET = 332,
+    GRABNEL_SHARING_WIDTH_OFFSET = 880,
+    GRABNEL_SHARING_HEIGHT_OFFSET = 884,
+    GRABNEL_SHARING_PATH_OFFSET = 888,
+    GRABNEL_SHARING_PATH_SIZE = 32
+};
+
+/* Start, stop and release. */
+GRABNEL_API int32_t InitializeDirectX(void);
+GRABNEL_API int32_t UninitializeDirectX(void);
+GRABNEL_API int32_t ReleaseDirectXObject(void);
+GRABNEL_API int32_t UninitializePreviewVideo(void);
+GRABNEL_API int32_t TestDLL(void);
+
+/* Run state, pipeline events and the video window. */
+GRABNEL_API int32_t StopPreviewVideo(void);
+GRABNEL_API int32_t OnHandleGraphEvent(void);
+GRABNEL_API int32_t RepaintVideo(int sizeCode);
+GRABNEL_API void VideoWindow_Show(void);
+GRABNEL_API void VideoWindow_Hide(void);
+
+/* Renderer figures. */
+GRABNEL_API void GetFrameRate(int *framesDrawn);
+GRABNEL_API int32_t GetNativeVideoSize(int *width, int *height, int *sizeCode);
+
+/* Stills: buffer holds width x height x 4 bytes of the size GetNativeVideoSize reports. */
+GRABNEL_API int32_t CaptureStillImageToFile(void *buffer);
+
+/* Image sharing. record: GRABNEL_SHARING_RECORD_SIZE bytes. */
+GRABNEL_API int32_t SetRTSPParameter(const void *record);
+GRABNEL_API int32_t DetVosRTSPLinkState(int *state);
+GRABNEL_API int32_t SetRTSPServerState(int state);
+
+/* Recording. */
+GRABNEL_API int32_t StartRecordVideo(void);
+
+/* Device categories. table: GRABNEL_CATEGORY_COUNT rows. */
+GRABNEL_API int32_t GetCategoryInfo(void *table, int *count);
+GRABNEL_API int32_t EnumCategoryFilters(const GUID *category, char *buffer, int bufferSize);
+
+/* Drawing overlay and its undo stack. */
+GRABNEL_API int GDIDCSize(int width, int height);
+GRABNEL_API void ClearDC(void);
+GRABNEL_API void *GDIOverlay_ClearAllToStack(void);
+GRABNEL_API int GDIOverlay_RestrictStack(void);
+GRABNEL_API void GDIOverlay_StackRelease(void);
+GRABNEL_API void GDIOverlay_StackRelease_ForChangeResolution(void);
+
+#ifdef __cplusplus
+}
+#endif

@@ -1,0 +1,54 @@
+#include "GrabnelCategories.h"
+
+#include "platform/CaptureDevices.h"
+
+#include <cstring>
+
+namespace grabnel {
+
+const GUID GrabnelCategories::kAudioInputDevice
+    = { 0x33D9A762, 0x90C8, 0x11D0, { 0xBD, 0x43, 0x00, 0xA0, 0xC9, 0x11, 0xCE, 0x86 } };
+const GUID GrabnelCategories::kAudioCompressor
+    = { 0x33D9A761, 0x90C8, 0x11D0, { 0xBD, 0x43, 0x00, 0xA0, 0xC9, 0x11, 0xCE, 0x86 } };
+const GUID GrabnelCategories::kAudioRenderer
+    = { 0xE0F158E1, 0xCB04, 0x11D0, { 0xBD, 0x4E, 0x00, 0xA0, 0xC9, 0x11, 0xCE, 0x86 } };
+const GUID GrabnelCategories::kLegacyFilter
+    = { 0x083863F1, 0x70DE, 0x11D0, { 0xBD, 0x40, 0x00, 0xA0, 0xC9, 0x11, 0xCE, 0x86 } };
+const GUID GrabnelCategories::kVideoInputDevice
+    = { 0x860BB310, 0x5D01, 0x11D0, { 0xBD, 0x3B, 0x00, 0xA0, 0xC9, 0x11, 0xCE, 0x86 } };
+const GUID GrabnelCategories::kVideoCompressor
+    = { 0x33D9A760, 0x90C8, 0x11D0, { 0xBD, 0x43, 0x00, 0xA0, 0xC9, 0x11, 0xCE, 0x86 } };
+
+const GrabnelCategoryInfo (&GrabnelCategories::table())[GRABNEL_CATEGORY_COUNT]
+{
+    static const GrabnelCategoryInfo rows[GRABNEL_CATEGORY_COUNT] = {
+        { &kAudioInputDevice, "Audio Capture Sources" },
+        { &kAudioCompressor, "Audio Compressors" },
+        { &kAudioRenderer, "Audio Renderers" },
+        { &kLegacyFilter, "DirectShow Filters" },
+        { &kVideoInputDevice, "Video Capture Sources" },
+        { &kVideoCompressor, "Video Compressors" },
+    };
+    return rows;
+}
+
+bool GrabnelCategories::sameGuid(const GUID &a, const GUID &b)
+{
+    return a.Data1 == b.Data1 && a.Data2 == b.Data2 && a.Data3 == b.Data3
+        && std::memcmp(a.Data4, b.Data4, sizeof a.Data4) == 0;
+}
+
+int32_t GrabnelCategories::deviceNames(const GUID &category, std::vector<std::string> &names)
+{
+    using kx::platform::CaptureDevices;
+    if (sameGuid(category, kVideoInputDevice)) {
+        for (const auto &device : CaptureDevices::videoDevices())
+            names.push_back(device.friendlyName);
+    } else if (sameGuid(category, kAudioInputDevice)) {
+        for (const auto &device : CaptureDevices::audioDevices())
+            names.push_back(device.friendlyName);
+    }
+    return 0;
+}
+
+} // namespace grabnel

@@ -1,0 +1,33 @@
+#pragma once
+
+#include "Grabnel.h"
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+namespace grabnel {
+
+// The device categories the library lists: their ids, display names and members.
+class GrabnelCategories
+{
+public:
+    static const GUID kAudioInputDevice; // "Audio Capture Sources"
+    static const GUID kAudioCompressor; // "Audio Compressors"
+    static const GUID kAudioRenderer; // "Audio Renderers"
+    static const GUID kLegacyFilter; // "DirectShow Filters"
+    static const GUID kVideoInputDevice; // "Video Capture Sources"
+    static const GUID kVideoCompressor; // "Video Compressors"
+
+    // The six rows, in the order GetCategoryInfo hands them out.
+    static const GrabnelCategoryInfo (&table())[GRABNEL_CATEGORY_COUNT];
+
+    // The friendly names of the category's devices: the machine's video and audio capture
+    // devices for the two input categories; the other categories hold nothing on this system.
+    // Always 0.
+    static int32_t deviceNames(const GUID &category, std::vector<std::string> &names);
+
+    static bool sameGuid(const GUID &a, const GUID &b);
+};
+
+} // namespace grabnel

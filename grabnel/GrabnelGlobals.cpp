@@ -1,0 +1,152 @@
+#include "GrabnelGlobals.h"
+
+#include "GrabnelCategories.h"
+#include "platform/Log.h"
+
+#include <QCoreApplication>
+#include <QGuiApplication>
+#include <chrono>
+#include <thread>
+
+namespace grabnel {
+
+std::shared_ptr<IFilterGraph> g_pGraph;
+std::shared_ptr<IGraphObject> g_pCapture;
+std::shared_ptr<IMediaControl> g_pMediaControl;
+std::shared_ptr<IMediaEvents> g_pMediaEvent;
+std::shared_ptr<IGraphStage> g_pVMR;
+std::shared_ptr<IBasicVideo> g_pBasicVideo;
+std::shared_ptr<IGraphObject> g_pWindowlessControl;
+std::shared_ptr<IGraphStage> g_pMjpegDecompressor;
+std::shared_ptr<IGraphStage> g_pAVIDecompressor;
+std::shared_ptr<IGraphStage> g_pSmartTee;
+std::shared_ptr<IGraphStage> g_pWKGDIOVERLAY;
+std::shared_ptr<IGraphStage> g_pSrcFilter;
+std::shared_ptr<IGraphObject> g_pConfig;
+std::shared_ptr<IVideoWindow> g_pVideoWindow;
+std::shared_ptr<IGraphStage> g_pCSC;
+std::shared_ptr<IGraphStage> g_pWKColorSpaceConverter;
+std::shared_ptr<IGdiOverlay> g_pGDIOverlay;
+std::shared_ptr<IQualProp> g_pQualProp;
+std::shared_ptr<IGraphStage> g_pInfiniteTee;
+std::shared_ptr<IGraphStage> g_pRTSPAVIDecompressor;
+std::shared_ptr<IGraphStage> g_pRTSPMjpegDecompressor;
+std::shared_ptr<IGraphStage> g_pRTSPServer;
+std::shared_ptr<IRtspServerControl> g_pRTSPServerControl;
+std::shared_ptr<IRtspSetting> g_pRTSPSetting;
+std::shared_ptr<IGraphStage> g_pAviMux;
+std::shared_ptr<IGraphObject> g_pFileSink;
+std::shared_ptr<IGraphObject> g_pConfigAviMux;
+std::shared_ptr<IGraphStage> g_pVideoCodec;
+std::shared_ptr<IGraphStage> g_pAudioSource;
+std::shared_ptr<IGraphStage> g_pAudioCodec;
+std::shared_ptr<IStreamControl> g_pAMStreamControl;
+std::shared_ptr<IGraphObject> g_pSampleGrabber;
+
+std::atomic<int> g_runState { 0 };
+std::atomic<int> g_previewBuildAllowed { 1 };
+void *g_hwndGraphOwner = nullptr;
+void *g_hwndVideoOwner = nullptr;
+
+char g_rtspUrl[kRtspUrlSize] = {};
+int g_rtspWidth = 0;
+int g_rtspHeight = 0;
+
+StillGrabberSlots g_grabSlots;
+std::atomic<bool> g_stillTaken { false };
+std::atomic<int64_t> g_stillTakenTickMs { 0 };
+
+QImage *g_overlayDC = nullptr;
+int g_canvasWidth = 0;
+int g_canvasHeight = 0;
+int g_currentX = 0;
+int g_currentY = 0;
+QImage g_currentSnapshot;
+std::list<QImage> g_undoList;
+int annotationCount = 0;
+int g_undoBase = 0;
+bool g_storeFlag = false;
+bool g_undoneFlag = false;
+bool g_releasedFlag = false;
+
+std::recursive_mutex &stateMutex()
+{
+    static std::recursive_mutex mutex;
+    return mutex;
+}
+
+namespace {
+
+Hooks defaultHooks()
+{
+    Hooks defaults;
+    defaults.rendererAvailable
+        = [] { return qobject_cast<QGuiApplication *>(QCoreApplication::instance()) != nullptr; };
+    // Without a GUI there is nothing to show a box on; the text goes to the log.
+    defaults.showMessage = [](const char *caption, const char *text) {
+        qCCritical(kxGrabnel, "%s: %s", caption, text);
+    };
+    defaults.sleep = [](int milliseconds) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(milliseconds));
+    };
+    defaults.clockMs = [] {
+        return static_cast<int64_t>(std::chrono::duration_cast<std::chrono::milliseconds>(
+            std::chrono::steady_clock::now().time_since_epoch())
+                                        .count());
+    };
+    defaults.listCategory = &GrabnelCategories::deviceNames;
+    return defaults;
+}
+
+} // namespace
+
+Hooks &hooks()
+{
+    static Hooks current = defaultHooks();
+    return current;
+}
+
+void resetHooks()
+{
+    hooks() = defaultHooks();
+}
+
+void debugText(const char *text)
+{
+    qCDebug(kxGrabnel, "%s", text);
+}
+
+void releaseRecordingBranch()
+{
+    // The mux, the audio compressor, the audio source and the video compressor leave the
+    // pipeline in this order; the file writer stays, unconnected.
+    if (g_pGraph) {
+        for (const auto *stage : { &g_pAviMux, &g_pAudioCodec, &g_pAudioSource, &g_pVideoCodec }) {
+            if (*stage)
+                g_pGraph->removeStage(*stage);
+        }
+    }
+    g_pVideoCodec.reset();
+    g_pAviMux.reset();
+    g_pFileSink.reset();
+    g_pAudioCodec.reset();
+    g_pAudioSource.reset();
+}
+
+void resetOverlay()
+{
+    g_overlayDC = nullptr;
+    g_canvasWidth = 0;
+    g_canvasHeight = 0;
+    g_currentX = 0;
+    g_currentY = 0;
+    g_currentSnapshot = QImage();
+    g_undoList.clear();
+    annotationCount = 0;
+    g_undoBase = 0;
+    g_storeFlag = false;
+    g_undoneFlag = false;
+    g_releasedFlag = false;
+}
+
+} // namespace grabnel

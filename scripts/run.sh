@@ -1,0 +1,24 @@
+#!/usr/bin/env bash
+# Installs dependencies, builds, and starts Kestrix4K. Without a camera attached, a virtual
+# camera (a moving test picture) stands in, so the program can be tried on any machine.
+set -euo pipefail
+top=$(cd "$(dirname "$0")/.." && pwd)
+"$top/scripts/setup-deps.sh"
+"$top/scripts/build.sh"
+build=${KX_BUILD_DIR:-$top/build}
+
+has_camera=0
+for dev in /sys/class/video4linux/video*; do
+    [ -e "$dev" ] && has_camera=1 && break
+done
+if [ "$has_camera" -eq 0 ] && [ -z "${KESTRIX4K_VIRTUAL_CAMERAS:-}" ]; then
+    echo "No camera attached: using the virtual camera of resources/virtual-cameras.json"
+    export KESTRIX4K_VIRTUAL_CAMERAS="$top/resources/virtual-cameras.json"
+fi
+
+"$build/bin/kx-list-cameras"
+if [ -z "${DISPLAY:-}${WAYLAND_DISPLAY:-}" ]; then
+    echo "No display: starting under a virtual X server"
+    exec xvfb-run -a "$build/bin/Kestrix4K" "$@"
+fi
+exec "$build/bin/Kestrix4K" "$@"

@@ -1,0 +1,270 @@
+// DC_Recv on local cameras: virtual cameras (a lavfi test pattern, an MJPEG clip) and a
+// virtual microphone, found by DC_Find and opened through the same path as /dev/videoN.
+#include "DC_Find.h"
+#include "DC_Recv.h"
+#include "VxRecvEngine.h"
+#include "fixtures/LogCapture.h"
+#include "fixtures/TestPictures.h"
+#include "fixtures/VirtualCameraFixture.h"
+#include "platform/Log.h"
+
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+
+extern "C" {
+#include <libavutil/pixfmt.h>
+#include <libavutil/samplefmt.h>
+}
+
+#include <chrono>
+#include <cmath>
+#include <cstdlib>
+#include <fstream>
+#include <functional>
+#include <thread>
+
+using namespace kx::test;
+using namespace std::chrono_literals;
+using kx::platform::VideoCoding;
+using Clock = std::chrono::steady_clock;
+
+namespace {
+
+bool waitFor(const std::function<bool()> &done, std::chrono::milliseconds timeout)
+{
+    const auto deadline = Clock::now() + timeout;
+    while (!done()) {
+        if (Clock::now() > deadline)
+            return false;
+        std::this_thread::sleep_for(5ms);
+    }
+    return true;
+}
+
+// The capture record as the program fills it: DC_Find's sources, the chosen format.
+struct LocalSource
+{
+    DC_NameBuffer names[3];
+    DC_CaptureFormats formats;
+
+    LocalSource(int width, int height, bool withMicrophone)
+    {
+        formats.networkAddress = &names[0];
+        formats.videoDevice = &names[1];
+        formats.audioDevice = &names[2];
+        formats.sourceType = 0;
+        formats.deviceNumber = 0;
+        formats.audioIndex = withMicrophone ? 0 : -1;
+        DC_Find finder;
+        finder.initialize();
+        finder.getSources(&formats);
+        formats.formatIndex = -1;
+        for (const DC_VideoFormat &f : formats.videoFormats) {
+            if (f.width == width && f.height == height)
+                formats.formatIndex = f.index;
+        }
+    }
+    ~LocalSource()
+    {
+        for (DC_NameBuffer &n : names)
+            std::free(n.text);
+    }
+    LocalSource(const LocalSource &) = delete;
+    LocalSource &operator=(const LocalSource &) = delete;
+};
+
+DC_Error_Type nextPicture(DC_Recv &recv, DC_Video_Frame *frame)
+{
+    DC_Error_Type result = DC_Timeout;
+    waitFor(
+        [&] {
+            result = recv.captureVideo(frame, 7);
+            return result != DC_Timeout;
+        },
+        10s);
+    return result;
+}
+
+struct StallLimit
+{
+    explicit StallLimit(int ms) { VxRecvEngine::setDefaultStallTimeoutMs(ms); }
+    ~StallLimit() { VxRecvEngine::setDefaultStallTimeoutMs(VxRecvEngine::kDefaultStallTimeoutMs); }
+};
+
+} // namespace
+
+TEST(DC_Recv_Local, VirtualCamerasWorkThroughTheSameStreamPath)
+{
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    const std::string clip = dir.filePath("clip.mjpeg").toStdString();
+    ASSERT_TRUE(VirtualCameraFixture::writeMjpegClip(clip, 320, 240, 10));
+
+    struct Case
+    {
+        const char *name;
+        kx::platform::VideoCaptureDevice camera;
+        bool withMicrophone;
+        std::vector<int> formats; // what the decoder may hand out
+    } cases[] = {
+        { "test pattern with microphone",
+            VirtualCameraFixture::lavfiCamera("Virtual TR520", 0x1d4d, 0x600b, "virtual-1",
+                { VirtualCameraFixture::format(640, 480, VideoCoding::Mjpeg, 30),
+                    VirtualCameraFixture::format(320, 240, VideoCoding::Mjpeg, 30) }),
+            true, { AV_PIX_FMT_YUV420P } },
+        { "MJPEG clip without microphone",
+            VirtualCameraFixture::clipCamera("Virtual FX200", 0x1d4d, 0x6011, "virtual-2", clip,
+                true, true, { VirtualCameraFixture::format(320, 240, VideoCoding::Mjpeg, 30) }),
+            false, { AV_PIX_FMT_YUVJ422P, AV_PIX_FMT_YUVJ420P } },
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.name);
+        VirtualCameraFixture devices(
+            { c.camera }, { VirtualCameraFixture::sineMicrophone("Virtual microphone", 48000, 1) });
+        LocalSource source(320, 240, c.withMicrophone);
+        ASSERT_GE(source.formats.formatIndex, 0);
+        DC_Recv recv(source.formats);
+        bool hasAudio = !c.withMicrophone;
+        ASSERT_TRUE(recv.initialize(&hasAudio));
+        EXPECT_EQ(hasAudio, c.withMicrophone);
+
+        DC_Video_Frame frame;
+        ASSERT_EQ(nextPicture(recv, &frame), DC_Success);
+        EXPECT_EQ(frame.width, 320);
+        EXPECT_EQ(frame.height, 240);
+        EXPECT_NE(std::find(c.formats.begin(), c.formats.end(), frame.format), c.formats.end())
+            << frame.format;
+        EXPECT_TRUE(std::isfinite(frame.time));
+        recv.freeVideo(&frame);
+
+        DC_JPEG_Frame jpeg;
+        ASSERT_EQ(recv.captureJPEG(&jpeg, 1000), DC_Success);
+        FramePtr still = TestPictures::decodeJpeg(jpeg.data, jpeg.size);
+        ASSERT_TRUE(still);
+        EXPECT_EQ(still->width, 320);
+        EXPECT_EQ(still->height, 240);
+        recv.freeJPEG(&jpeg);
+
+        DC_Audio_Frame sound;
+        if (c.withMicrophone) {
+            DC_Error_Type result = DC_Timeout;
+            waitFor(
+                [&] {
+                    result = recv.captureAudio(&sound, 7);
+                    return result != DC_Timeout;
+                },
+                5s);
+            ASSERT_EQ(result, DC_Success);
+            EXPECT_GT(sound.sampleRate, 0);
+            EXPECT_EQ(sound.channels, 1);
+            EXPECT_EQ(sound.format, AV_SAMPLE_FMT_S16);
+            EXPECT_EQ(sound.bufferSize % 2, 0);
+            recv.freeAudio(&sound);
+        } else {
+            EXPECT_EQ(recv.captureAudio(&sound, 7), DC_NotRunning);
+        }
+    }
+}
+
+TEST(DC_Recv_Local, TheModelNumberComesFromTheCamerasUsbIds)
+{
+    VirtualCameraFixture devices({ VirtualCameraFixture::lavfiCamera("Virtual TR410", 0x1d4d,
+        0x6016, "virtual-3", { VirtualCameraFixture::format(320, 240, VideoCoding::Mjpeg, 30) }) });
+    LocalSource source(320, 240, false);
+    VxRecvEngine engine(source.formats);
+    EXPECT_EQ(engine.modelNumber(), 15);
+    EXPECT_EQ(engine.inputDescription().localInput, "video=Virtual TR410");
+    EXPECT_EQ(engine.inputDescription().videoSize, "320x240");
+    EXPECT_EQ(engine.inputDescription().frameRate, "30.000000");
+    EXPECT_EQ(engine.inputDescription().codecId, 7);
+}
+
+TEST(DC_Recv_Local, AFormatIndexThatMatchesNoFormatFailsInitialize)
+{
+    kx::platform::installFfmpegLogHandler();
+    VirtualCameraFixture devices({ VirtualCameraFixture::lavfiCamera("Virtual TR520", 0x1d4d,
+        0x600b, "virtual-1", { VirtualCameraFixture::format(320, 240, VideoCoding::Mjpeg, 30) }) });
+    LocalSource source(320, 240, false);
+    source.formats.formatIndex = 7;
+    LogCapture log;
+    DC_Recv recv(source.formats);
+    bool hasAudio = true;
+    EXPECT_FALSE(recv.initialize(&hasAudio));
+    EXPECT_FALSE(hasAudio);
+    EXPECT_TRUE(log.contains("Could'nt get right videoCodecId."));
+    DC_Video_Frame frame;
+    EXPECT_EQ(recv.captureVideo(&frame, 7), DC_NotRunning);
+}
+
+TEST(DC_Recv_Local, ACameraThatDeliversNoUsablePictureCountsAsLost)
+{
+    StallLimit limit(1000);
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    // Three real pictures, then pictures that carry no image data: the input keeps
+    // delivering, but nothing decodes any more.
+    const std::string good = dir.filePath("good.mjpeg").toStdString();
+    ASSERT_TRUE(VirtualCameraFixture::writeMjpegClip(good, 320, 240, 3));
+    const std::string clip = dir.filePath("broken.mjpeg").toStdString();
+    {
+        std::ifstream in(good, std::ios::binary);
+        std::ofstream out(clip, std::ios::binary);
+        out << in.rdbuf();
+        // Start of image, one comment segment, end of image: a picture without image data.
+        const std::string comment(4000, 'x');
+        const std::string length { static_cast<char>((comment.size() + 2) >> 8),
+            static_cast<char>((comment.size() + 2) & 0xff) };
+        for (int i = 0; i < 600; ++i)
+            out << "\xFF\xD8\xFF\xFE" << length << comment << "\xFF\xD9";
+    }
+    VirtualCameraFixture devices(
+        { VirtualCameraFixture::clipCamera("Virtual TR520", 0x1d4d, 0x600b, "virtual-1", clip,
+            false, true, { VirtualCameraFixture::format(320, 240, VideoCoding::Mjpeg, 30) }) });
+    LocalSource source(320, 240, false);
+    DC_Recv recv(source.formats);
+    bool hasAudio = false;
+    ASSERT_TRUE(recv.initialize(&hasAudio));
+    DC_Video_Frame frame;
+    DC_Error_Type result = DC_Timeout;
+    const auto start = Clock::now();
+    ASSERT_TRUE(waitFor(
+        [&] {
+            result = recv.captureVideo(&frame, 7);
+            if (result == DC_Success)
+                recv.freeVideo(&frame);
+            return result == DC_NotRunning;
+        },
+        8s));
+    // Well before the clip's end (20 s at 30 pictures a second).
+    EXPECT_LT(Clock::now() - start, 6s);
+}
+
+TEST(DC_Recv_Local, TheCameraControlStepRunsOnOpenAndIsReleasedAtStop)
+{
+    VirtualCameraFixture devices({ VirtualCameraFixture::lavfiCamera("Virtual TR520", 0x1d4d,
+        0x600b, "virtual-1", { VirtualCameraFixture::format(320, 240, VideoCoding::Mjpeg, 30) }) });
+    int opened = 0;
+    int released = 0;
+    int model = -1;
+    bool hadInput = false;
+    auto previous
+        = VxRecvEngine::setCameraControlHook([&](AVFormatContext *input, int modelNumber) {
+              ++opened;
+              hadInput = input != nullptr;
+              model = modelNumber;
+              return std::function<void()>([&] { ++released; });
+          });
+    {
+        LocalSource source(320, 240, false);
+        DC_Recv recv(source.formats);
+        bool hasAudio = false;
+        ASSERT_TRUE(recv.initialize(&hasAudio));
+        ASSERT_TRUE(recv.initialize(&hasAudio));
+        EXPECT_EQ(opened, 1);
+        EXPECT_TRUE(hadInput);
+        EXPECT_EQ(model, 11);
+        EXPECT_EQ(released, 0);
+    }
+    EXPECT_EQ(released, 1);
+    VxRecvEngine::setCameraControlHook(std::move(previous));
+}

@@ -1,0 +1,157 @@
+// The capture library as a program loads it: a shared library with plain C exports, which give
+// their answers for a process that has built no pipeline, and release safely more than once.
+
+#include "grabnel/Grabnel.h"
+
+#include <algorithm>
+#include <cstring>
+#include <dlfcn.h>
+#include <gtest/gtest.h>
+#include <string>
+#include <vector>
+
+namespace {
+
+class GrabnelLoad : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        library_ = ::dlopen(KX_FIXTURE_BIN_DIR "/libGrabnel.so", RTLD_NOW | RTLD_LOCAL);
+        ASSERT_NE(library_, nullptr) << ::dlerror();
+    }
+    void TearDown() override
+    {
+        if (library_) {
+            EXPECT_EQ(::dlclose(library_), 0);
+        }
+    }
+
+    template <typename Function> Function *get(const char *name)
+    {
+        void *symbol = ::dlsym(library_, name);
+        EXPECT_NE(symbol, nullptr) << name;
+        return reinterpret_cast<Function *>(symbol);
+    }
+
+    void *library_ = nullptr;
+};
+
+TEST_F(GrabnelLoad, ExportsThePlainFunctionsOnly)
+{
+    for (const char *name : { "InitializeDirectX", "UninitializeDirectX", "ReleaseDirectXObject",
+             "UninitializePreviewVideo", "TestDLL", "StopPreviewVideo", "OnHandleGraphEvent",
+             "RepaintVideo", "VideoWindow_Show", "VideoWindow_Hide", "GetFrameRate",
+             "GetNativeVideoSize", "CaptureStillImageToFile", "SetRTSPParameter",
+             "DetVosRTSPLinkState", "SetRTSPServerState", "StartRecordVideo", "GetCategoryInfo",
+             "EnumCategoryFilters", "ClearDC", "GDIOverlay_ClearAllToStack",
+             "GDIOverlay_RestrictStack", "GDIOverlay_StackRelease",
+             "GDIOverlay_StackRelease_ForChangeResolution", "GDIDCSize" }) {
+        EXPECT_NE(::dlsym(library_, name), nullptr) << name;
+    }
+    // The module state stays inside.
+    EXPECT_EQ(::dlsym(library_, "_ZN7grabnel8g_pGraphE"), nullptr);
+}
+
+TEST_F(GrabnelLoad, AnswersWithoutAPipeline)
+{
+    EXPECT_EQ(get<int32_t()>("TestDLL")(), 0);
+    EXPECT_EQ(get<int32_t()>("UninitializePreviewVideo")(), 0);
+    EXPECT_EQ(get<int32_t()>("StopPreviewVideo")(), GRABNEL_E_FAIL);
+    EXPECT_EQ(get<int32_t()>("OnHandleGraphEvent")(), GRABNEL_E_POINTER);
+    EXPECT_EQ(get<int32_t()>("StartRecordVideo")(), GRABNEL_E_POINTER);
+    EXPECT_EQ(get<int32_t(int)>("RepaintVideo")(5), 0);
+    get<void()>("VideoWindow_Show")();
+    get<void()>("VideoWindow_Hide")();
+    EXPECT_EQ(get<int32_t(int)>("SetRTSPServerState")(1), 0);
+
+    int frames = 1234;
+    get<void(int *)>("GetFrameRate")(&frames);
+    EXPECT_EQ(frames, 1234);
+
+    int linkState = 77;
+    EXPECT_NE(get<int32_t(int *)>("DetVosRTSPLinkState")(&linkState), 0);
+    EXPECT_EQ(linkState, 77);
+
+    int width = 0;
+    int height = 0;
+    int sizeCode = 42;
+    EXPECT_EQ(get<int32_t(int *, int *, int *)>("GetNativeVideoSize")(&width, &height, &sizeCode),
+        GRABNEL_E_FAIL);
+    EXPECT_EQ(width, 640);
+    EXPECT_EQ(height, 480);
+    EXPECT_EQ(sizeCode, 42);
+
+    // No frame yet: the caller's buffer stays as it was.
+    std::vector<unsigned char> still(640 * 480 * 4, 0xAB);
+    EXPECT_EQ(get<int32_t(void *)>("CaptureStillImageToFile")(still.data()), 0);
+    EXPECT_EQ(std::count(still.begin(), still.end(), 0xAB), static_cast<long>(still.size()));
+
+    // The overlay calls do nothing.
+    get<void()>("ClearDC")();
+    EXPECT_EQ(get<void *()>("GDIOverlay_ClearAllToStack")(), nullptr);
+    EXPECT_EQ(get<int()>("GDIOverlay_RestrictStack")(), 0);
+    get<void()>("GDIOverlay_StackRelease")();
+    get<void()>("GDIOverlay_StackRelease_ForChangeResolution")();
+    EXPECT_EQ(get<int()>("GDIOverlay_RestrictStack")(), 0);
+}
+
+TEST_F(GrabnelLoad, ReleasingTwiceIsSafe)
+{
+    auto release = get<int32_t()>("ReleaseDirectXObject");
+    auto uninitializePreview = get<int32_t()>("UninitializePreviewVideo");
+    auto uninitialize = get<int32_t()>("UninitializeDirectX");
+    for (int round = 0; round < 2; ++round) {
+        SCOPED_TRACE(round);
+        EXPECT_EQ(uninitializePreview(), 0);
+        EXPECT_EQ(release(), 0);
+        EXPECT_EQ(uninitialize(), 0);
+    }
+    EXPECT_EQ(get<int32_t()>("StopPreviewVideo")(), GRABNEL_E_FAIL);
+}
+
+// Without a GUI application no video can be presented: the start says so and fails.
+TEST_F(GrabnelLoad, InitializeWithoutDisplayFails)
+{
+    EXPECT_EQ(get<int32_t()>("InitializeDirectX")(), GRABNEL_E_FAIL);
+    EXPECT_EQ(get<int32_t()>("UninitializeDirectX")(), 0);
+}
+
+TEST_F(GrabnelLoad, CategoryTable)
+{
+    GrabnelCategoryInfo rows[GRABNEL_CATEGORY_COUNT] = {};
+    int count = 0;
+    EXPECT_EQ(get<int32_t(void *, int *)>("GetCategoryInfo")(rows, &count), 0);
+    ASSERT_EQ(count, 6);
+    const char *names[] = { "Audio Capture Sources", "Audio Compressors", "Audio Renderers",
+        "DirectShow Filters", "Video Capture Sources", "Video Compressors" };
+    for (int i = 0; i < 6; ++i) {
+        EXPECT_STREQ(rows[i].name, names[i]);
+        ASSERT_NE(rows[i].category, nullptr);
+    }
+    EXPECT_EQ(rows[4].category->Data1, 0x860BB310u);
+    EXPECT_EQ(rows[0].category->Data1, 0x33D9A762u);
+
+    // A category without devices on this system: nothing written, 1.
+    char buffer[64] = {};
+    auto enumerate = get<int32_t(const GUID *, char *, int)>("EnumCategoryFilters");
+    EXPECT_EQ(enumerate(rows[2].category, buffer, sizeof buffer), 1);
+    EXPECT_EQ(buffer[0], 0);
+    EXPECT_EQ(enumerate(nullptr, buffer, sizeof buffer), GRABNEL_E_POINTER);
+}
+
+TEST_F(GrabnelLoad, SharingRecordIsRead)
+{
+    unsigned char record[GRABNEL_SHARING_RECORD_SIZE] = {};
+    std::strcpy(reinterpret_cast<char *>(record), "127.0.0.1");
+    record[GRABNEL_SHARING_PORT_OFFSET + 2] = 0x21;
+    record[GRABNEL_SHARING_PORT_OFFSET + 3] = 0x6A;
+    std::strcpy(reinterpret_cast<char *>(record + GRABNEL_SHARING_PATH_OFFSET), "vp8");
+    auto set = get<int32_t(const void *)>("SetRTSPParameter");
+    EXPECT_EQ(set(record), 0);
+    EXPECT_EQ(set(nullptr), GRABNEL_E_POINTER);
+    std::memset(record, 'A', GRABNEL_SHARING_ADDRESS_SIZE);
+    EXPECT_EQ(set(record), GRABNEL_E_INVALIDARG);
+}
+
+} // namespace

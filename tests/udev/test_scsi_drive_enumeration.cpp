@@ -1,0 +1,125 @@
+// The SCSI generic nodes of USB drives as ScsiPassThrough finds them through libudev, over a
+// umockdev test bed of fake sysfs devices.
+
+#include "platform/ScsiPassThrough.h"
+
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <gtest/gtest.h>
+#include <string>
+#include <umockdev.h>
+#include <unistd.h>
+#include <vector>
+
+using kx::platform::ScsiDrive;
+using kx::platform::ScsiPassThrough;
+
+namespace {
+
+class UdevScsiDrives : public ::testing::Test
+{
+protected:
+    void SetUp() override { testbed_ = umockdev_testbed_new(); }
+    void TearDown() override { g_object_unref(testbed_); }
+
+    std::string add(const char *subsystem, const std::string &name, const std::string &parent,
+        std::initializer_list<const char *> attributes,
+        std::initializer_list<const char *> properties)
+    {
+        // NULL-terminated name/value lists.
+        std::vector<const gchar *> a(attributes);
+        std::vector<const gchar *> p(properties);
+        a.push_back(nullptr);
+        p.push_back(nullptr);
+        gchar *path = umockdev_testbed_add_devicev(testbed_, subsystem, name.c_str(),
+            parent.empty() ? nullptr : parent.c_str(), const_cast<gchar **>(a.data()),
+            const_cast<gchar **>(p.data()));
+        std::string result = path ? path : "";
+        g_free(path);
+        return result;
+    }
+
+    // A USB mass-storage device with its SCSI device, generic node and disk.
+    void addUsbDrive(const std::string &usbName, const char *vendor, const char *product, int host,
+        int generic, const char *disk, const char *removable)
+    {
+        const std::string usb = add("usb", usbName, "",
+            { "idVendor", vendor, "idProduct", product }, { "DEVTYPE", "usb_device" });
+        const std::string interface = add("usb", usbName + ":1.0", usb, { "bInterfaceClass", "08" },
+            { "DEVTYPE", "usb_interface" });
+        const std::string hostName = "host" + std::to_string(host);
+        const std::string scsiHost
+            = add("scsi", hostName, interface, {}, { "DEVTYPE", "scsi_host" });
+        const std::string address = std::to_string(host) + ":0:0:0";
+        const std::string scsiDevice
+            = add("scsi", address, scsiHost, { "type", "0" }, { "DEVTYPE", "scsi_device" });
+        const std::string sg = "sg" + std::to_string(generic);
+        const std::string sgNode = "/dev/" + sg;
+        add("scsi_generic", sg, scsiDevice, {}, { "DEVNAME", sgNode.c_str() });
+        if (disk) {
+            const std::string diskNode = std::string("/dev/") + disk;
+            add("block", disk, scsiDevice, { "removable", removable },
+                { "DEVTYPE", "disk", "DEVNAME", diskNode.c_str() });
+        }
+    }
+
+    UMockdevTestbed *testbed_ = nullptr;
+};
+
+TEST_F(UdevScsiDrives, UsbDrivesWithTheirIdsInNodeOrder)
+{
+    addUsbDrive("1-3", "1d4d", "600b", 6, 12, "sdb", "1");
+    addUsbDrive("1-4", "0951", "1666", 7, 3, "sdc", "0");
+    // A disk on another bus: never listed.
+    const std::string scsiDevice
+        = add("scsi", "0:0:0:0", "", { "type", "0" }, { "DEVTYPE", "scsi_device" });
+    add("scsi_generic", "sg0", scsiDevice, {}, { "DEVNAME", "/dev/sg0" });
+
+    const std::vector<ScsiDrive> drives = ScsiPassThrough().drives();
+    ASSERT_EQ(drives.size(), 2u);
+    EXPECT_EQ(drives[0].genericNode, "/dev/sg3");
+    EXPECT_EQ(drives[0].usbVendorId, 0x0951);
+    EXPECT_EQ(drives[0].usbProductId, 0x1666);
+    EXPECT_EQ(drives[0].blockName, "sdc");
+    EXPECT_FALSE(drives[0].removable);
+    EXPECT_EQ(drives[1].genericNode, "/dev/sg12"); // numeric order, not text order
+    EXPECT_TRUE(drives[1].isUsb);
+    EXPECT_EQ(drives[1].usbVendorId, 0x1d4d);
+    EXPECT_EQ(drives[1].usbProductId, 0x600b);
+    EXPECT_EQ(drives[1].blockName, "sdb");
+    EXPECT_TRUE(drives[1].removable);
+}
+
+TEST_F(UdevScsiDrives, ADriveWithoutDiskIsListedAsNotRemovable)
+{
+    addUsbDrive("2-1", "1d4d", "600d", 3, 1, nullptr, nullptr);
+    const std::vector<ScsiDrive> drives = ScsiPassThrough().drives();
+    ASSERT_EQ(drives.size(), 1u);
+    EXPECT_TRUE(drives[0].blockName.empty());
+    EXPECT_FALSE(drives[0].removable);
+}
+
+TEST_F(UdevScsiDrives, NoDrives)
+{
+    EXPECT_TRUE(ScsiPassThrough().drives().empty());
+}
+
+} // namespace
+
+int main(int argc, char **argv)
+{
+    // The test bed works through a preloaded library: start again with it when it is missing.
+    const char *preload = std::getenv("LD_PRELOAD");
+    if (!preload || !std::strstr(preload, "libumockdev-preload.so")) {
+        std::string value = "libumockdev-preload.so.0";
+        if (preload && *preload)
+            value += std::string(":") + preload;
+        setenv("LD_PRELOAD", value.c_str(), 1);
+        execv("/proc/self/exe", argv);
+        std::perror("cannot restart under the udev test bed");
+        return 1;
+    }
+    ::testing::InitGoogleTest(&argc, argv);
+    return RUN_ALL_TESTS();
+}
