@@ -178,9 +178,11 @@ TEST(DC_Recv_Rtsp, AnEmptyListCostsTheWholeTimeOut)
     ASSERT_EQ(firstPicture(recv, &frame), DC_Success);
     recv.freeVideo(&frame);
 
-    // Nothing more arrives while the camera is frozen; what is left is taken first.
+    // Nothing more arrives while the camera is frozen; what is left is taken first. Pictures
+    // still in the socket and the decoder may trickle in late on a loaded machine, so the
+    // drain waits long enough to be sure the pipeline is empty.
     server.freeze();
-    while (recv.captureVideo(&frame, 50) == DC_Success)
+    while (recv.captureVideo(&frame, 500) == DC_Success)
         recv.freeVideo(&frame);
     for (const unsigned timeoutMs : { 7u, 120u }) {
         const auto start = Clock::now();
