@@ -1,16 +1,21 @@
 #include "app/MainForm.h"
 
 #include "app/DcFindCameraIdentifier.h"
+#include "app/DcRecvCameraControls.h"
 #include "app/DetectThread.h"
+#include "app/GrabnelCaptureLibrary.h"
 #include "app/ModelTables.h"
 #include "app/MsdcMassStoragePower.h"
 #include "app/RegIniInfo.h"
+#include "app/UnavailableControllerNetwork.h"
 #include "app/WarningBox.h"
 #include "platform/AppPaths.h"
 #include "platform/Log.h"
+#include "platform/SecretStore.h"
 
 #include <QCloseEvent>
 #include <QCoreApplication>
+#include <QEventLoop>
 #include <QFont>
 #include <QGuiApplication>
 #include <QIcon>
@@ -51,6 +56,17 @@ qint64 storageFreeBytes(const QString &folder)
     return storage.isValid() ? storage.bytesAvailable() : -1;
 }
 
+// A wait that ends on time: timers, network replies and paints are served meanwhile, user input
+// waits until it is over.
+void boundedWait(int milliseconds)
+{
+    if (milliseconds <= 0)
+        return;
+    QEventLoop loop;
+    QTimer::singleShot(milliseconds, &loop, &QEventLoop::quit);
+    loop.exec(QEventLoop::ExcludeUserInputEvents);
+}
+
 } // namespace
 
 MainForm::MainForm(QWidget *parent, Qt::WindowFlags flags, MainFormServices services)
@@ -60,18 +76,39 @@ MainForm::MainForm(QWidget *parent, Qt::WindowFlags flags, MainFormServices serv
     , m_warningBox(std::move(services.warningBox))
     , m_usbListener(std::move(services.usbListener))
     , m_hibernate(std::move(services.hibernate))
+    , m_capture(std::move(services.captureLibrary))
+    , m_network(std::move(services.network))
+    , m_secrets(std::move(services.secrets))
+    , m_makeCameraControls(std::move(services.cameraControls))
     , m_freeBytes(std::move(services.freeBytes))
     , m_exitApplication(std::move(services.exitApplication))
+    , m_now(std::move(services.now))
+    , m_sleep(std::move(services.sleep))
     , m_replyTimeoutMs(services.replyTimeoutMs)
 {
     if (!m_identifier)
         m_identifier = std::make_unique<DcFindCameraIdentifier>();
     if (!m_warningBox)
         m_warningBox = std::make_unique<WarningBox>();
+    if (!m_capture)
+        m_capture = std::make_unique<GrabnelCaptureLibrary>();
+    if (!m_network)
+        m_network = std::make_unique<UnavailableControllerNetwork>();
+    if (!m_secrets)
+        m_secrets
+            = std::make_unique<kx::platform::SecretStore>(kx::platform::AppPaths::configFolder());
+    if (!m_makeCameraControls)
+        m_makeCameraControls = [](DC_Recv *stream) -> std::unique_ptr<ICameraControls> {
+            return std::make_unique<DcRecvCameraControls>(stream);
+        };
     if (!m_freeBytes)
         m_freeBytes = storageFreeBytes;
     if (!m_exitApplication)
         m_exitApplication = exitQueued;
+    if (!m_now)
+        m_now = [] { return QDateTime::currentDateTime(); };
+    if (!m_sleep)
+        m_sleep = boundedWait;
 
     buildWindow(flags);
 
@@ -391,12 +428,15 @@ bool MainForm::waitForReply(const bool &flag, const char *what)
         return true;
     qCDebug(kxApp, "wait %s!", what);
     // The answer normally comes within the emitting call; a receiver that answers later is given
-    // the events it needs, but not the power to hang the program.
+    // the events it needs, but not the power to hang the program. Heartbeat ticks falling due
+    // meanwhile are skipped.
     QTimer deadline;
     deadline.setSingleShot(true);
     deadline.start(m_replyTimeoutMs);
+    ++m_waitDepth;
     while (!flag && deadline.isActive())
         QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
+    --m_waitDepth;
     if (flag)
         return true;
     qCWarning(
@@ -569,24 +609,6 @@ void MainForm::UpdateStoragePath(QString path)
     m_storagePath = path;
 }
 
-void MainForm::QueryTimer()
-{
-    // The heartbeat's steps (hiding, suspend, display change, scheduled time lapse, recording
-    // errors, list watches, per-model polling) are not built yet; the timer already runs.
-}
-
-void MainForm::GetRTSPIP_FastChange()
-{
-    qCWarning(kxApp) << "MainForm::GetRTSPIP_FastChange: the image-sharing server list is not "
-                        "available";
-}
-
-void MainForm::GetWirelessIP_FastChange()
-{
-    qCWarning(kxApp) << "MainForm::GetWirelessIP_FastChange: the wireless camera list is not "
-                        "available";
-}
-
 void MainForm::stopKeypadThread()
 {
     if (!m_keypadThread)
@@ -661,6 +683,7 @@ void MainForm::shutDown()
         m_NavState.Preview = '1';
     }
     m_cameraControl = nullptr;
+    m_cameraControls.reset();
 
     qCDebug(kxApp) << "MainForm: exit 0";
     m_exitApplication(0);

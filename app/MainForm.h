@@ -3,18 +3,27 @@
 #include "app/Dword.h"
 #include "app/MainFormServices.h"
 #include "app/NavState.h"
+#include "settings/DiscoverInfo.h"
+#include "settings/ImageSharingServerInfo.h"
+#include "settings/NV900DeviceInfo_t.h"
 #include "settings/RV300DeviceInfo.h"
 #include "settings/RV500Parameter.h"
 
+#include <QByteArray>
+#include <QDateTime>
 #include <QImage>
 #include <QMainWindow>
 #include <QString>
+#include <array>
 #include <functional>
 #include <memory>
 
+class DC_MSDC_Control;
 class DC_Recv;
 class DetectThread;
+class NV900_EthernetCommend;
 class QCloseEvent;
+class QGraphicsScene;
 class QShowEvent;
 class QTimer;
 
@@ -44,6 +53,30 @@ public:
     const QTimer *heartbeatTimer() const { return m_heartbeat; }
     bool isRecording() const { return m_recording; }
     int timeLapseState() const { return m_timeLapseState; }
+    QString timeLapseName() const { return m_timeLapseName; }
+    bool reconnectPending() const { return m_reconnectPending; }
+    bool powerQueryPending() const { return m_powerQueryPending; }
+    bool stoppedBySuspend() const { return m_stoppedBySuspend; }
+    int linkRetryCount() const { return m_linkRetryCount; }
+    bool linkErrorShown() const { return m_linkErrorShown; }
+    bool annotationOpen() const { return m_annotationOpen; }
+    bool keypadThreadRunning() const { return m_keypadThread != nullptr; }
+    // The login of the current network or wireless camera.
+    QString loginAddress() const { return m_address; }
+    QString loginUserName() const { return m_userName; }
+    QString loginPassword() const { return m_password; }
+    // The image-sharing server whose remote control this copy uses, and its camera generation.
+    QByteArray remoteServerAddress() const { return m_remoteAddress; }
+    int remoteServerGeneration() const { return m_remoteGeneration; }
+
+    // The image-sharing server list (positions 0 to 9; 0 is also the record of the last query by
+    // address) and the wireless camera list (positions 1 to 7), as the lists' searches fill them.
+    static constexpr int kServerRecordCount = 10;
+    static constexpr int kDiscoverRecordCount = 8;
+    const ImageSharingServerInfo &serverRecord(int position) const;
+    void setServerRecord(int position, const ImageSharingServerInfo &record);
+    const DiscoverInfo &discoverRecord(int position) const;
+    void setDiscoverRecord(int position, const DiscoverInfo &record);
 
     // The button pattern for a model, bar mode and power state, as ChangeStateModeBitmapImage()
     // applies it; characters the pattern does not name keep their value.
@@ -53,6 +86,23 @@ public:
     // Network cameras: the image-sharing server list and the wireless camera list.
     void GetRTSPIP_FastChange();
     void GetWirelessIP_FastChange();
+
+    // The settings folder, with a trailing separator.
+    static QString GetAPPDATALocation();
+    // "<name>" in a shared buffer of 32 bytes (cut to fit); the buffer is the calling thread's.
+    static char *OpenTag(const char *name);
+    // Finds "<name>" in text and copies the value after it (leading and trailing spaces removed,
+    // up to the next '<') into output. 1 when found, 0 otherwise (output untouched). The value is
+    // cut to outputSize bytes with its terminating zero; replies of the cameras use 32.
+    static int FindTagValue(char *text, const char *name, char *output, size_t outputSize = 32);
+
+    // The image-sharing server list file: registers record position unless its address is listed.
+    void AddManualIPList(int position);
+    // Writes record position as the group "VideoStreaming_" + group.
+    void AddVideoStreamingInfo(int position, int unused, int group);
+
+    // Remote-control and register conversations (the network side of the controller).
+    bool ReadDiscoverInfo_RV300(char *record);
 
 public slots:
     void SynDeviceModel(DWORD &model);
@@ -79,6 +129,79 @@ public slots:
     void UpdateLogoStatus(bool busy);
     void SetPicturePlayback(bool playback);
     void UpdateStoragePath(QString path);
+
+    // The bar buttons.
+    void PowerButtonPress();
+    void FreezeButtonPress();
+    void EnableTimeLapse(int mode, QString name, int date, int time);
+    void SuspendTimeLapse(bool run);
+    void TimeLapseFormClose();
+    void AnnotationButtonPress();
+    void MaskButtonPress(bool on);
+    void SpotLightButtonPress(bool on);
+    void MaskItemClose();
+    void AnnotationFormClose();
+    void SwitchToUnknownStatus();
+    void SwitchToPlayBackMode(bool playback);
+    void LampButtonRelease();
+    void AutoTuneButtonRelease();
+    void PropertyButtonPress(bool show);
+    void SettingFormClose();
+    void OptionsFormClose();
+    void SwitchResolutionSlot(int unused);
+    void SetCameraControl(DC_Recv *camera);
+    void SetPowerControl(DC_MSDC_Control *unused);
+    void StartGrabFrameFromTR1XX();
+    void StopGrabFrameFromTR1XX();
+    void SetFreezScreenState(bool check);
+    void SetRTSPServerState(bool on);
+    void ReceiveCurrentImage(QImage image);
+    void SendFreezeImage(QImage image);
+    void ResetRTSPQueryLinkNumber();
+    void WatchFileList();
+    void ResetWatchFileList();
+    void ResetWatchPlaybackList();
+    void FactoryResetForRV300();
+
+    // Slots nothing connects; kept with their bodies.
+    void CaptureButtonPress();
+    void CaptureButtonRelease();
+    void AutoTuneButtonPress();
+    void LampButtonPress();
+    void OptionsButtonPress();
+    void MainButtonPress();
+    void BrightnessButtonPress();
+    void MaskButtonRelease();
+    void SpotLightButtonRelease();
+    void PreviewFormClose();
+    void ReceiveSceneContent(QGraphicsScene *scene);
+    void UpdateMaskSpotStatus();
+    void QuerySceneImage();
+    void QuerySceneImage_TimeLapse(QImage image);
+    void ReceiveSceneImage(QImage image);
+    void PreviewButtonPressForRetry(int unused);
+    void RePreviewButton();
+    void DisplayAboutForm();
+    void EnableTR1XXLeftRightBarStateTimerTimer();
+    void SetPreviewOnTimer();
+    void ZoomSliderOnChanged(int value);
+    void BrightnessSliderOnChanged(int value);
+    void ReadZoomFinished_QString(QString reply);
+    void EnableListIPTimerTimer();
+
+    // Sources: image-sharing servers and wireless or network cameras.
+    int RTSPClientGetServerInfo(QString address, bool reportErrors);
+    int RTSPClientCommand(int command, int value);
+    void WriteASIC_RV300(uint reg, uint value, int kind);
+    void ReadAndWriteFinished_QString(QString reply, uint reg, int kind);
+    void getNV900deviceinfo(char *login);
+    int RefreshWindowList(int imageSharing);
+    void ChangeStateModeBitmapImage_RTSP(int position);
+    void ChangeStateModeBitmapImage_WL(int position, int mode, char *login);
+    int RV300ClientGetServerInfo(QString address);
+    void SyncRV300Account(int index, char *address, char *info);
+    void SendLoginInfo(NV900DeviceInfo_t login);
+    void RunWirelessIPTimerTimer();
 
 signals:
     // Main window: live view.
@@ -247,6 +370,27 @@ protected:
 
 private:
     void buildWindow(Qt::WindowFlags flags);
+    // Heartbeat steps.
+    void tickSuspend();
+    void tickScheduledTimeLapse();
+    void tickRecordingErrors();
+    void tickListWatches();
+    void tickImageSharing();
+    void tickNetworkCamera();
+    void tickUsbCamera();
+    void showNetworkDisconnect();
+    // Waits ms with the injected sleep; heartbeat ticks that fall due meanwhile are skipped.
+    void waitMs(int ms);
+    // Queries the network camera's power once a second, at most five times, until done(value).
+    void pollNetworkPower(NV900_EthernetCommend &command, const std::function<bool(int)> &done);
+    int queryNetworkPower(NV900_EthernetCommend &command);
+    void startKeypadThread();
+    void emitError(const char *title, const char *text);
+    bool acceptableServerRecord(const ImageSharingServerInfo &record) const;
+    // Hands an image-sharing record to the capture library with the stream path "vp8".
+    bool useImageSharingRecord(ImageSharingServerInfo &record);
+    void restartLiveViewForNewSource();
+    QString settingsFolder() const;
     // The model of the camera at the command line's location index (0: none) and its location.
     int identifyCamera(QString &location);
     bool isPreviewedCameraStillAttached();
@@ -268,8 +412,14 @@ private:
     std::unique_ptr<IWarningBox> m_warningBox;
     std::unique_ptr<USBListener> m_usbListener;
     std::unique_ptr<Hibernate> m_hibernate;
+    std::unique_ptr<ICaptureLibrary> m_capture;
+    std::unique_ptr<IControllerNetwork> m_network;
+    std::unique_ptr<kx::platform::ISecretStore> m_secrets;
+    std::function<std::unique_ptr<ICameraControls>(DC_Recv *)> m_makeCameraControls;
     std::function<qint64(const QString &)> m_freeBytes;
     std::function<void(int)> m_exitApplication;
+    std::function<QDateTime()> m_now;
+    std::function<void(int)> m_sleep;
     int m_replyTimeoutMs = 10000;
 
     // Device model state.
@@ -284,6 +434,7 @@ private:
     QTimer *m_heartbeat = nullptr;
     std::unique_ptr<DetectThread> m_keypadThread;
     DC_Recv *m_cameraControl = nullptr;
+    std::unique_ptr<ICameraControls> m_cameraControls;
 
     // Replies of the main window.
     bool m_freePreviewComplete = false;
@@ -298,6 +449,40 @@ private:
     bool m_picturePlayback = false;
     bool m_reconnectPending = false;
     QString m_storagePath;
+    QString m_timeLapseName;
+    int m_scheduledDate = 0; // yyyyMMdd
+    int m_scheduledTime = 0; // HHmmss
+    bool m_annotationOpen = false;
+    bool m_maskSpotReinitPending = false;
+    bool m_rtspServerState = false;
+    QString m_lastCaptureName;
+    QImage m_sceneImage;
+    QImage m_currentImage;
+    QImage m_annotationImage;
+    QImage m_freezeImage;
+
+    // Network and wireless cameras.
+    QString m_userName;
+    QString m_password;
+    QString m_address;
+    std::array<ImageSharingServerInfo, kServerRecordCount> m_serverRecords {};
+    std::array<DiscoverInfo, kDiscoverRecordCount> m_discoverRecords {};
+    QByteArray m_remoteAddress;
+    int m_remoteGeneration = 0;
+    QTimer *m_wirelessSearchTimer = nullptr; // set by the wireless search while it runs
+    QTimer *m_enableListIPTimer = nullptr;
+
+    // Heartbeat watches.
+    int m_linkState = 0;
+    int m_linkRetryCount = 0;
+    bool m_linkErrorShown = false;
+    int m_lastFrameCount = 0;
+    bool m_noDataCheck = false;
+    bool m_watchFileList = false;
+    bool m_watchPlaybackList = false;
+    bool m_powerQueryPending = false;
+    bool m_inTick = false;
+    int m_waitDepth = 0;
 
     // Suspend handling of the heartbeat.
     bool m_stoppedBySuspend = false;

@@ -2,12 +2,66 @@
 #include "app/RegIniInfo.h"
 #include "app/SettingsStore.h"
 #include "app/StartupSteps.h"
+#include "liveview/FrameRateForm.h"
+#include "liveview/PreviewForm.h"
 #include "platform/AppPaths.h"
 #include "platform/Log.h"
 
 #include <QApplication>
 #include <QTranslator>
-#include <QWidget>
+
+namespace {
+
+// The live view's part of the wiring between the controller and the main window.
+void connectLiveView(MainForm &mainForm, PreviewForm &preview, FrameRateForm &frameRate)
+{
+    QObject::connect(
+        &mainForm, &MainForm::SetPreviewFormVisible, &preview, &PreviewForm::DisplayForm);
+    QObject::connect(&mainForm, &MainForm::StartPreviewVideo, &preview, &PreviewForm::StartPreview);
+    QObject::connect(
+        &mainForm, &MainForm::StopPreviewVideo, &preview, &PreviewForm::StopPreview_4K);
+    QObject::connect(&mainForm, &MainForm::SwitchResolutionTrigger, &preview,
+        &PreviewForm::SwitchResolutionSlot);
+    QObject::connect(
+        &mainForm, &MainForm::UpdateKV110Status, &preview, &PreviewForm::UpdateDeviceInformation);
+    QObject::connect(&mainForm, &MainForm::signal_StopRecordAndTimeLapse, &preview,
+        &PreviewForm::slot_processStopRecordAndTimeLapse);
+    QObject::connect(
+        &mainForm, &MainForm::CloseFrameRatethread, &preview, &PreviewForm::CloseFrameRatethread);
+    QObject::connect(
+        &mainForm, &MainForm::StopFrameNumberTimer, &preview, &PreviewForm::StopFrameNumberTimer);
+    QObject::connect(&mainForm, &MainForm::StartPreviewVideoForRetry, &preview,
+        &PreviewForm::StartPreviewVideoForRetry);
+    QObject::connect(&mainForm, &MainForm::ResetGetDirectXObjectState, &preview,
+        &PreviewForm::ResetGetDirectXObjectState);
+
+    QObject::connect(&preview, &PreviewForm::signal_FreePreviewComplete, &mainForm,
+        &MainForm::slot_FreePreviewComplete);
+    QObject::connect(&preview, &PreviewForm::signal_stopRecordFinish, &mainForm,
+        &MainForm::slot_StopRecordFinished);
+    QObject::connect(
+        &preview, &PreviewForm::StoragePathChanged, &mainForm, &MainForm::UpdateStoragePath);
+    QObject::connect(
+        &preview, &PreviewForm::UpdateLogoStatus, &mainForm, &MainForm::UpdateLogoStatus);
+    QObject::connect(&preview, &PreviewForm::SynDeviceModel, &mainForm, &MainForm::SynDeviceModel);
+    QObject::connect(
+        &preview, &PreviewForm::signal_StopPreview_4K, &mainForm, &MainForm::PreviewButtonPress);
+
+    QObject::connect(
+        &mainForm, &MainForm::CloseFrameRateForm, &frameRate, &FrameRateForm::CloseStatusForm);
+    QObject::connect(&preview, &PreviewForm::PreviewFormResizeTrigger, &frameRate,
+        &FrameRateForm::UpdateStatusFormPos);
+    QObject::connect(
+        &preview, &PreviewForm::ShowFrameRateForm, &frameRate, &FrameRateForm::ShowStatusForm);
+    QObject::connect(
+        &preview, &PreviewForm::CloseFrameRateForm, &frameRate, &FrameRateForm::CloseStatusForm);
+    QObject::connect(&preview, &PreviewForm::UpdateFrameRateText1, &frameRate,
+        &FrameRateForm::UpdateFrameRateText);
+    QObject::connect(&preview, &PreviewForm::UpdateFrameRateFullScreen, &frameRate,
+        &FrameRateForm::UpdateFrameRateFullScreen);
+}
+
+} // namespace
 
 int main(int argc, char *argv[])
 {
@@ -31,11 +85,13 @@ int main(int argc, char *argv[])
     // The hidden controller comes first: it identifies the camera and starts the heartbeat.
     MainForm mainForm;
 
-    // The main window; it grows into the live view with its bars around it.
-    QWidget mainWindow(nullptr, Qt::FramelessWindowHint);
-    mainWindow.setWindowTitle(QStringLiteral("Kestrix4K"));
-    mainWindow.resize(1024, 1024 * 9 / 16 + 55);
-    mainWindow.show();
+    // The main window with the live view, and the frame-rate label on its picture.
+    PreviewForm previewForm;
+    FrameRateForm frameRateForm;
+    frameRateForm.setParent(&previewForm);
+    frameRateForm.hide();
+    connectLiveView(mainForm, previewForm, frameRateForm);
+    previewForm.show();
 
     return app.exec();
 }

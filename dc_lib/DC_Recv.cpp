@@ -44,6 +44,21 @@ void DC_Recv::freeJPEG(DC_JPEG_Frame *)
     engine_->freeJPEG();
 }
 
+bool DC_Recv::recordingStart(const char *folder, const char *fileName, bool withAudio)
+{
+    return engine_->startRecording(folder, fileName, withAudio);
+}
+
+bool DC_Recv::recordingStop()
+{
+    return engine_->stopRecording();
+}
+
+bool DC_Recv::recordingInterrupted() const
+{
+    return engine_->recordingInterrupted();
+}
+
 void DC_Recv::setIsEnableDigitalZoom(bool enable)
 {
     digitalZoomEnabled_ = enable;

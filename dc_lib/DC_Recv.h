@@ -16,7 +16,7 @@ class VxRecvEngine;
 // The capture calls answer DC_Success, DC_Timeout (nothing within the time-out) or
 // DC_NotRunning (not initialised, the open failed, or the stream ended or was lost: a
 // camera that stays silent for a few seconds counts as lost). All members are called from one
-// thread at a time; destruction stops the stream.
+// thread at a time; destruction stops the stream (and finishes a running recording).
 class DC_EXPORT DC_Recv
 {
 public:
@@ -38,6 +38,25 @@ public:
     void freeVideo(DC_Video_Frame *frame);
     void freeAudio(DC_Audio_Frame *frame);
     void freeJPEG(DC_JPEG_Frame *frame);
+
+    // Recording of the running stream into folder + "/" + fileName, an MP4 (the name's
+    // extension chooses the container). A network camera's stream is copied as it comes, from
+    // its next key frame on; a local camera's pictures are encoded as H.264, with its sound as
+    // AAC only when withAudio is true. The file is written in fragments of at most about a
+    // second, so that a recording cut off by a crash or a kill still plays up to its last
+    // second. False when the stream does not run, a recording runs already, or the file cannot
+    // be made; an existing file is never overwritten.
+    bool recordingStart(const char *folder, const char *fileName, bool withAudio);
+    // Finishes the file (what was queued is written) and ends the recording; true, also
+    // without a recording. Destroying the object while recording finishes the file as well.
+    // A recording that never received a picture leaves no file behind.
+    bool recordingStop();
+    // True when the current or last recording ended before recordingStop: the camera was lost
+    // (the capture calls answer DC_NotRunning) or the file could not be written any further
+    // (a full disk). The recording has then stopped by itself; its file is closed and kept,
+    // and plays up to that moment. The program keeps the file and tells the user that the
+    // recording was cut short, then calls recordingStop as usual. Cleared by recordingStart.
+    bool recordingInterrupted() const;
 
     // Digital zoom of the live picture. Switching it off while the stream runs returns to
     // factor 1.00; a command stays in force until another replaces it.

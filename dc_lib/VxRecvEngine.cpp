@@ -2,7 +2,9 @@
 
 #include "DC_Find.h"
 #include "VxFFmpegJPEGEncoder.h"
+#include "VxFFmpegLocalRecorder.h"
 #include "VxFFmpegReceiver.h"
+#include "VxFFmpegRecorder.h"
 #include "VxFrameList.h"
 #include "VxIUSBControl.h"
 #include "VxPacketList.h"
@@ -287,6 +289,7 @@ bool VxRecvEngine::openLocked(bool *hasAudio)
         return true;
     }
     aborting_ = false;
+    streamLost_ = false;
     opened_ = true;
     inputOpened_ = false;
     description_.videoStreamIndex = description_.audioStreamIndex = -1;
@@ -426,6 +429,9 @@ void VxRecvEngine::stop()
 
 void VxRecvEngine::stopLocked()
 {
+    // The recording first, while everything that feeds it still runs: it writes what is
+    // queued and finishes its file.
+    finishRecordingLocked();
     if (!opened_)
         return;
     aborting_ = true;
@@ -517,6 +523,7 @@ void VxRecvEngine::readInThread()
     const int ret = receiver_->run();
     if (ret < 0) {
         av_log(nullptr, AV_LOG_ERROR, "There is an error(code:%d) in readInThread.\n", ret);
+        streamLost_ = true;
         receiver_->stop();
     }
 }
@@ -591,6 +598,7 @@ void VxRecvEngine::watchdogInThread()
         }
         if (now - lastChange > std::chrono::milliseconds(stallMs)) {
             av_log(nullptr, AV_LOG_ERROR, "No picture for %d ms, the stream is lost.\n", stallMs);
+            streamLost_ = true;
             receiver_->stop();
             break;
         }
@@ -709,4 +717,115 @@ void VxRecvEngine::setDigitalZoomEnabled(bool enable)
         qCDebug(kxCamrion, "setIsEnableDigitalZoom :resetDigitalZoom ");
         zoom_->reset();
     }
+}
+
+bool VxRecvEngine::startRecording(const char *folder, const char *fileName, bool withAudio)
+{
+    std::lock_guard<std::mutex> lock(engineMutex_);
+    const int audioIndex = withAudio ? description_.audioStreamIndex : -1;
+    if (!prepared_ || !opened_ || !receiver_ || !receiver_->isRunning() || recorder_)
+        return false;
+
+    const VxRecorder::SourceEnded sourceEnded = [this] { return streamLost_.load(); };
+    std::unique_ptr<VxRecorder> recorder;
+    bool sound = false;
+    if (description_.sourceType == 1) {
+        recorder = std::make_unique<VxFFmpegRecorder>(recordingPackets_.get(), input_, sourceEnded);
+    } else if (description_.sourceType == 0 && description_.videoStream) {
+        sound = audioIndex >= 0 && description_.audioStream && audioDecoder_;
+        recorder = std::make_unique<VxFFmpegLocalRecorder>(recordingVideoFrames_.get(),
+            description_.videoStream, sound ? recordingAudioFrames_.get() : nullptr,
+            sound ? description_.audioStream : nullptr, sourceEnded);
+    } else {
+        return false;
+    }
+    if (recorder->open(folder, fileName) != 0)
+        return false;
+
+    recordingInterrupted_ = false;
+    {
+        std::lock_guard<std::mutex> endLock(recordEndMutex_);
+        recordRunEnded_ = false;
+    }
+    // From here on the reader (network) or the decoders (local) feed the recording. init() on
+    // an initialised list re-opens it; the flush drops anything left from an earlier one.
+    if (description_.sourceType == 1) {
+        recordingPackets_->flush();
+        recordingPackets_->init();
+    } else {
+        recordingVideoFrames_->flush();
+        recordingVideoFrames_->init();
+        if (sound) {
+            recordingAudioFrames_->flush();
+            recordingAudioFrames_->init();
+        }
+    }
+    recorder_ = std::move(recorder);
+    if (!startThread(recordThread_, [this] { recordInThread(); })) {
+        recordingPackets_->abort();
+        recordingVideoFrames_->abort();
+        recordingAudioFrames_->abort();
+        recorder_->close();
+        recorder_.reset();
+        return false;
+    }
+    return true;
+}
+
+bool VxRecvEngine::stopRecording()
+{
+    std::lock_guard<std::mutex> lock(engineMutex_);
+    finishRecordingLocked();
+    return true;
+}
+
+void VxRecvEngine::finishRecordingLocked()
+{
+    if (!recorder_)
+        return;
+    recorder_->finish();
+    {
+        std::unique_lock<std::mutex> endLock(recordEndMutex_);
+        if (!recordEndCondition_.wait_for(endLock,
+                std::chrono::milliseconds(kRecordingFinishTimeoutMs),
+                [this] { return recordRunEnded_; }))
+            av_log(nullptr, AV_LOG_ERROR,
+                "The recording did not catch up within %d ms; the rest of its queue is "
+                "dropped.\n",
+                kRecordingFinishTimeoutMs);
+    }
+    // Nothing feeds the recording any more; a record loop still waiting on a list wakes.
+    recordingPackets_->abort();
+    recordingVideoFrames_->abort();
+    recordingAudioFrames_->abort();
+    join(recordThread_);
+    recordingPackets_->flush();
+    recordingVideoFrames_->flush();
+    recordingAudioFrames_->flush();
+    recorder_->close();
+    lastRecordingStatistics_ = recorder_->statistics();
+    recorder_.reset();
+}
+
+VxRecordingStatistics VxRecvEngine::recordingStatistics()
+{
+    std::lock_guard<std::mutex> lock(engineMutex_);
+    return recorder_ ? recorder_->statistics() : lastRecordingStatistics_;
+}
+
+void VxRecvEngine::recordInThread()
+{
+    const int ret = recorder_->run();
+    if (ret < 0)
+        av_log(nullptr, AV_LOG_ERROR, "There is an error(code:%d) in recordInThread.\n", ret);
+    const VxRecordingEnd end = recorder_->end();
+    if (end == VxRecordingEnd::SourceLost || end == VxRecordingEnd::WriteFailed) {
+        av_log(nullptr, AV_LOG_ERROR, "The recording was cut short: %s. Its file is kept.\n",
+            end == VxRecordingEnd::SourceLost ? "the stream ended"
+                                              : "the file could not be written");
+        recordingInterrupted_ = true;
+    }
+    std::lock_guard<std::mutex> endLock(recordEndMutex_);
+    recordRunEnded_ = true;
+    recordEndCondition_.notify_all();
 }

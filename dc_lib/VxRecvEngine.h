@@ -2,6 +2,7 @@
 
 #include "DC_Types.h"
 #include "VxInputDescription.h"
+#include "VxRecorder.h"
 
 #include <atomic>
 #include <condition_variable>
@@ -20,13 +21,15 @@ class VxFFmpegReceiver;
 class VxFrameList;
 class VxIDecoder;
 class VxPacketList;
+class VxRecorder;
 class VxZoomState;
 
 // The stream engine behind one DC_Recv: opens a local capture device or an RTSP URL, runs the
 // reader, one decoder per stream and the JPEG thread, and hands out the frames they produce.
 //
-// Threads. The caller's thread (initialize, stop, the capture and free calls); the reader
-// (receiver loop); one decode thread per stream; the JPEG thread; the watchdog. Frames move
+// Threads. The caller's thread (initialize, stop, the capture and free calls, recording start
+// and stop); the reader (receiver loop); one decode thread per stream; the JPEG thread; the
+// watchdog; while recording, the record thread. Frames move
 // between them through the fixed lists, by reference. prepare/open/stop are serialised by the
 // engine mutex. The capture and free calls hold a shared lock on the engine's objects, which
 // teardown takes exclusively only after every list is aborted, so a caller blocked in a
@@ -36,6 +39,13 @@ class VxZoomState;
 // stream when no picture was decoded for the stall time-out (default 5 s): a camera that
 // stays connected but delivers nothing usable answers "stream not running" (2) instead of
 // time-outs for ever.
+//
+// Recording. A network camera's packets are copied into the file as they are
+// (VxFFmpegRecorder); a local camera's decoded pictures and sound are encoded
+// (VxFFmpegLocalRecorder). The lists that feed a recording are open only while it runs. Every
+// stop path finishes the file: stopRecording, stop and destruction. A stream that ends or is
+// lost while recording ends the recording by itself: its file is finished and kept, and
+// recordingInterrupted() tells the caller so.
 class VxRecvEngine
 {
 public:
@@ -47,6 +57,9 @@ public:
 
     static constexpr int kDefaultStallTimeoutMs = 5000;
     static constexpr int kVideoListCapacity = 10;
+    // How long a stop waits for the recording to write what was queued before it cuts the
+    // recording's lists off.
+    static constexpr int kRecordingFinishTimeoutMs = 10000;
 
     explicit VxRecvEngine(const DC_CaptureFormats &formats);
     ~VxRecvEngine();
@@ -67,6 +80,20 @@ public:
     void freeVideo();
     void freeAudio();
     void freeJPEG();
+
+    // Starts writing the running stream to folder/fileName on the record thread; sound only
+    // with withAudio (a local camera; a network camera's streams are all copied). False when
+    // the stream does not run, a recording exists already, or the file cannot be made (an
+    // existing file is never overwritten).
+    bool startRecording(const char *folder, const char *fileName, bool withAudio);
+    // Writes what is queued, finishes the file and ends the recording. Always true.
+    bool stopRecording();
+    // True when the current or last recording ended before it was stopped: the stream ended or
+    // was lost, or the file could not be written any further. Its file is kept and plays up to
+    // that moment. Cleared by the next startRecording.
+    bool recordingInterrupted() const { return recordingInterrupted_; }
+    // What the current (or last) recording has written.
+    VxRecordingStatistics recordingStatistics();
 
     // Digital zoom: the flag handed to the video decoder, and the zoom state (always present).
     void setDigitalZoomEnabled(bool enable);
@@ -98,6 +125,7 @@ private:
     bool startVideoDecoder();
     bool startAudioDecoder();
     void stopLocked();
+    void finishRecordingLocked();
     void closeInput();
     bool streamRunning() const;
     bool audioRunning() const;
@@ -106,6 +134,7 @@ private:
     void decodeInThread(VxIDecoder *decoder);
     void jpegInThread();
     void watchdogInThread();
+    void recordInThread();
 
     // Input description.
     VxInputDescription description_;
@@ -135,6 +164,7 @@ private:
     std::unique_ptr<VxIDecoder> audioDecoder_;
     std::unique_ptr<VxEncoder> jpegEncoder_;
     std::function<void()> releaseCameraControl_;
+    std::unique_ptr<VxRecorder> recorder_; // present while recording
 
     // Flags.
     std::atomic<bool> prepared_ { false };
@@ -143,6 +173,10 @@ private:
     bool networkInitialised_ = false;
     std::atomic<bool> digitalZoomEnabled_ { false };
     std::atomic<int> stallTimeoutMs_;
+    // Set when the stream ended or was lost (not by stop()).
+    std::atomic<bool> streamLost_ { false };
+    std::atomic<bool> recordingInterrupted_ { false };
+    VxRecordingStatistics lastRecordingStatistics_;
 
     std::unique_ptr<VxZoomState> zoom_;
 
@@ -152,6 +186,7 @@ private:
     std::thread audioDecodeThread_;
     std::thread jpegThread_;
     std::thread watchdog_;
+    std::thread recordThread_;
 
     // Locks.
     std::mutex engineMutex_;
@@ -161,4 +196,7 @@ private:
     bool jpegRequested_ = false;
     std::mutex watchdogMutex_;
     std::condition_variable watchdogCondition_;
+    std::mutex recordEndMutex_;
+    std::condition_variable recordEndCondition_;
+    bool recordRunEnded_ = false;
 };

@@ -2,16 +2,28 @@
 
 // Doubles for running the controller window without a camera, a udev monitor, logind or a user:
 // a simulated camera identification and camera drive, a USB monitor whose attached devices the
-// test sets, a warning box that keeps its texts, and a stand-in for the main window's answers.
+// test sets, a warning box that keeps its texts, the capture library's answers, the network side,
+// the controls of a running camera, logind's and the screens' notices, a clock and a sleep that
+// only note what they were asked, and a stand-in for the main window's answers.
 
 #include "app/MainForm.h"
 #include "app/RegIniInfo.h"
+#include "app/SettingsStore.h"
+#include "platform/AppPaths.h"
 #include "platform/IDeviceMonitor.h"
+#include "platform/IDisplayMonitor.h"
+#include "platform/IPowerMonitor.h"
+#include "platform/LocalKeySecrets.h"
+#include "platform/SecretStore.h"
 
+#include <QByteArray>
+#include <QDateTime>
 #include <QObject>
 #include <QString>
 #include <QStringList>
 #include <QTimer>
+#include <cstring>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <ostream>
@@ -147,6 +159,185 @@ private:
     Handler handler_;
 };
 
+// The capture library as a test plays it: link state, frame counter, recording events and stills.
+class FakeCaptureLibrary : public ICaptureLibrary
+{
+public:
+    int32_t UninitializePreviewVideo() override
+    {
+        calls.append(QStringLiteral("UninitializePreviewVideo"));
+        return 0;
+    }
+    int32_t ReleaseDirectXObject() override
+    {
+        calls.append(QStringLiteral("ReleaseDirectXObject"));
+        return 0;
+    }
+    void GetFrameRate(int *framesDrawn) override { *framesDrawn = frames; }
+    int32_t DetVosRTSPLinkState(int *state) override
+    {
+        *state = linkState;
+        return 0;
+    }
+    int32_t OnHandleGraphEvent() override
+    {
+        const int32_t code = graphEvent;
+        graphEvent = 0; // drained
+        return code;
+    }
+    int32_t SetRTSPParameter(const void *record) override
+    {
+        ImageSharingServerInfo copy;
+        std::memcpy(&copy, record, sizeof copy);
+        rtspRecords.push_back(copy);
+        calls.append(QStringLiteral("SetRTSPParameter"));
+        return 0;
+    }
+    int32_t GetNativeVideoSize(int *width, int *height, int *sizeCode) override
+    {
+        *width = videoWidth;
+        *height = videoHeight;
+        *sizeCode = 0;
+        return 0;
+    }
+    int32_t CaptureStillImageToFile(void *buffer) override
+    {
+        // Rows bottom-up, 4 bytes a pixel: blue, green, red, alpha.
+        auto *bytes = static_cast<unsigned char *>(buffer);
+        for (int i = 0; i < videoWidth * videoHeight; ++i) {
+            bytes[4 * i + 0] = stillBlue;
+            bytes[4 * i + 1] = stillGreen;
+            bytes[4 * i + 2] = stillRed;
+            bytes[4 * i + 3] = 0xff;
+        }
+        calls.append(QStringLiteral("CaptureStillImageToFile"));
+        return 0;
+    }
+
+    int frames = 0;
+    int linkState = 0;
+    int32_t graphEvent = 0;
+    int videoWidth = 64;
+    int videoHeight = 48;
+    unsigned char stillRed = 0x20, stillGreen = 0x80, stillBlue = 0xe0;
+    std::vector<ImageSharingServerInfo> rtspRecords;
+    QStringList calls;
+};
+
+// The controller's network conversations: answers set by the test, every call noted.
+class FakeControllerNetwork : public IControllerNetwork
+{
+public:
+    int queryImageSharingServer(const QString &address, ImageSharingServerInfo &record) override
+    {
+        calls.append(QStringLiteral("query(%1)").arg(address));
+        if (queryResult == 0)
+            record = serverAnswer;
+        if (onQuery)
+            onQuery();
+        return queryResult;
+    }
+    int sendRemoteControl(const QByteArray &address, int command, int value) override
+    {
+        calls.append(QStringLiteral("remote(%1,%2,%3)")
+                         .arg(QString::fromLatin1(address))
+                         .arg(command)
+                         .arg(value));
+        return 0;
+    }
+    bool readWirelessDiscovery(const CameraLogin &login, DiscoverInfo &record) override
+    {
+        calls.append(QStringLiteral("discover(%1,%2)").arg(login.address, login.userName));
+        if (discoverSucceeds)
+            record = discoverAnswer;
+        return discoverSucceeds;
+    }
+    void writeWirelessRegister(const CameraLogin &login, uint reg, uint value, int kind) override
+    {
+        calls.append(QStringLiteral("write(%1,0x%2,0x%3,%4)")
+                         .arg(login.address)
+                         .arg(reg, 0, 16)
+                         .arg(value, 0, 16)
+                         .arg(kind));
+    }
+    void stepWirelessLamp(
+        const CameraLogin &login, const QString &reply, uint reg, int kind) override
+    {
+        calls.append(
+            QStringLiteral("lamp(%1,0x%2,%3)").arg(reply.trimmed()).arg(reg, 0, 16).arg(kind));
+    }
+    void showImageSharingList() override { calls.append(QStringLiteral("showImageSharingList")); }
+    void showWirelessList() override { calls.append(QStringLiteral("showWirelessList")); }
+
+    int queryResult = 1;
+    ImageSharingServerInfo serverAnswer;
+    std::function<void()> onQuery;
+    bool discoverSucceeds = false;
+    DiscoverInfo discoverAnswer;
+    QStringList calls;
+};
+
+// The controls of a running USB camera: the lamp state it reports and every command it got.
+class FakeCameraControls : public ICameraControls
+{
+public:
+    int getLamp(int *value) override
+    {
+        *value = lamp;
+        return getLampResult;
+    }
+    int setLamp(int row) override
+    {
+        calls.append(QStringLiteral("setLamp(%1)").arg(row));
+        return 0;
+    }
+    int setAutoTuneTrigger() override
+    {
+        calls.append(QStringLiteral("setAutoTuneTrigger"));
+        return 0;
+    }
+    int setPowerOff() override
+    {
+        calls.append(QStringLiteral("setPowerOff"));
+        return 0;
+    }
+
+    int lamp = 0;
+    int getLampResult = 0;
+    QStringList calls;
+};
+
+class FakePowerMonitor : public kx::platform::IPowerMonitor
+{
+public:
+    void setSleepHandler(SleepHandler handler) override { handler_ = std::move(handler); }
+    // The machine sleeps and wakes again.
+    void suspendAndResume()
+    {
+        if (handler_) {
+            handler_(true);
+            handler_(false);
+        }
+    }
+
+private:
+    SleepHandler handler_;
+};
+
+class FakeDisplayMonitor : public kx::platform::IDisplayMonitor
+{
+public:
+    void setChangeHandler(ChangeHandler handler) override { handler_ = std::move(handler); }
+    void change()
+    {
+        if (handler_)
+            handler_();
+    }
+
+private:
+    ChangeHandler handler_;
+};
+
 // Builds a controller over doubles and keeps borrowed pointers to them.
 struct MainFormRig
 {
@@ -154,10 +345,20 @@ struct MainFormRig
     FakeMassStoragePower *power = nullptr;
     RecordingWarningBox *warnings = nullptr;
     FakeDeviceMonitor *monitor = nullptr;
+    FakeCaptureLibrary *capture = nullptr;
+    FakeControllerNetwork *network = nullptr;
+    FakePowerMonitor *sleepNotices = nullptr;
+    FakeDisplayMonitor *displays = nullptr;
+    // The controls handed out for the last camera object.
+    FakeCameraControls *controls = nullptr;
     qint64 freeBytes = 1LL << 40;
     int powerOnAnswer = 1; // what the camera drive double answers from the start
     QList<int> exitCodes;
     QStringList journal; // identification and power calls, in order
+    // The clock the controller reads, and the waits it asked for (none is really waited).
+    QDateTime now = QDateTime(QDate(2024, 5, 6), QTime(10, 0, 0));
+    QList<int> sleeps;
+    std::function<void(int)> onSleep;
 
     // exitToApplication: leave the real queued exit in place instead of recording the code.
     std::unique_ptr<MainForm> make(int identifiedModel, const QString &location = QString(),
@@ -181,7 +382,34 @@ struct MainFormRig
         auto monitorDouble = std::make_unique<FakeDeviceMonitor>();
         monitor = monitorDouble.get();
         services.usbListener = std::make_unique<USBListener>(std::move(monitorDouble));
-        services.hibernate = std::make_unique<Hibernate>(WId(0), nullptr, nullptr);
+        auto sleepDouble = std::make_unique<FakePowerMonitor>();
+        sleepNotices = sleepDouble.get();
+        auto displayDouble = std::make_unique<FakeDisplayMonitor>();
+        displays = displayDouble.get();
+        services.hibernate
+            = std::make_unique<Hibernate>(WId(0), std::move(sleepDouble), std::move(displayDouble));
+        auto captureDouble = std::make_unique<FakeCaptureLibrary>();
+        capture = captureDouble.get();
+        services.captureLibrary = std::move(captureDouble);
+        auto networkDouble = std::make_unique<FakeControllerNetwork>();
+        network = networkDouble.get();
+        services.network = std::move(networkDouble);
+        // Never the session keyring of the user running the tests: the key file of the
+        // (test) settings folder only.
+        services.secrets = std::make_unique<kx::platform::SecretStore>(nullptr,
+            std::make_unique<kx::platform::LocalKeySecrets>(
+                kx::platform::AppPaths::configFolder()));
+        services.cameraControls = [this](DC_Recv *) -> std::unique_ptr<ICameraControls> {
+            auto controlsDouble = std::make_unique<FakeCameraControls>();
+            controls = controlsDouble.get();
+            return controlsDouble;
+        };
+        services.now = [this] { return now; };
+        services.sleep = [this](int ms) {
+            sleeps.append(ms);
+            if (onSleep)
+                onSleep(ms);
+        };
         services.freeBytes = [this](const QString &) { return freeBytes; };
         if (!exitToApplication)
             services.exitApplication = [this](int code) { exitCodes.append(code); };
@@ -238,6 +466,21 @@ public:
             [this](bool v) { events.append(named("ChangeRTSPServerButtonState", v)); });
         connect(&form, &MainForm::ClearAnnotation, this,
             [this] { events.append(QStringLiteral("ClearAnnotation")); });
+        connect(&form, &MainForm::setErrorMessageToPreview, this, [this](char *title, char *text) {
+            events.append(QStringLiteral("setErrorMessageToPreview(%1,%2)")
+                              .arg(QString::fromUtf8(title), QString::fromUtf8(text)));
+        });
+        connect(&form, &MainForm::CreateTimeLapseTimer, this, [this](const QString &name) {
+            events.append(QStringLiteral("CreateTimeLapseTimer(%1)").arg(name));
+        });
+        connect(&form, &MainForm::FreezScreenForNoData, this,
+            [this](bool v) { events.append(named("FreezScreenForNoData", v)); });
+        connect(&form, &MainForm::StopFrameNumberTimer, this,
+            [this](bool v) { events.append(named("StopFrameNumberTimer", v)); });
+        connect(&form, &MainForm::SignalToStopRecordUseRecordForm, this,
+            [this] { events.append(QStringLiteral("SignalToStopRecordUseRecordForm")); });
+        connect(&form, &MainForm::ResetGetDirectXObjectState, this,
+            [this] { events.append(QStringLiteral("ResetGetDirectXObjectState")); });
     }
 
     // Starts the live view through the preview button and checks that it runs.
@@ -294,6 +537,14 @@ private:
 
     MainForm &form_;
 };
+
+// Points the settings folder of this test process at a temporary folder (XDG_CONFIG_HOME) and
+// opens the settings there, so no test touches the settings of the user running it.
+inline void useTemporarySettingsFolder(const QString &folder)
+{
+    qputenv("XDG_CONFIG_HOME", folder.toUtf8());
+    PivraInitialize();
+}
 
 // g_RegIniInfo as a fresh start leaves it: nothing saved, first camera.
 inline void resetSettings()

@@ -7,6 +7,7 @@
 
 #include <QApplication>
 #include <QElapsedTimer>
+#include <QTemporaryDir>
 #include <gtest/gtest.h>
 
 namespace {
@@ -293,33 +294,19 @@ TEST_F(MainFormDevices, ARecordingThatNeverConfirmsItsStopIsGivenUpOn)
 TEST_F(MainFormDevices, SwitchingToNetworkSourcesAsksForTheirLists)
 {
     auto none = rig.make(0);
-    {
-        LogCapture log;
-        none->ChangDeviceModel(8);
-        EXPECT_TRUE(log.contains("MainForm::GetRTSPIP_FastChange"));
-        EXPECT_EQ(none->deviceModel(), 8);
-    }
+    none->ChangDeviceModel(8);
+    EXPECT_EQ(rig.network->calls, QStringList { "showImageSharingList" });
+    EXPECT_EQ(none->deviceModel(), 8);
 
     MainFormRig usb;
     auto camera = usb.make(11, QStringLiteral("1-2"));
-    {
-        LogCapture log;
-        camera->ChangDeviceModel(8);
-        EXPECT_TRUE(log.contains("MainForm::GetRTSPIP_FastChange"));
-        EXPECT_EQ(camera->deviceModel(), 11);
-    }
-    {
-        LogCapture log;
-        camera->ChangDeviceModel(13);
-        EXPECT_TRUE(log.contains("MainForm::GetWirelessIP_FastChange"));
-        EXPECT_EQ(camera->deviceModel(), 11);
-    }
-    {
-        LogCapture log;
-        camera->ChangDeviceModel(5); // nothing to switch to
-        EXPECT_FALSE(log.contains("FastChange"));
-        EXPECT_EQ(camera->deviceModel(), 11);
-    }
+    camera->ChangDeviceModel(8);
+    EXPECT_EQ(camera->deviceModel(), 11);
+    camera->ChangDeviceModel(13);
+    EXPECT_EQ(camera->deviceModel(), 11);
+    camera->ChangDeviceModel(5); // nothing to switch to
+    EXPECT_EQ(camera->deviceModel(), 11);
+    EXPECT_EQ(usb.network->calls, (QStringList { "showImageSharingList", "showWirelessList" }));
 }
 
 } // namespace
@@ -328,6 +315,8 @@ int main(int argc, char **argv)
 {
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
+    QTemporaryDir settings;
+    kx::test::useTemporarySettingsFolder(settings.path());
     ::testing::InitGoogleTest(&argc, argv);
     return RUN_ALL_TESTS();
 }

@@ -1,0 +1,44 @@
+#pragma once
+
+#include "settings/DiscoverInfo.h"
+#include "settings/ImageSharingServerInfo.h"
+
+#include <QByteArray>
+#include <QString>
+
+// Where and as whom a wireless or network camera is reached.
+struct CameraLogin
+{
+    QString address;
+    QString userName;
+    QString password;
+};
+
+// The network conversations of the controller with image-sharing servers and wireless cameras:
+// the server query and remote-control messages, the wireless camera's discovery read and register
+// access, and the two source lists. The controller keeps the state around them; these calls do
+// the talking.
+class IControllerNetwork
+{
+public:
+    virtual ~IControllerNetwork() = default;
+
+    // Asks the image-sharing server at address for its record (TCP port 60002). 0 with record
+    // filled; 1 to 12 name the step that failed.
+    virtual int queryImageSharingServer(const QString &address, ImageSharingServerInfo &record) = 0;
+    // One remote-control message to the image-sharing server at address (TCP port 60001).
+    // 0 when the server took it.
+    virtual int sendRemoteControl(const QByteArray &address, int command, int value) = 0;
+    // Refreshes a wireless camera's discovery record from its "/cgi-bin/admin/cgiDiscover.cgi".
+    virtual bool readWirelessDiscovery(const CameraLogin &login, DiscoverInfo &record) = 0;
+    // Writes a register of a wireless camera through the CGI program of kind (1 to 5).
+    virtual void writeWirelessRegister(const CameraLogin &login, uint reg, uint value, int kind)
+        = 0;
+    // Steps the wireless camera's lamp on from the register reply that reported its state.
+    virtual void stepWirelessLamp(
+        const CameraLogin &login, const QString &reply, uint reg, int kind)
+        = 0;
+    // Shows the list of image-sharing servers (saved or searched) / of wireless cameras.
+    virtual void showImageSharingList() = 0;
+    virtual void showWirelessList() = 0;
+};

@@ -1,0 +1,720 @@
+// The controller's answers to the bar buttons: power, freeze, time lapse, annotation, mask and
+// spotlight, lamp, auto tune, settings, resolution change, the camera object and keypad thread,
+// and the still procedure of the older cameras.
+
+#include "app/DetectThread.h"
+#include "app/HttpClient.h"
+#include "app/MainForm.h"
+#include "app/ModelTables.h"
+#include "app/RegIniInfo.h"
+#include "app/StreamSourceCheck.h"
+#include "app/WaitCursor.h"
+#include "platform/Log.h"
+#include "settings/NV900_EthernetCommend.h"
+
+#include <QDir>
+#include <QNetworkRequest>
+#include <QPainter>
+#include <QUrl>
+#include <QWindow>
+#include <QtEndian>
+
+namespace {
+
+// Rows of the network camera's command table: "Power" with "1" (also the query) and with "0".
+constexpr int kPowerOnRow = 64;
+constexpr int kPowerOffRow = 65;
+constexpr int kPowerPollRounds = 5;
+constexpr int kPowerPollMs = 1000;
+// The wireless camera's lamp register and the CGI program that reads it.
+constexpr uint kLampRegister = 0x90000;
+constexpr int kLampCgiKind = 2;
+constexpr int kLampReadTimeoutMs = 1000;
+// One-shot auto focus of the wireless camera: register, value, CGI program.
+constexpr uint kAutoFocusRegister = 0xc0000;
+constexpr uint kAutoFocusValue = 0x1000c;
+constexpr int kAutoFocusCgiKind = 2;
+// A still of the older cameras needs this much free space.
+constexpr qint64 kStillFreeBytes = 2LL * 1024 * 1024;
+// Larger native sizes are not believed: the buffer is allocated from them.
+constexpr int kMaxStillSide = 16384;
+
+// The 54-byte header that makes a still of the capture library a BMP file in memory.
+QByteArray bmpHeader(int width, int height, int bitsPerPixel)
+{
+    uchar bytes[54] = {};
+    const quint32 pixelBytes = quint32(width) * quint32(height) * 4;
+    bytes[0] = 'B';
+    bytes[1] = 'M';
+    qToLittleEndian<quint32>(pixelBytes + 54, bytes + 2);
+    qToLittleEndian<quint32>(54, bytes + 10);
+    qToLittleEndian<quint32>(40, bytes + 14);
+    qToLittleEndian<qint32>(width, bytes + 18);
+    qToLittleEndian<qint32>(height, bytes + 22);
+    qToLittleEndian<quint16>(1, bytes + 26);
+    qToLittleEndian<quint16>(quint16(bitsPerPixel), bytes + 28);
+    return QByteArray(reinterpret_cast<const char *>(bytes), int(sizeof bytes));
+}
+
+// http://address/path?query on a wireless camera whose address must be a host, optionally with a
+// port; invalid otherwise.
+QUrl wirelessCameraUrl(const QString &address, const QString &path, const QString &query)
+{
+    QByteArray host = address.trimmed().toLatin1();
+    QByteArray port;
+    const int colon = host.indexOf(':');
+    if (colon >= 0) {
+        port = host.mid(colon + 1);
+        host.truncate(colon);
+        if (!StreamSourceCheck::isPortText(port))
+            return QUrl();
+    }
+    if (!StreamSourceCheck::isHost(host))
+        return QUrl();
+    QUrl url;
+    url.setScheme(QStringLiteral("http"));
+    url.setHost(QString::fromLatin1(host));
+    if (!port.isEmpty())
+        url.setPort(port.toInt());
+    url.setPath(path);
+    url.setQuery(query);
+    return url;
+}
+
+} // namespace
+
+void MainForm::emitError(const char *title, const char *text)
+{
+    QByteArray titleText(title);
+    QByteArray messageText(text);
+    emit setErrorMessageToPreview(titleText.data(), messageText.data());
+}
+
+void MainForm::pollNetworkPower(
+    NV900_EthernetCommend &command, const std::function<bool(int)> &done)
+{
+    for (int round = 0; round < kPowerPollRounds; ++round) {
+        waitMs(kPowerPollMs);
+        const int value = queryNetworkPower(command);
+        qCDebug(kxApp) << "value" << value;
+        if (done(value))
+            return;
+    }
+}
+
+void MainForm::PowerButtonPress()
+{
+    // A press that arrives while the controller waits for a camera is one too many.
+    if (m_NavState.Power == '0' || m_BarMode == 0 || m_waitDepth > 0)
+        return;
+    disconnectUsbListener();
+    emit CloseSearchWindow();
+    emit ChangeLeftRightBarStateMode(1, m_DeviceModel);
+
+    if (m_BarMode == 1) {
+        if (ModelTables::isNetworkModel(m_DeviceModel)) {
+            NV900_EthernetCommend command(nullptr, m_address, m_userName, m_password);
+            command.sendCommandWithValue(ethernetCommandRow(kPowerOnRow));
+            {
+                WaitCursor waitCursor;
+                pollNetworkPower(command, [](int value) { return value != 0; });
+            }
+            // The heartbeat asks once more and reconnects when the camera is up.
+            m_powerQueryPending = true;
+        } else {
+            m_power->setPowerOn();
+        }
+        m_PowerState = 1;
+        m_NavState.Preview = '1';
+        m_NavState.Power = '1';
+    } else if (m_BarMode == 2 && ModelTables::isPowerControlModel(m_DeviceModel)) {
+        if (m_DeviceModel == 17 || m_DeviceModel == 19) {
+            NV900_EthernetCommend command(nullptr, m_address, m_userName, m_password);
+            command.sendCommandWithValue(ethernetCommandRow(kPowerOffRow));
+            PreviewButtonPress();
+            {
+                WaitCursor waitCursor;
+                pollNetworkPower(command, [](int value) { return value != 1; });
+            }
+            m_DeviceState = DeviceFound;
+            m_PowerState = 0;
+            m_NavState.Preview = '1';
+            m_NavState.Power = '1';
+        } else if (m_NavState.Power == '2' && m_cameraControls) {
+            m_cameraControls->setPowerOff();
+            PreviewButtonPress();
+            m_DeviceState = DeviceFound;
+            m_PowerState = 0;
+            m_NavState.Power = '1';
+        }
+    }
+    connectUsbListener();
+}
+
+void MainForm::FreezeButtonPress()
+{
+    if (m_NavState.Freeze == '1') {
+        emit SignalForFreeze();
+        m_NavState.Record = '0';
+        m_NavState.Freeze = '2';
+        m_NavState.TimeLapse = '0';
+        m_NavState.Setting = '0';
+    } else if (m_NavState.Freeze == '2') {
+        emit SignalForUnFreeze();
+        m_NavState.Record = '1';
+        m_NavState.Freeze = '1';
+        m_NavState.TimeLapse = '1';
+        m_NavState.Setting = '1';
+    }
+}
+
+void MainForm::EnableTimeLapse(int mode, QString name, int date, int time)
+{
+    m_timeLapseState = mode;
+    m_timeLapseName = name;
+    if (mode == 1) {
+        emit SignalForProcessFormShow();
+        emit CreateTimeLapseTimer(name);
+    } else if (mode == 2) {
+        emit SignalForProcessFormShow();
+        m_scheduledDate = date;
+        m_scheduledTime = time;
+    }
+}
+
+void MainForm::SuspendTimeLapse(bool run)
+{
+    if (run) {
+        m_timeLapseState = 1;
+        emit EnableLeftButtonForTimeLapse();
+        emit SignalForProcessFormShow();
+        emit CreateTimeLapseTimer(m_timeLapseName);
+        emit HiddenProcessForIS();
+    } else {
+        m_timeLapseState = 0;
+        restoreCaptureStates();
+        emit SignalForTimeLapseEnd();
+    }
+}
+
+void MainForm::TimeLapseFormClose()
+{
+    restoreCaptureStates();
+}
+
+void MainForm::AnnotationButtonPress()
+{
+    if (m_NavState.Annotation == '0')
+        return;
+    if (!(m_NavState.Mask == '1' && m_NavState.SpotLight == '1')) {
+        m_NavState.Mask = m_NavState.SpotLight = '1';
+        emit CloseMaskItem();
+    }
+    if (m_NavState.Annotation == '1') {
+        m_annotationOpen = true;
+        emit SignalToPreviewFormForAnnotationForm(true);
+        m_NavState.Annotation = '2';
+        emit AnnotationButtonClicked();
+    } else if (m_NavState.Annotation == '2') {
+        m_annotationOpen = false;
+        emit SignalToPreviewFormForAnnotationForm(false);
+        m_NavState.Annotation = '1';
+        emit CloseAnnotationForm();
+    }
+}
+
+void MainForm::MaskButtonPress(bool on)
+{
+    if (m_NavState.Mask == '0')
+        return;
+    if (m_NavState.Annotation == '2') {
+        m_annotationOpen = false;
+        emit SignalToPreviewFormForAnnotationForm(false);
+        emit CloseAnnotationForm();
+    }
+    if (m_NavState.SpotLight == '2')
+        emit CloseMaskItem();
+    if (on) {
+        m_NavState.Mask = '2';
+        emit MaskButtonClicked();
+    } else if (m_NavState.Mask == '2') {
+        m_NavState.Mask = '1';
+        emit CloseMaskItem();
+    }
+}
+
+void MainForm::SpotLightButtonPress(bool on)
+{
+    if (m_NavState.SpotLight == '0')
+        return;
+    if (m_NavState.Annotation == '2') {
+        m_annotationOpen = false;
+        emit SignalToPreviewFormForAnnotationForm(false);
+        emit CloseAnnotationForm();
+    }
+    if (m_NavState.Mask == '2')
+        emit CloseMaskItem();
+    if (on) {
+        m_NavState.SpotLight = '2';
+        emit SpotLightButtonClicked();
+    } else if (m_NavState.SpotLight == '2') {
+        m_NavState.SpotLight = '1';
+        emit CloseMaskItem();
+    }
+}
+
+void MainForm::MaskItemClose()
+{
+    m_NavState.Mask = '1';
+    m_NavState.SpotLight = '1';
+}
+
+void MainForm::UpdateMaskSpotStatus()
+{
+    MaskItemClose();
+}
+
+void MainForm::AnnotationFormClose()
+{
+    m_NavState.Annotation = '1';
+}
+
+void MainForm::SwitchToUnknownStatus()
+{
+    m_NavState.Annotation = m_NavState.Mask = m_NavState.SpotLight = '0';
+}
+
+void MainForm::SwitchToPlayBackMode(bool playback)
+{
+    if (playback != m_playback) {
+        emit InitialMaskSpot();
+        m_maskSpotReinitPending = true;
+    }
+    m_playback = playback;
+    if (m_NavState.Annotation == '2') {
+        if (!playback)
+            emit CloseAnnotationForm();
+        emit ClearAnnotation();
+    } else if (m_NavState.Mask == '2') {
+        if (m_NavState.SpotLight == '2')
+            emit CloseMaskItem();
+        emit MaskButtonClicked();
+    } else if (m_NavState.SpotLight == '2') {
+        emit SpotLightButtonClicked();
+    }
+    if (playback) {
+        if (m_NavState.Annotation != '2')
+            m_NavState.Annotation = '1';
+        m_NavState.Mask = m_NavState.SpotLight = '1';
+        emit InitialMaskSpot();
+    }
+}
+
+void MainForm::LampButtonRelease()
+{
+    if (m_waitDepth > 0)
+        return;
+    int value = 0;
+    switch (m_DeviceModel) {
+    case 8:
+        RTSPClientCommand(2, 1);
+        break;
+    case 11:
+    case 15:
+        if (m_cameraControls && m_cameraControls->getLamp(&value) == 0)
+            m_cameraControls->setLamp(value == 2 ? 2 : 3);
+        break;
+    case 12:
+        if (m_cameraControls && m_cameraControls->getLamp(&value) == 0)
+            m_cameraControls->setLamp(5 - value);
+        break;
+    case 16:
+        if (m_cameraControls && m_cameraControls->getLamp(&value) == 0)
+            m_cameraControls->setLamp(value == 2 ? 2 : value == 0 ? 4 : 3);
+        break;
+    case 17: {
+        int lamp = -1;
+        emit SignalForNV900EthernetGetLamp(&lamp);
+        if (lamp != -1)
+            emit SignalForNV900EthernetSetLamp(lamp == 1 ? 2 : lamp == 0 ? 4 : 3);
+        break;
+    }
+    case 13:
+    case 14: {
+        const QUrl url
+            = wirelessCameraUrl(m_address, QStringLiteral("/cgi-bin/admin/cgiIoctlDcCtrl.cgi"),
+                QStringLiteral("id=%1").arg(kLampRegister));
+        if (!url.isValid()) {
+            qCWarning(kxApp, "MainForm::LampButtonRelease: the camera address is no host");
+            break;
+        }
+        QNetworkRequest request(url);
+        const QByteArray account = (m_userName + QLatin1Char(':') + m_password).toUtf8();
+        request.setRawHeader("Authorization", "Basic " + account.toBase64());
+        HttpClient client;
+        client.setTimeout(kLampReadTimeoutMs);
+        ++m_waitDepth;
+        const QString reply = client.get(request);
+        --m_waitDepth;
+        if (!reply.isNull())
+            ReadAndWriteFinished_QString(reply, kLampRegister, kLampCgiKind);
+        break;
+    }
+    default:
+        break;
+    }
+    m_NavState.Lamp = '1';
+}
+
+void MainForm::AutoTuneButtonRelease()
+{
+    if (m_NavState.AutoTune == '0')
+        return;
+    switch (m_DeviceModel) {
+    case 8:
+        RTSPClientCommand(1, 1);
+        break;
+    case 13:
+    case 14:
+        WriteASIC_RV300(kAutoFocusRegister, kAutoFocusValue, kAutoFocusCgiKind);
+        break;
+    case 17:
+    case 19:
+        emit SignalForNV900EthernetAutoTune();
+        break;
+    case 11:
+    case 12:
+    case 15:
+    case 16:
+    case 18:
+    case 20:
+        if (m_cameraControls)
+            m_cameraControls->setAutoTuneTrigger();
+        break;
+    default:
+        break;
+    }
+    m_NavState.AutoTune = '1';
+}
+
+void MainForm::PropertyButtonPress(bool show)
+{
+    m_NavState.Setting = '2';
+    if (m_DeviceModel != 8)
+        return;
+    if (m_remoteGeneration == 1) {
+        if (show)
+            emit SignalForSettingFormShow();
+        else
+            emit SignalForSettingFormClose();
+    } else if (m_remoteGeneration == 2) {
+        if (show)
+            emit SignalForG7SettingFormShow();
+        else
+            emit SignalForG7SettingFormClose();
+    }
+}
+
+void MainForm::SettingFormClose()
+{
+    m_NavState.Setting = '1';
+}
+
+void MainForm::OptionsFormClose()
+{
+    m_NavState.Options = '1';
+}
+
+void MainForm::SwitchResolutionSlot(int)
+{
+    m_BarMode = 1;
+    ChangeStateModeBitmapImage();
+    stopKeypadThread();
+}
+
+void MainForm::SetCameraControl(DC_Recv *camera)
+{
+    m_cameraControl = camera;
+    if (camera) {
+        m_cameraControls = m_makeCameraControls(camera);
+        startKeypadThread();
+    } else {
+        stopKeypadThread();
+        m_cameraControls.reset();
+    }
+}
+
+void MainForm::SetPowerControl(DC_MSDC_Control *)
+{
+    if (m_power)
+        m_NavState.Power = m_power->isDevicePowerOn() != 0 ? '2' : '1';
+}
+
+void MainForm::startKeypadThread()
+{
+    const int model = m_DeviceModel;
+    if ((model != 11 && model != 12 && model != 15) || !m_cameraControl)
+        return;
+    // One poller per camera: a second start replaces the first.
+    stopKeypadThread();
+    m_keypadThread
+        = std::make_unique<DetectThread>(model, m_cameraControl, m_userName, m_password, m_address);
+    connect(m_keypadThread.get(), &DetectThread::FreezeKeyPadClick, this,
+        &MainForm::SignalForFreezeButton);
+    connect(m_keypadThread.get(), &DetectThread::CaptureKeyPadClick, this,
+        &MainForm::SignalForCaptureButton);
+    m_keypadThread->start(QThread::InheritPriority);
+}
+
+void MainForm::StartGrabFrameFromTR1XX()
+{
+    if (m_DeviceModel == 8 && m_NavState.Record != '2') {
+        m_BarMode = 2;
+        ChangeStateModeBitmapImage();
+    }
+    startKeypadThread();
+}
+
+void MainForm::StopGrabFrameFromTR1XX()
+{
+    stopKeypadThread();
+}
+
+void MainForm::SetFreezScreenState(bool check)
+{
+    m_noDataCheck = check;
+}
+
+void MainForm::SetRTSPServerState(bool on)
+{
+    m_rtspServerState = on;
+}
+
+void MainForm::ReceiveCurrentImage(QImage image)
+{
+    m_currentImage = image;
+    emit SendCurrentImage(m_currentImage.copy());
+}
+
+void MainForm::SendFreezeImage(QImage image)
+{
+    m_freezeImage = image;
+}
+
+void MainForm::ResetRTSPQueryLinkNumber()
+{
+    m_linkRetryCount = 0;
+}
+
+void MainForm::WatchFileList()
+{
+    m_watchFileList = true;
+}
+
+void MainForm::ResetWatchFileList()
+{
+    m_watchFileList = false;
+}
+
+void MainForm::ResetWatchPlaybackList()
+{
+    m_watchPlaybackList = true;
+}
+
+void MainForm::FactoryResetForRV300() { }
+
+// ---- Slots nothing connects.
+
+void MainForm::CaptureButtonPress()
+{
+    if (m_NavState.Capture == '1')
+        m_NavState.Capture = '2';
+}
+
+void MainForm::CaptureButtonRelease()
+{
+    if (m_NavState.Capture == '0')
+        return;
+    if (m_freeBytes(m_storagePath) < kStillFreeBytes) {
+        m_warningBox->warning(tr("There is not enough free disk space to save the file."));
+        m_NavState.Capture = '1';
+        return;
+    }
+    emit ClearSelection();
+    m_NavState.Capture = '0';
+
+    const QString name = m_now().toString(QStringLiteral("yyyy-MM-dd-hh-mm-ss"));
+    const QString path = QDir(m_storagePath).filePath(name + QStringLiteral(".jpg"));
+    // A second press within the same second would overwrite the first still.
+    if (name == m_lastCaptureName) {
+        m_NavState.Capture = '1';
+        return;
+    }
+    m_lastCaptureName = name;
+
+    emit GetSceneContent(m_annotationImage);
+    int width = 0;
+    int height = 0;
+    int sizeCode = 0;
+    m_capture->GetNativeVideoSize(&width, &height, &sizeCode);
+    if (width <= 0 || height <= 0 || width > kMaxStillSide || height > kMaxStillSide) {
+        qCWarning(
+            kxApp, "MainForm::CaptureButtonRelease: no usable picture size %dx%d", width, height);
+        m_NavState.Capture = '1';
+        return;
+    }
+
+    QImage frame(width, height, QImage::Format_ARGB32);
+    if (m_NavState.Freeze == '2') {
+        emit QueryFreezeImage();
+        waitMs(10);
+        frame = m_freezeImage;
+    } else {
+        const int pixelBytes = width * height * 4;
+        const int model = m_DeviceModel;
+        const bool wide = model == 8 || model == 9 || model == 10
+            || (model == 7 && g_RegIniInfo.SimpleMode == 0);
+        QByteArray bmp = bmpHeader(width, height, wide ? 32 : 24);
+        bmp.resize(54 + pixelBytes);
+        m_capture->CaptureStillImageToFile(bmp.data() + 54);
+        frame.loadFromData(bmp, "BMP");
+    }
+
+    QImage result(width, height, QImage::Format_ARGB32);
+    {
+        QPainter painter(&result);
+        painter.setCompositionMode(QPainter::CompositionMode_Source);
+        painter.fillRect(result.rect(), Qt::transparent);
+        painter.setCompositionMode(QPainter::CompositionMode_SourceOver);
+        painter.drawImage(0, 0, m_annotationImage);
+        painter.setCompositionMode(QPainter::CompositionMode_DestinationOver);
+        painter.drawImage(0, 0, frame);
+    }
+    if (!result.save(path, "JPG"))
+        m_warningBox->warning(tr("Image save failed !!!"));
+    waitMs(3);
+    m_NavState.Capture = '1';
+    emit SaveAsToThreadList(QFileInfo(path).fileName());
+}
+
+void MainForm::AutoTuneButtonPress()
+{
+    if (m_NavState.AutoTune == '1')
+        m_NavState.AutoTune = '2';
+}
+
+void MainForm::LampButtonPress()
+{
+    if (m_NavState.Lamp == '1')
+        m_NavState.Lamp = '2';
+}
+
+void MainForm::OptionsButtonPress()
+{
+    if (m_NavState.Options == '1') {
+        m_NavState.Options = '2';
+        emit OptionsButtonClicked();
+    }
+}
+
+void MainForm::MainButtonPress()
+{
+    if (QWindow *window = windowHandle())
+        window->startSystemMove();
+}
+
+void MainForm::BrightnessButtonPress() { }
+
+void MainForm::MaskButtonRelease() { }
+
+void MainForm::SpotLightButtonRelease() { }
+
+void MainForm::PreviewFormClose() { }
+
+void MainForm::ReceiveSceneContent(QGraphicsScene *) { }
+
+void MainForm::QuerySceneImage()
+{
+    emit GetSceneImage(m_sceneImage);
+    emit SendSceneImage(m_sceneImage);
+}
+
+void MainForm::QuerySceneImage_TimeLapse(QImage)
+{
+    emit GetSceneContent(m_annotationImage);
+}
+
+void MainForm::ReceiveSceneImage(QImage image)
+{
+    m_sceneImage = image;
+    emit SendSceneImage(m_sceneImage);
+}
+
+void MainForm::PreviewButtonPressForRetry(int)
+{
+    if (m_NavState.Preview == '1') {
+        m_NavState.Preview = '2';
+        m_BarMode = 2;
+        emit StartPreviewVideoForRetry();
+        if (m_maskSpotReinitPending) {
+            emit InitialMaskSpot();
+            m_maskSpotReinitPending = false;
+        }
+        emit ChangeRTSPServerButtonState(m_DeviceModel < 8 || m_DeviceModel > 10);
+        emit UpdateOptionForm();
+        return;
+    }
+    if (m_NavState.Preview != '2')
+        return;
+    if (m_NavState.Record == '2' || m_NavState.TimeLapse == '2' || m_busy)
+        return;
+    if (!m_picturePlayback)
+        emit ClearAnnotation();
+    m_NavState.Setting = '1';
+    m_freePreviewComplete = false;
+    emit StopPreviewVideo();
+    waitForReply(m_freePreviewComplete, "FreePreviewComplete");
+    m_NavState.Preview = '1';
+    m_NavState.Capture = m_NavState.Record = m_NavState.Freeze = m_NavState.TimeLapse = '0';
+    // An open mask or spotlight comes back over the next picture; the annotation tools close.
+    if (m_NavState.Mask == '2')
+        emit MaskButtonClicked();
+    else if (m_NavState.SpotLight == '2')
+        emit SpotLightButtonClicked();
+    if (m_NavState.Annotation == '2') {
+        m_annotationOpen = false;
+        emit CloseAnnotationForm();
+        m_NavState.Annotation = '1';
+    }
+    m_BarMode = 1;
+    ChangeStateModeBitmapImage();
+}
+
+void MainForm::RePreviewButton()
+{
+    qCDebug(kxApp, "m_NavState.Preview %d", int(m_NavState.Preview));
+}
+
+void MainForm::DisplayAboutForm()
+{
+    emit ShowAboutForm();
+}
+
+void MainForm::EnableTR1XXLeftRightBarStateTimerTimer()
+{
+    emit ChangeLeftRightBarStateMode(2, m_DeviceModel);
+    if (g_RegIniInfo.SimpleMode != 0)
+        emit DisableAnnotation();
+}
+
+void MainForm::SetPreviewOnTimer()
+{
+    m_NavState.Preview = '1';
+    qCDebug(kxApp, "MainForm::SetPreviewOnTimer will call PreviewButtonPress()");
+    emit USBButtonclick();
+}
+
+// The zoom and brightness sliders served only camera models this program never assigns.
+void MainForm::ZoomSliderOnChanged(int) { }
+
+void MainForm::BrightnessSliderOnChanged(int) { }

@@ -1,0 +1,493 @@
+// The controller's streaming sources: the image-sharing server list ("VideoStreaming.ini"), the
+// saved wireless accounts ("RV300_PWD.ini"), switching the live view to a server or a wireless or
+// network camera of the lists, the login kept for them, and the tag scanner of their replies.
+
+#include "app/MainForm.h"
+#include "app/NumberText.h"
+#include "app/RegIniInfo.h"
+#include "app/SettingsStore.h"
+#include "app/StreamSourceCheck.h"
+#include "app/WaitCursor.h"
+#include "app/WirelessAccountFile.h"
+#include "platform/AppPaths.h"
+#include "platform/Log.h"
+#include "settings/NV900_EthernetCommend.h"
+
+#include <QDir>
+#include <QFile>
+#include <QTimer>
+#include <algorithm>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+
+namespace {
+
+const char *const kStreamingFile = "VideoStreaming.ini";
+const char *const kStreamingInfoGroup = "VideoStreaming_INFO";
+const char *const kWirelessListFile = "RV300.ini";
+constexpr int kTagBufferBytes = 32;
+// RTSPClientGetServerInfo: the answer came, but its record was not taken.
+constexpr int kRecordRefused = 12;
+
+QByteArray streamingGroup(int n)
+{
+    return QByteArrayLiteral("VideoStreaming_") + QByteArray::number(n);
+}
+
+// One key of "BASIC_INFO": the file and the settings record together.
+void writeSetting(const char *folder, const char *key, const QByteArray &value, SettingText &field)
+{
+    SetIniData_Standard("BASIC_INFO", key, value.constData(), folder);
+    field = QString::fromUtf8(value);
+}
+
+} // namespace
+
+// ---- Helpers.
+
+QString MainForm::GetAPPDATALocation()
+{
+    const QString folder = QString::fromUtf8(settingsFolderString());
+    if (!folder.isEmpty())
+        return folder;
+    return kx::platform::AppPaths::configFolder() + QLatin1Char('/');
+}
+
+QString MainForm::settingsFolder() const
+{
+    return GetAPPDATALocation();
+}
+
+char *MainForm::OpenTag(const char *name)
+{
+    thread_local char tag[kTagBufferBytes];
+    std::snprintf(tag, sizeof tag, "<%s>", name ? name : "");
+    return tag;
+}
+
+int MainForm::FindTagValue(char *text, const char *name, char *output, size_t outputSize)
+{
+    if (!text || !name || !output || outputSize == 0)
+        return 0;
+    // A tag that does not fit the tag buffer would be looked for cut short.
+    if (std::strlen(name) + 3 > size_t(kTagBufferBytes))
+        return 0;
+    const char *tag = OpenTag(name);
+    const size_t tagLength = std::strlen(tag);
+    for (const char *at = text; *at; ++at) {
+        if (std::strncmp(at, tag, tagLength) != 0)
+            continue;
+        const char *value = at + tagLength;
+        while (*value == ' ')
+            ++value;
+        const char *end = std::strchr(value, '<');
+        if (!end)
+            end = value + std::strlen(value);
+        while (end > value && end[-1] == ' ')
+            --end;
+        const size_t length = std::min(size_t(end - value), outputSize - 1);
+        std::memcpy(output, value, length);
+        output[length] = '\0';
+        return 1;
+    }
+    return 0;
+}
+
+// ---- The records of the two lists.
+
+const ImageSharingServerInfo &MainForm::serverRecord(int position) const
+{
+    return m_serverRecords.at(size_t(std::clamp(position, 0, kServerRecordCount - 1)));
+}
+
+void MainForm::setServerRecord(int position, const ImageSharingServerInfo &record)
+{
+    if (position >= 0 && position < kServerRecordCount)
+        m_serverRecords[size_t(position)] = record;
+}
+
+const DiscoverInfo &MainForm::discoverRecord(int position) const
+{
+    return m_discoverRecords.at(size_t(std::clamp(position, 0, kDiscoverRecordCount - 1)));
+}
+
+void MainForm::setDiscoverRecord(int position, const DiscoverInfo &record)
+{
+    if (position >= 0 && position < kDiscoverRecordCount)
+        m_discoverRecords[size_t(position)] = record;
+}
+
+// ---- "VideoStreaming.ini".
+
+void MainForm::AddManualIPList(int position)
+{
+    if (position < 0 || position >= kServerRecordCount)
+        return;
+    const QByteArray folder = settingsFolder().toUtf8();
+    char text[256] = {};
+    if (GetBasicInfoFromINI_File(kStreamingInfoGroup, "DeviceNumber", text, folder.constData(),
+            kStreamingFile, sizeof text)
+        != 0) {
+        SetIniData_File(
+            kStreamingInfoGroup, "DeviceNumber", "0", folder.constData(), kStreamingFile);
+        std::strcpy(text, "0");
+    }
+    const int count = std::max(0, NumberText::leadingDecimal(QString::fromUtf8(text)));
+    const QByteArray address = m_serverRecords[size_t(position)].address();
+
+    for (int n = 0; n < count; ++n) {
+        char listed[256] = {};
+        if (GetBasicInfoFromINI_File(streamingGroup(n).constData(), "IP", listed,
+                folder.constData(), kStreamingFile, sizeof listed)
+                == 0
+            && address == listed)
+            return;
+    }
+    SetIniData_File(kStreamingInfoGroup, "DeviceNumber", QByteArray::number(count + 1).constData(),
+        folder.constData(), kStreamingFile);
+    AddVideoStreamingInfo(position, count, count);
+}
+
+void MainForm::AddVideoStreamingInfo(int position, int, int group)
+{
+    if (position < 0 || position >= kServerRecordCount)
+        return;
+    const ImageSharingServerInfo &record = m_serverRecords[size_t(position)];
+    const QByteArray folder = settingsFolder().toUtf8();
+    const QByteArray name = streamingGroup(group);
+    const auto write = [&](const char *key, const QByteArray &value) {
+        SetIniData_File(
+            name.constData(), key, value.constData(), folder.constData(), kStreamingFile);
+    };
+    write("IP", record.address());
+    write("RtspPort", QByteArray::number(record.rtspPort()));
+    write("VidSizeW", QByteArray::number(record.videoWidth()));
+    write("VidSizeH", QByteArray::number(record.videoHeight()));
+    write("streamName", record.path());
+    write("cameraGeneration", QByteArray::number(record.cameraGeneration()));
+    write("DevName", record.serverName().toUtf8());
+}
+
+int MainForm::RefreshWindowList(int imageSharing)
+{
+    const QString path = QDir(GetAPPDATALocation())
+                             .filePath(QString::fromLatin1(
+                                 imageSharing != 0 ? kStreamingFile : kWirelessListFile));
+    if (QFile::exists(path) && !QFile::remove(path))
+        qCWarning(kxApp, "MainForm::RefreshWindowList: %s cannot be removed; searching anyway",
+            qUtf8Printable(path));
+    if (imageSharing != 0)
+        GetRTSPIP_FastChange();
+    else
+        GetWirelessIP_FastChange();
+    return 0;
+}
+
+void MainForm::GetRTSPIP_FastChange()
+{
+    m_network->showImageSharingList();
+}
+
+void MainForm::GetWirelessIP_FastChange()
+{
+    m_network->showWirelessList();
+}
+
+// ---- Image-sharing servers.
+
+bool MainForm::acceptableServerRecord(const ImageSharingServerInfo &record) const
+{
+    // The address and port become "rtsp://address:port/path": only a host and a port, nothing
+    // that adds credentials, another path or a query.
+    if (!StreamSourceCheck::isHost(record.address())) {
+        qCWarning(
+            kxApp, "image-sharing record refused: its address is no IPv4 address or host name");
+        return false;
+    }
+    if (!StreamSourceCheck::isPort(record.rtspPort())) {
+        qCWarning(kxApp, "image-sharing record refused: RTSP port %u", record.rtspPort());
+        return false;
+    }
+    return true;
+}
+
+bool MainForm::useImageSharingRecord(ImageSharingServerInfo &record)
+{
+    record.setPath(QByteArrayLiteral("vp8"));
+    if (!acceptableServerRecord(record) || !StreamSourceCheck::isStreamPath(record.path()))
+        return false;
+    m_capture->SetRTSPParameter(record.data());
+    return true;
+}
+
+int MainForm::RTSPClientGetServerInfo(QString address, bool reportErrors)
+{
+    ImageSharingServerInfo record;
+    const int result = m_network->queryImageSharingServer(address, record);
+    if (result != 0) {
+        qCDebug(kxApp) << "MainForm::RTSPClientGetServerInfo failed at step" << result;
+        if (reportErrors)
+            emitError("Connect IP", "Failed to connect to server.");
+        return result;
+    }
+    // The server is reached at the address it was asked at, not at one its answer names.
+    record.setAddress(address.trimmed().toLatin1());
+    record.setPath(QByteArrayLiteral("vp8"));
+    if (!acceptableServerRecord(record)) {
+        if (reportErrors)
+            emitError("Connect IP", "Failed to connect to server.");
+        return kRecordRefused;
+    }
+
+    m_DeviceModel = 8;
+    emit SWUSBButtonState(true);
+    if (m_NavState.Preview == '0')
+        m_NavState.Preview = '1';
+    writeSetting(
+        settingsFolderString(), "RTSPIPAddress", record.address(), g_RegIniInfo.RTSPIPAddress);
+    emit CloseListIPForm();
+    if (m_NavState.Preview == '2')
+        PreviewButtonPress();
+    useImageSharingRecord(record);
+    PreviewButtonPress();
+    m_remoteGeneration = int(record.cameraGeneration());
+    m_remoteAddress = record.address();
+    m_serverRecords[0] = record;
+    AddManualIPList(0);
+    return 0;
+}
+
+int MainForm::RTSPClientCommand(int command, int value)
+{
+    return m_network->sendRemoteControl(m_remoteAddress, command, value);
+}
+
+void MainForm::ChangeStateModeBitmapImage_RTSP(int position)
+{
+    if (position < 0 || position >= kServerRecordCount)
+        return;
+    ImageSharingServerInfo &record = m_serverRecords[size_t(position)];
+    if (!acceptableServerRecord(record)) {
+        emitError("Connect IP", "Failed to connect to server.");
+        return;
+    }
+    m_suspendHandled = false;
+    m_linkErrorShown = false;
+    if (m_BarMode == 0) {
+        m_BarMode = 2;
+        ChangeStateModeBitmapImage();
+    }
+    emit SWUSBButtonState(true);
+    emit CloseFrameRatethread();
+    emit CloseFrameRateForm();
+
+    writeSetting(
+        settingsFolderString(), "RTSPIPAddress", record.address(), g_RegIniInfo.RTSPIPAddress);
+    useImageSharingRecord(record);
+    m_remoteAddress = record.address();
+
+    if (m_linkState == 0)
+        PreviewButtonPress();
+    if (m_NavState.Preview == '1' && m_BarMode == 2)
+        m_BarMode = 1;
+    if (m_BarMode == 1) {
+        ChangeStateModeBitmapImage();
+        PreviewButtonPress();
+    }
+    m_linkState = 0;
+    m_linkRetryCount = 0;
+}
+
+// ---- Wireless and network cameras.
+
+bool MainForm::ReadDiscoverInfo_RV300(char *record)
+{
+    if (!record)
+        return false;
+    return m_network->readWirelessDiscovery(CameraLogin { m_address, m_userName, m_password },
+        *reinterpret_cast<DiscoverInfo *>(record));
+}
+
+void MainForm::WriteASIC_RV300(uint reg, uint value, int kind)
+{
+    m_network->writeWirelessRegister(
+        CameraLogin { m_address, m_userName, m_password }, reg, value, kind);
+}
+
+void MainForm::ReadAndWriteFinished_QString(QString reply, uint reg, int kind)
+{
+    m_network->stepWirelessLamp(
+        CameraLogin { m_address, m_userName, m_password }, reply, reg, kind);
+}
+
+void MainForm::getNV900deviceinfo(char *login)
+{
+    if (!login)
+        return;
+    auto *info = reinterpret_cast<NV900DeviceInfo_t *>(login);
+    info->userName = m_userName;
+    info->password = m_password;
+    info->address = m_address;
+}
+
+void MainForm::restartLiveViewForNewSource()
+{
+    if (m_NavState.Preview == '1' && m_BarMode == 2)
+        m_BarMode = 1;
+    if (m_BarMode == 1) {
+        ChangeStateModeBitmapImage();
+        PreviewButtonPress();
+    } else if (m_NavState.Preview == '2' && m_BarMode == 2) {
+        PreviewButtonPress();
+        m_BarMode = 1;
+        ChangeStateModeBitmapImage();
+        PreviewButtonPress();
+    }
+}
+
+void MainForm::ChangeStateModeBitmapImage_WL(int position, int mode, char *login)
+{
+    if (position < 0 || position >= kDiscoverRecordCount || !login)
+        return;
+    const auto *account = reinterpret_cast<const NV900DeviceInfo_t *>(login);
+    const DiscoverInfo &record = m_discoverRecords[size_t(position)];
+    const QByteArray address = DiscoverInfo::text(record.ip_address);
+    const QByteArray port = DiscoverInfo::text(record.rtsport);
+    // The camera's answer names where its stream is; it must be a host and a port, no more.
+    if (!StreamSourceCheck::isHost(address) || !StreamSourceCheck::isPortText(port)) {
+        qCWarning(kxApp,
+            "MainForm::ChangeStateModeBitmapImage_WL: camera %d has no usable "
+            "address or port",
+            position);
+        emitError("Connect IP", "Failed to connect to server.");
+        return;
+    }
+
+    m_suspendHandled = false;
+    m_linkErrorShown = false;
+    if (m_DeviceModel != 11 && m_DeviceModel != 8 && m_BarMode == 0) {
+        m_BarMode = 2;
+        ChangeStateModeBitmapImage();
+    }
+    const QString mac = QString::fromLatin1(DiscoverInfo::text(record.MAC_address));
+    if (mode == 0) {
+        WirelessAccountFile accounts(settingsFolder().toUtf8(), *m_secrets);
+        accounts.write(mac, account->userName, account->password);
+    } else if (mode == 1) {
+        m_DeviceModel = 14;
+    }
+    emit SWUSBButtonState(true);
+
+    const char *folder = settingsFolderString();
+    writeSetting(folder, "RTSPIPAddress", address, g_RegIniInfo.RTSPIPAddress);
+    writeSetting(folder, "RV300Port", port, g_RegIniInfo.RV300Port);
+    writeSetting(folder, "RV300Width", DiscoverInfo::text(record.vidresw), g_RegIniInfo.RV300Width);
+    writeSetting(
+        folder, "RV300Height", DiscoverInfo::text(record.vidresh), g_RegIniInfo.RV300Height);
+    writeSetting(folder, "RV300Mac", mac.toLatin1(), g_RegIniInfo.RV300Mac);
+
+    restartLiveViewForNewSource();
+    m_linkState = 0;
+}
+
+int MainForm::RV300ClientGetServerInfo(QString address)
+{
+    m_address = address;
+    WirelessAccountFile accounts(settingsFolder().toUtf8(), *m_secrets);
+    const WirelessAccountFile::Account saved = accounts.read(g_RegIniInfo.RV300Mac);
+    m_userName = saved.name;
+    m_password = saved.password;
+
+    DiscoverInfo &record = m_discoverRecords[1];
+    int result = -255;
+    if (m_DeviceModel == 13) {
+        result = ReadDiscoverInfo_RV300(reinterpret_cast<char *>(&record)) ? 0 : -1;
+    } else if (m_DeviceModel == 17 || m_DeviceModel == 19) {
+        NV900_EthernetCommend command(nullptr, m_address, m_userName, m_password);
+        result = command.discover(&record);
+    }
+    if (result < 0) {
+        emitError("Connect IP", "Failed to connect to server.");
+        return result;
+    }
+
+    RV300DeviceInfo info;
+    DiscoverInfo::setText(info.ip, DiscoverInfo::text(record.ip_address));
+    DiscoverInfo::setText(info.cameraPassword, DiscoverInfo::text(record.acctpwd));
+    DiscoverInfo::setText(info.savedPassword, saved.password.toUtf8());
+    DiscoverInfo::setText(info.savedAccount, saved.name.toUtf8());
+    QByteArray addressText = address.toLatin1();
+    emit SignalSyncRV300Account(1, addressText.data(), reinterpret_cast<char *>(&info));
+
+    NV900DeviceInfo_t login;
+    login.index = 1;
+    login.userName = m_userName;
+    login.password = m_password;
+    ChangeStateModeBitmapImage_WL(1, 0, reinterpret_cast<char *>(&login));
+    return 0;
+}
+
+void MainForm::SyncRV300Account(int index, char *address, char *info)
+{
+    if (info) {
+        const auto *record = reinterpret_cast<const RV300DeviceInfo *>(info);
+        m_userName = QString::fromUtf8(DiscoverInfo::text(record->savedAccount));
+        m_password = QString::fromUtf8(DiscoverInfo::text(record->savedPassword));
+    }
+    if (address)
+        m_address = QString::fromLatin1(address);
+    emit SignalSyncRV300Account(index, address, info);
+}
+
+void MainForm::SendLoginInfo(NV900DeviceInfo_t login)
+{
+    m_userName = login.userName;
+    m_password = login.password;
+    qCDebug(kxApp) << "MainForm::SendLoginInfo"
+                   << " UerName:" << login.userName;
+    if (login.index < 0 || login.index >= kDiscoverRecordCount)
+        return;
+    DiscoverInfo &record = m_discoverRecords[size_t(login.index)];
+    DiscoverInfo::setText(record.acctnam, login.userName.toUtf8().left(63));
+    DiscoverInfo::setText(record.acctpwd, login.password.toUtf8().left(63));
+}
+
+void MainForm::RunWirelessIPTimerTimer()
+{
+    if (m_wirelessSearchTimer) {
+        m_wirelessSearchTimer->stop();
+        m_wirelessSearchTimer->disconnect(this);
+        delete m_wirelessSearchTimer;
+        m_wirelessSearchTimer = nullptr;
+    }
+    emit DisableAllButton(false);
+    WaitCursor::restoreOverrideCursor();
+    if (m_NavState.Preview == '1')
+        ChangeStateModeBitmapImage();
+    emit ShowWirelessIPForm();
+}
+
+void MainForm::EnableListIPTimerTimer()
+{
+    emit EnableListIP();
+    if (m_enableListIPTimer) {
+        m_enableListIPTimer->stop();
+        delete m_enableListIPTimer;
+        m_enableListIPTimer = nullptr;
+    }
+}
+
+void MainForm::ReadZoomFinished_QString(QString reply)
+{
+    QByteArray text = reply.toLatin1();
+    // The zoom control 0x9A090D with the element numbers 1, 2 and 3 in its top byte.
+    const char *const tags[] = { "26872077", "43649293", "60426509" };
+    int values[3] = {};
+    for (int i = 0; i < 3; ++i) {
+        char value[kTagBufferBytes] = {};
+        if (FindTagValue(text.data(), tags[i], value, sizeof value))
+            values[i] = std::atoi(value);
+    }
+    emit InitialZoomSliderValue(values[0], values[1], values[2]);
+}

@@ -1,0 +1,49 @@
+#include "app/UnavailableControllerNetwork.h"
+
+#include "platform/Log.h"
+
+void UnavailableControllerNetwork::note(const char *what)
+{
+    if (!m_noted)
+        qCWarning(kxApp, "image sharing and wireless cameras are not available in this build");
+    m_noted = true;
+    qCDebug(kxApp, "MainForm: %s not available", what);
+}
+
+int UnavailableControllerNetwork::queryImageSharingServer(const QString &, ImageSharingServerInfo &)
+{
+    note("image-sharing server query");
+    return 1; // the first step, the connection, failed
+}
+
+int UnavailableControllerNetwork::sendRemoteControl(const QByteArray &, int, int)
+{
+    note("remote control");
+    return -1;
+}
+
+bool UnavailableControllerNetwork::readWirelessDiscovery(const CameraLogin &, DiscoverInfo &)
+{
+    note("wireless camera discovery read");
+    return false;
+}
+
+void UnavailableControllerNetwork::writeWirelessRegister(const CameraLogin &, uint, uint, int)
+{
+    note("wireless camera register write");
+}
+
+void UnavailableControllerNetwork::stepWirelessLamp(const CameraLogin &, const QString &, uint, int)
+{
+    note("wireless camera lamp");
+}
+
+void UnavailableControllerNetwork::showImageSharingList()
+{
+    note("image-sharing server list");
+}
+
+void UnavailableControllerNetwork::showWirelessList()
+{
+    note("wireless camera list");
+}

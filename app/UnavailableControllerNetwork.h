@@ -1,0 +1,23 @@
+#pragma once
+
+#include "app/IControllerNetwork.h"
+
+// The controller's network conversations while the program has no implementation of them: every
+// call fails as a peer that cannot be reached would, and says so once in the log.
+class UnavailableControllerNetwork : public IControllerNetwork
+{
+public:
+    int queryImageSharingServer(const QString &address, ImageSharingServerInfo &record) override;
+    int sendRemoteControl(const QByteArray &address, int command, int value) override;
+    bool readWirelessDiscovery(const CameraLogin &login, DiscoverInfo &record) override;
+    void writeWirelessRegister(const CameraLogin &login, uint reg, uint value, int kind) override;
+    void stepWirelessLamp(
+        const CameraLogin &login, const QString &reply, uint reg, int kind) override;
+    void showImageSharingList() override;
+    void showWirelessList() override;
+
+private:
+    void note(const char *what);
+
+    bool m_noted = false;
+};

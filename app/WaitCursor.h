@@ -1,0 +1,17 @@
+#pragma once
+
+// Shows the wait cursor for as long as it lives (nothing without a GUI application).
+class WaitCursor
+{
+public:
+    WaitCursor();
+    ~WaitCursor();
+    WaitCursor(const WaitCursor &) = delete;
+    WaitCursor &operator=(const WaitCursor &) = delete;
+
+    // Takes back one override cursor, whoever set it (a no-op when none is set).
+    static void restoreOverrideCursor();
+
+private:
+    bool m_shown = false;
+};

@@ -1,0 +1,13 @@
+#include "liveview/ClickLabel.h"
+
+#include <QMouseEvent>
+
+ClickLabel::ClickLabel(QWidget *parent)
+    : QLabel(parent)
+{ }
+
+void ClickLabel::mousePressEvent(QMouseEvent *event)
+{
+    event->accept();
+    emit clicked();
+}

@@ -1,0 +1,1037 @@
+#include "liveview/PreviewForm.h"
+
+#include "DC_Find.h"
+#include "DC_MSDC_Control.h"
+#include "DC_Recv.h"
+#include "Grabnel.h"
+#include "annotation/AnnotationForm.h"
+#include "annotation/DiagramScene.h"
+#include "annotation/PaintForm.h"
+#include "annotation/TxtInputDialog.h"
+#include "app/ModelTables.h"
+#include "app/RegIniInfo.h"
+#include "app/SettingsStore.h"
+#include "app/WarningBox.h"
+#include "liveview/ButtonPictures.h"
+#include "liveview/CaptureFormatRules.h"
+#include "liveview/ConnectionLostBox.h"
+#include "liveview/FrameRateThread.h"
+#include "liveview/LiveVideoWidget.h"
+#include "liveview/ResolutionTable.h"
+#include "liveview/videoThread_D3d.h"
+#include "platform/Log.h"
+#include "playback/CloudForm.h"
+#include "playback/CloudUploadForm.h"
+#include "playback/PicturePlaybackTBForm.h"
+#include "playback/PlaybackForm.h"
+#include "playback/PlaybackTBForm.h"
+
+#include <QCoreApplication>
+#include <QGraphicsView>
+#include <QGuiApplication>
+#include <QLabel>
+#include <QMoveEvent>
+#include <QPixmap>
+#include <QProgressBar>
+#include <QResizeEvent>
+#include <QScreen>
+#include <QThread>
+#include <QTimer>
+#include <QTransform>
+#include <QVBoxLayout>
+#include <algorithm>
+#include <cstdlib>
+
+namespace {
+
+const char kGroup[] = "BASIC_INFO";
+
+void writeSetting(const char *key, const QByteArray &value)
+{
+    SetIniData_Standard(kGroup, key, value.constData(), settingsFolderString());
+}
+
+// The RTSP port of the wireless camera, as its discovery reported it: a number from 1 to 65535,
+// else empty (the camera library's default port).
+std::string rtspPortSetting()
+{
+    bool ok = false;
+    const int port = QString(g_RegIniInfo.RV300Port).trimmed().toInt(&ok);
+    return ok && port > 0 && port <= 65535 ? std::to_string(port) : std::string();
+}
+
+void freeCell(DC_NameBuffer *&cell)
+{
+    if (!cell)
+        return;
+    std::free(cell->text);
+    delete cell;
+    cell = nullptr;
+}
+
+QLabel *makePictureLabel(QWidget *parent, const QString &picture)
+{
+    auto *label = new QLabel(parent);
+    if (!picture.isEmpty())
+        label->setPixmap(ButtonPictures::pixmap(picture));
+    label->setScaledContents(true);
+    label->hide();
+    return label;
+}
+
+} // namespace
+
+PreviewForm::PreviewForm(QWidget *parent, PreviewFormServices services)
+    : QWidget(parent)
+    , m_services(std::move(services))
+{
+    if (!m_services.warningBox)
+        m_services.warningBox = std::make_unique<WarningBox>();
+    if (!m_services.connectionBox)
+        m_services.connectionBox = std::make_shared<ConnectionLostBox>();
+    if (!m_services.sleepMs)
+        m_services.sleepMs = [](int ms) { QThread::msleep(static_cast<unsigned long>(ms)); };
+
+    if (objectName().isEmpty())
+        setObjectName(QStringLiteral("PreviewForm"));
+    resize(800, 630);
+    setSizePolicy(QSizePolicy::Minimum, QSizePolicy::Minimum);
+    setMinimumSize(768, 630);
+    setFont(QFont(QStringLiteral("Tahoma")));
+    setAutoFillBackground(true);
+    setWindowFlags(
+        Qt::FramelessWindowHint | Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint);
+    setWindowIcon(ButtonPictures::icon(QStringLiteral("BMP/Kestrix3.ico")));
+    setWindowTitle(QStringLiteral("Kestrix 4K"));
+
+    m_strCapturePath = QDir(QString(g_RegIniInfo.CapturePath)).absolutePath();
+    m_StorageDir = QDir(m_strCapturePath);
+
+    mpVideoWidget = new QWidget(this);
+    mpVideoWidget->setObjectName(QStringLiteral("mpVideoWidget"));
+    mpVideoWidget->setStyleSheet(QStringLiteral("QWidget#mpVideoWidget{background-color:black;}"));
+
+    m_pPlaybackForm = new PlaybackForm(this);
+    m_pPlaybackTBForm = new PlaybackTBForm(this);
+    m_pPicturePlaybackTBForm = new PicturePlaybackTBForm(this);
+    m_pCloudForm = new CloudForm(this);
+    m_pCloudUploadForm = new CloudUploadForm(this);
+    m_pPlaybackForm->hide();
+    m_pPlaybackTBForm->hide();
+    m_pPicturePlaybackTBForm->hide();
+    m_pCloudForm->hide();
+    m_pCloudUploadForm->hide();
+    connect(this, &PreviewForm::PreviewFormSizeChanged, m_pPlaybackTBForm,
+        &PlaybackTBForm::UpdateFormSize);
+    connect(this, &PreviewForm::PreviewFormSizeChanged, m_pPicturePlaybackTBForm,
+        &PicturePlaybackTBForm::UpdateFormSize);
+    connect(this, &PreviewForm::PreviewFormSizeChanged, m_pCloudForm, &CloudForm::UpdateFormSize);
+    connect(this, &PreviewForm::PreviewFormSizeChanged, m_pCloudUploadForm,
+        &CloudUploadForm::UpdateFormSize);
+    connect(
+        this, &PreviewForm::StoragePathChanged, m_pPlaybackForm, &PlaybackForm::UpdateStoragePath);
+    connect(m_pPlaybackTBForm, &PlaybackTBForm::SelectallPress, m_pPlaybackForm,
+        &PlaybackForm::SelectallPress);
+    connect(
+        m_pPlaybackTBForm, &PlaybackTBForm::showCloudForm, m_pCloudForm, &CloudForm::showCloudForm);
+    connect(m_pCloudForm, &CloudForm::ShowCloudUploadForm, m_pCloudUploadForm,
+        &CloudUploadForm::CloudUploadFormShow);
+
+    // The picture area: the live surface under the logo, picture and progress widgets.
+    m_pVideoSurface = new LiveVideoWidget(
+        mpVideoWidget, m_services.renderPath.value_or(LiveVideoWidget::defaultPath()));
+    m_pVideoSurface->hide();
+    connect(m_pVideoSurface, &LiveVideoWidget::pictureSizeChanged, this,
+        &PreviewForm::applyDecodedPictureSize);
+    m_pLogoLabel = makePictureLabel(mpVideoWidget, QStringLiteral("BMP/Logo.jpg"));
+    m_pRecordLogoLabel
+        = makePictureLabel(mpVideoWidget, QStringLiteral("BMP/RecWnd/Record_Logo.jpg"));
+    m_pPictureLabel = makePictureLabel(mpVideoWidget, QString());
+    m_pProgressBar = new QProgressBar(mpVideoWidget);
+    m_pProgressBar->setTextVisible(false);
+    m_pProgressBar->setRange(0, 100);
+    m_pProgressBar->setValue(0);
+    m_pProgressBar->hide();
+
+    m_pFrameRateThread = new FrameRateThread(this);
+    connect(m_pFrameRateThread, &FrameRateThread::UpdateFrameRateText1, this,
+        &PreviewForm::UpdateFrameRateText1);
+
+    auto *layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->addWidget(mpVideoWidget);
+    setLayout(layout);
+
+    setGeometry(200, 200, 1022, 630);
+    if (const QScreen *screen = QGuiApplication::primaryScreen()) {
+        const QRect available = screen->availableGeometry();
+        move(available.width() / 2 - width() / 2, available.height() / 2 - height() / 2);
+    }
+    m_fRatio = 0.5625f;
+
+    m_pFirstPreviewTimer = new QTimer(this);
+    connect(m_pFirstPreviewTimer, &QTimer::timeout, this, &PreviewForm::FirstPreviewTimerTimer);
+    m_pFirstPreviewTimer->start(2000);
+
+    m_pTxtInputDialog = std::make_unique<TxtInputDialog>(QFont(), QString(), QColor(), nullptr);
+
+    // The annotation layer over the picture and its palette.
+    m_pPaintForm = new PaintForm(this);
+    m_pAnnotationForm = new AnnotationForm(m_pPaintForm);
+    m_pAnnotationForm->hide();
+    connect(this, &PreviewForm::PreviewFormSizeChanged, this,
+        &PreviewForm::PreviewFormSizeChangedGloab);
+    connect(this, &PreviewForm::ClearAnnotation, m_pPaintForm, &PaintForm::ClearAllItem);
+    connect(this, &PreviewForm::InitialMaskSpot, m_pPaintForm, &PaintForm::InitialMaskSpot);
+    connect(this, &PreviewForm::HiddenPaintForm, m_pPaintForm, &PaintForm::HiddenPaintForm);
+    connect(
+        this, &PreviewForm::PreviewFormResizeTrigger, m_pPaintForm, &PaintForm::ResizePaintForm);
+    connect(this, &PreviewForm::AnnotationFormInitial, m_pAnnotationForm,
+        &AnnotationForm::AnnotationFormInitial);
+    connect(this, &PreviewForm::UpdateFormSizeGloab, m_pAnnotationForm,
+        &AnnotationForm::UpdateFormSizeGloabPos);
+    connect(m_pAnnotationForm, &AnnotationForm::SignalToPreviewFormForAnnotationFom, this,
+        [this](bool open) { m_bAnnotationFormOpen = open; });
+}
+
+PreviewForm::~PreviewForm()
+{
+    if (m_pVideoThread)
+        m_pVideoThread->stopRender(m_pRecv.get());
+    m_pRecv.reset();
+    CloseFrameRatethread();
+    freeNameCells();
+}
+
+float PreviewForm::resolutionRatioOf(int resolutionId)
+{
+    return ResolutionTable::ratioOfResolutionId(resolutionId);
+}
+
+void PreviewForm::sleepMs(int ms)
+{
+    if (ms > 0)
+        m_services.sleepMs(ms);
+}
+
+quint64 PreviewForm::framesDrawn() const
+{
+    return m_pVideoThread ? m_pVideoThread->framesShown() : 0;
+}
+
+// ---- Start ----
+
+void PreviewForm::StartPreview(bool &ok)
+{
+    ok = false;
+    if (m_pRecv) {
+        // A start without a stop in between: the running stream is stopped first.
+        qCWarning(kxLiveView, "PreviewForm::StartPreview: a stream is still open; stopping it");
+        StopPreview_4K();
+    }
+    DWORD model = 0;
+    emit SynDeviceModel(model);
+    m_DeviceModel = static_cast<int>(model);
+    if (m_DeviceModel == 11) {
+        for (int round = 0; round < 200; ++round) {
+            QCoreApplication::processEvents();
+            sleepMs(1);
+        }
+    }
+    m_CommandKind = ModelTables::networkCommandKind(m_DeviceModel);
+    const bool network = ModelTables::isNetworkModel(m_DeviceModel);
+    ok = network ? DisplayNetwork() : Display();
+    if (!ok)
+        return;
+
+    emit AnnotationFormInitial();
+    bookkeepDeviceModel();
+
+    m_bFirstPreviewDone = true;
+    m_bPreviewStarting = true;
+    emit ClearAnnotation();
+    emit AnnotationToolChanged(0);
+    emit ClearRightButtonforAnnotation();
+    emit SwitchToPlayBackMode(false);
+    m_pPictureLabel->hide();
+    m_bDirectXObjects = true;
+    m_bPreviewRunning = true;
+    m_bPlaybackPicture = false;
+    m_bFrozen = false;
+    emit UpdateThumbModeStatus(false);
+    if (m_pPaintForm)
+        m_pPaintForm->scene->isPlaybackPicture = false;
+    m_pVideoSurface->show();
+
+    // Picture size.
+    if (network) {
+        const int width = std::atoi(QString(g_RegIniInfo.RV300Width).toLocal8Bit().constData());
+        const int height = std::atoi(QString(g_RegIniInfo.RV300Height).toLocal8Bit().constData());
+        m_bConfiguredSizeUnusable = width <= 0 || height <= 0;
+        if (m_bConfiguredSizeUnusable)
+            qCDebug(kxLiveView,
+                "PreviewForm::StartPreview: no camera picture size (%dx%d); "
+                "taking the size of the first picture",
+                width, height);
+        else
+            applyPictureSize(width, height);
+    } else {
+        m_bConfiguredSizeUnusable = false;
+        const int libraryIndex = m_FormatMap.value(g_RegIniInfo.Resolution, 0);
+        for (const DC_VideoFormat &format : m_CaptureFormats.videoFormats) {
+            if (format.index == libraryIndex) {
+                applyPictureSize(format.width, format.height);
+                break;
+            }
+        }
+    }
+
+    switch (m_DeviceModel) {
+    case 1:
+    case 2:
+    case 5:
+    case 7:
+    case 11:
+    case 16:
+    case 18: {
+        sleepMs(m_DeviceModel == 1 || m_DeviceModel == 2 || m_DeviceModel == 5 ? 500 : 1200);
+        if (m_bAnnotationFormOpen)
+            emit OpenAnnotationForm();
+        StartGrabFrame();
+        if (!m_bWatcherStarted) {
+            startFolderWatcherOnce();
+            emit StoragePathChanged(m_strCapturePath);
+        }
+        break;
+    }
+    default:
+        if (network || m_DeviceModel == 12 || m_DeviceModel == 15 || m_DeviceModel == 20) {
+            emit ClosePaintForm();
+            StartGrabFrame();
+            emit StoragePathChanged(m_strCapturePath);
+            if (m_CommandKind == 2) {
+                m_NV900Login = NV900DeviceInfo_t();
+                emit SignalGetNV900deviceinfo(reinterpret_cast<char *>(&m_NV900Login));
+                emit SignalSetEthernetCommend(reinterpret_cast<char *>(&m_NV900Login));
+            }
+        }
+        break;
+    }
+
+    if (m_pPaintForm)
+        m_pPaintForm->show();
+    if (m_pAnnotationForm)
+        m_pAnnotationForm->activateWindow();
+    VideoPlayerResize();
+    int offsetX = 0;
+    int offsetY = 0;
+    GetPictureOffset(&offsetX, &offsetY);
+    if (m_pPaintForm)
+        m_pPaintForm->scene->setViewOffset(m_bFullScreen, offsetX, offsetY);
+    emit InitialMaskSpot();
+}
+
+void PreviewForm::bookkeepDeviceModel()
+{
+    const int model = m_DeviceModel;
+    const QByteArray text = QByteArray::number(model);
+    if (model != 3 && model != 6) {
+        g_RegIniInfo.DeviceModel = model;
+        writeSetting("DeviceModel", text);
+        return;
+    }
+    if (model == g_RegIniInfo.DeviceModel)
+        return;
+    g_RegIniInfo.DeviceModel = model;
+    writeSetting("DeviceModel", text);
+    g_RegIniInfo.Resolution = 0;
+    writeSetting("Resolution", "0");
+    g_RegIniInfo.FrameRate = 20;
+    writeSetting("FrameRate", "20");
+}
+
+void PreviewForm::createRenderer(bool network)
+{
+    releaseRenderer();
+    m_pVideoThread = new videoThread_D3d(this, m_pVideoSurface, m_services.connectionBox);
+    if (network)
+        connect(m_pVideoThread, &videoThread_D3d::signal_StopRecordAndTimeLapse, this,
+            &PreviewForm::slot_processStopRecordAndTimeLapse);
+    connect(m_pVideoThread, &videoThread_D3d::signal_stopPreview_4K, this,
+        &PreviewForm::signal_StopPreview_4K);
+    m_pFrameRateThread->setFrameCounter(m_pVideoThread->frameCounter());
+}
+
+void PreviewForm::releaseRenderer()
+{
+    if (!m_pVideoThread)
+        return;
+    m_pVideoThread->stopRender(nullptr);
+    m_pVideoThread->disconnect(this);
+    // Later, not now: this may run inside the renderer's own tick.
+    m_pVideoThread->deleteLater();
+    m_pVideoThread = nullptr;
+}
+
+void PreviewForm::emptySourceLists()
+{
+    m_CaptureFormats.videoDeviceNames.clear();
+    m_CaptureFormats.audioDeviceNames.clear();
+    m_CaptureFormats.videoFormats.clear();
+    m_CaptureFormats.audioFormats.clear();
+    m_CaptureFormats.duplicateNameFlags.clear();
+}
+
+void PreviewForm::freeNameCells()
+{
+    freeCell(m_CaptureFormats.videoDevice);
+    freeCell(m_CaptureFormats.audioDevice);
+}
+
+bool PreviewForm::Display()
+{
+    DWORD model = 0;
+    emit SynDeviceModel(model);
+    m_DeviceModel = static_cast<int>(model);
+    createRenderer(false);
+    const int attempts = std::max(1, m_services.localOpenAttempts);
+    for (int attempt = 1; attempt <= attempts; ++attempt) {
+        if (openLocalOnce())
+            return true;
+        qCDebug(
+            kxLiveView, "PreviewForm::Display: open attempt %d of %d failed", attempt, attempts);
+        if (attempt < attempts)
+            sleepMs(m_services.localOpenPauseMs);
+    }
+    reportFailedStart();
+    return false;
+}
+
+void PreviewForm::applyChoice(int width, int height, int codec)
+{
+    m_nImageWidth = width;
+    m_nImageHeight = height;
+    m_nFormatKind = codec;
+    emit SignalSetRecordEnableOrDisable(CaptureFormatRules::recordingAllowed(codec, width));
+}
+
+bool PreviewForm::openLocalOnce()
+{
+    emptySourceLists();
+    {
+        DC_Find finder;
+        finder.initialize();
+        m_CaptureFormats.sourceType = 0;
+        freeNameCells();
+        m_CaptureFormats.videoDevice = new DC_NameBuffer();
+        m_CaptureFormats.audioDevice = new DC_NameBuffer();
+        m_CaptureFormats.audioIndex = g_RegIniInfo.AudioIndex;
+        m_CaptureFormats.deviceNumber = g_RegIniInfo.locationIndex;
+        finder.getSources(&m_CaptureFormats);
+
+        const int microphones = static_cast<int>(m_CaptureFormats.audioDeviceNames.size());
+        if (microphones > 0 && g_RegIniInfo.AudioIndex > microphones - 1) {
+            g_RegIniInfo.AudioIndex = 0;
+            writeSetting("AudioIndex", "0");
+            freeNameCells();
+            m_CaptureFormats.videoDevice = new DC_NameBuffer();
+            m_CaptureFormats.audioDevice = new DC_NameBuffer();
+            emptySourceLists();
+            m_CaptureFormats.audioIndex = 0;
+            finder.getSources(&m_CaptureFormats);
+        }
+
+        if (CaptureFormatRules::splitsFrameRates(m_DeviceModel))
+            CaptureFormatRules::splitFrameRates(m_CaptureFormats.videoFormats);
+
+        m_FormatMap = CaptureFormatRules::acceptedFormatMap(m_CaptureFormats.videoFormats);
+        for (auto accepted = m_FormatMap.cbegin(); accepted != m_FormatMap.cend(); ++accepted)
+            qCDebug(kxLiveView) << "PreviewForm::Display"
+                                << "stringIndex:" << accepted.key()
+                                << " g_RegIniInfo.Resolution:" << int(g_RegIniInfo.Resolution);
+        const CaptureFormatRules::Choice choice
+            = CaptureFormatRules::choose(m_CaptureFormats.videoFormats, g_RegIniInfo.Resolution);
+        if (choice.resolution != g_RegIniInfo.Resolution)
+            g_RegIniInfo.Resolution = choice.resolution; // in memory only
+        if (choice.found)
+            applyChoice(choice.width, choice.height, choice.codec);
+    }
+
+    m_pPowerControl = std::make_unique<DC_MSDC_Control>();
+    DC_RenderTarget renderTarget;
+    DC_StreamContext streamContext;
+    streamContext.renderTarget = &renderTarget;
+    m_CaptureFormats.streamContext = &streamContext;
+    m_CaptureFormats.formatIndex = m_FormatMap.value(g_RegIniInfo.Resolution, 0);
+    if (g_RegIniInfo.audioOff)
+        freeCell(m_CaptureFormats.audioDevice);
+
+    auto recv = std::make_unique<DC_Recv>(m_CaptureFormats);
+    recv->setIsEnableDigitalZoom(
+        CaptureFormatRules::splitsFrameRates(m_DeviceModel) && g_RegIniInfo.DigitalZoom);
+    bool hasAudio = false;
+    const bool opened = recv->initialize(&hasAudio);
+    m_CaptureFormats.streamContext = nullptr;
+    freeNameCells();
+    if (!opened)
+        return false;
+
+    m_pRecv = std::move(recv);
+    if (m_pVideoThread)
+        m_pVideoThread->setRecv(m_pRecv.get());
+    emit SendCameraSettingCtrl(m_pRecv.get());
+    emit SendPowerSettingCtril(m_pPowerControl.get());
+    return true;
+}
+
+bool PreviewForm::DisplayNetwork()
+{
+    createRenderer(true);
+
+    DC_Credentials credentials;
+    credentials.user = m_NetworkUser.toStdString();
+    credentials.password = m_NetworkPassword.toStdString();
+    DC_RenderTarget renderTarget;
+    DC_StreamContext streamContext;
+    streamContext.renderTarget = &renderTarget;
+    streamContext.credentials = &credentials;
+    QByteArray address = m_NetworkAddress;
+    DC_NameBuffer addressCell;
+    addressCell.text = address.data();
+    addressCell.size = address.isEmpty() ? 0 : address.size() + 1;
+
+    m_CaptureFormats.sourceType = 1;
+    m_CaptureFormats.streamContext = &streamContext;
+    m_CaptureFormats.networkAddress = &addressCell;
+    m_CaptureFormats.path = m_CommandKind == 2 ? "h264" : "";
+    m_CaptureFormats.port = rtspPortSetting();
+
+    auto recv = std::make_unique<DC_Recv>(m_CaptureFormats);
+    recv->setIsEnableDigitalZoom(
+        CaptureFormatRules::splitsFrameRates(m_DeviceModel) && g_RegIniInfo.DigitalZoom);
+    bool hasAudio = false;
+    const bool opened = recv->initialize(&hasAudio);
+
+    m_CaptureFormats.streamContext = nullptr;
+    m_CaptureFormats.networkAddress = nullptr;
+    m_CaptureFormats.path.clear();
+    m_CaptureFormats.port.clear();
+    if (!opened) {
+        recv.reset();
+        reportFailedStart();
+        return false;
+    }
+    m_pRecv = std::move(recv);
+    if (m_pVideoThread)
+        m_pVideoThread->setRecv(m_pRecv.get());
+    return true;
+}
+
+void PreviewForm::reportFailedStart()
+{
+    qCDebug(kxLiveView) << "PreviewForm::StopPreview_4K";
+    emit SendCameraSettingCtrl(nullptr);
+    m_bPreviewRunning = false;
+    m_pVideoSurface->hide();
+    releaseRenderer();
+    m_pRecv.reset();
+    if (!m_bPlaybackPicture)
+        emit AnnotationToolChanged(0);
+    emit SignalSetEthernetCommend(nullptr);
+    emit signal_FreePreviewComplete();
+    m_services.warningBox->warning(tr("Please check your device."));
+}
+
+// ---- Stop ----
+
+void PreviewForm::StopPreview_4K()
+{
+    qCDebug(kxLiveView) << "PreviewForm::StopPreview_4K";
+    emit SendCameraSettingCtrl(nullptr);
+    m_bPreviewRunning = false;
+    m_pVideoSurface->hide();
+    // The renderer's timer stops before the stream goes, so no tick reaches a deleted stream.
+    if (m_pVideoThread)
+        m_pVideoThread->stopRender(m_pRecv.get());
+    m_pRecv.reset();
+    releaseRenderer();
+    if (!m_bPlaybackPicture)
+        emit AnnotationToolChanged(0);
+    emit SignalSetEthernetCommend(nullptr);
+    emit signal_FreePreviewComplete();
+}
+
+void PreviewForm::StopPreview()
+{
+    if (!m_bDirectXObjects)
+        return;
+    if (m_DeviceModel == 3 || m_DeviceModel == 4 || m_DeviceModel == 6)
+        emit StopGrabFrameFromTR1XX();
+    StopPreviewVideo();
+    UninitializePreviewVideo();
+    sleepMs(100);
+    m_bPreviewRunning = false;
+    m_pVideoSurface->hide();
+    if (!m_bPlaybackPicture)
+        emit AnnotationToolChanged(0);
+    emit SendCameraSettingCtrl(nullptr);
+}
+
+void PreviewForm::StopPreviewForReleaseFilter(bool keepObjects)
+{
+    StopPreviewVideo();
+    UninitializePreviewVideo();
+    ReleaseDirectXObject();
+    if (!keepObjects)
+        m_bDirectXObjects = false;
+}
+
+void PreviewForm::SwitchResolutionSlot(int, int)
+{
+    if (m_bDirectXObjects) {
+        if (m_DeviceModel == 3 || m_DeviceModel == 4 || m_DeviceModel == 6)
+            emit StopGrabFrameFromTR1XX();
+        StopPreviewVideo();
+        UninitializePreviewVideo();
+        ReleaseDirectXObject();
+        m_bDirectXObjects = false;
+    }
+    const QString resolution = g_RegIniInfo.Resolution2;
+    switch (m_DeviceModel) {
+    case 3:
+        m_nExpectedFrameRate = 100;
+        break;
+    case 6:
+        m_nExpectedFrameRate = g_RegIniInfo.FrameRate;
+        break;
+    case 4:
+        if (m_bKV110)
+            m_nExpectedFrameRate = resolution == QLatin1String("MJPG,1920x1080")
+                    || resolution == QLatin1String("MJPG,1280x720")
+                ? 15
+                : 20;
+        else if (resolution == QLatin1String("MJPG,640x480"))
+            m_nExpectedFrameRate = 30;
+        else if (resolution == QLatin1String("MJPG,800x600"))
+            m_nExpectedFrameRate = 25;
+        else
+            m_nExpectedFrameRate = 12;
+        break;
+    default:
+        break;
+    }
+}
+
+void PreviewForm::StartPreviewVideoForRetry()
+{
+    showStillPicture();
+    DisplayForRetry();
+    m_bDirectXObjects = true;
+    m_bPreviewRunning = true;
+}
+
+void PreviewForm::DisplayForRetry()
+{
+    if (m_bDirectXObjects) {
+        ReleaseDirectXObject();
+        m_bDirectXObjects = false;
+    }
+    if (m_DeviceModel == 7)
+        return;
+    StartLogoTimer();
+    if (m_DeviceModel != 4)
+        StartFrameNumberTimer();
+}
+
+void PreviewForm::ResetGetDirectXObjectState()
+{
+    m_bDirectXObjects = false;
+}
+
+void PreviewForm::UpdateDeviceInformation(bool kv110)
+{
+    m_bKV110 = kv110;
+    emit UpdateDeviceInformation2(kv110);
+}
+
+void PreviewForm::SynDeviceModel2(DWORD &model)
+{
+    model = static_cast<DWORD>(m_DeviceModel);
+}
+
+void PreviewForm::GetResolutionList(std::list<DC_VideoFormat> &formats)
+{
+    if (&formats != &m_CaptureFormats.videoFormats)
+        formats = m_CaptureFormats.videoFormats;
+}
+
+float PreviewForm::GetResolutionRatio()
+{
+    return resolutionRatioOf(m_nResolutionIndex);
+}
+
+void PreviewForm::GetRatioValue(int &width, int &height)
+{
+    const float ratio = GetResolutionRatio();
+    if (ratio == 0.5625f) {
+        width = 16;
+        height = 9;
+    } else if (ratio == 0.625f) {
+        width = 8;
+        height = 5;
+    } else if (ratio == 0.8f) {
+        width = 5;
+        height = 4;
+    } else if (ratio == 0.6666667f) {
+        width = 3;
+        height = 2;
+    } else {
+        width = 4;
+        height = 3;
+    }
+}
+
+void PreviewForm::applyPictureSize(int width, int height)
+{
+    m_nImageWidth = width;
+    m_nImageHeight = height;
+    m_nResolutionIndex = ResolutionTable::resolutionIdOfHeight(height);
+    if (width > 0)
+        m_fRatio = static_cast<float>(height) / static_cast<float>(width);
+}
+
+void PreviewForm::applyDecodedPictureSize(QSize size)
+{
+    if (!m_bPreviewRunning || !m_bConfiguredSizeUnusable || size.isEmpty())
+        return;
+    m_bConfiguredSizeUnusable = false;
+    applyPictureSize(size.width(), size.height());
+    if (!m_bFullScreen) {
+        const QRect frame = geometry();
+        setGeometry(frame.x(), frame.y(),
+            static_cast<int>((frame.height() - kTopBarHeight) / m_fRatio), frame.height());
+    }
+    VideoPlayerResize();
+}
+
+void PreviewForm::StartGrabFrame()
+{
+    m_pVideoSurface->show();
+    VideoPlayerResize();
+    if (!m_bFullScreen) {
+        const QRect frame = geometry();
+        setGeometry(frame.x(), frame.y(),
+            static_cast<int>((frame.height() - kTopBarHeight) / m_fRatio), frame.height());
+    }
+    emit ClosePaintForm();
+    if (m_DeviceModel == 9 || m_DeviceModel == 10) {
+        if (m_nCurrentPage == 0)
+            emit ShowFrameRateForm();
+        const QString height = g_RegIniInfo.RV300Height;
+        m_nExpectedFrameRate
+            = height == QLatin1String("720") || height == QLatin1String("1080") ? 30 : 20;
+        m_pFrameRateThread->UpdateFrameRateRV300(m_nExpectedFrameRate);
+        m_pFrameRateThread->start(QThread::InheritPriority);
+        m_bFrameRateThreadRunning = true;
+    }
+    emit ConnectLeftRightButton();
+    m_bPreviewStarting = false;
+}
+
+void PreviewForm::FirstPreviewTimerTimer()
+{
+    if (m_pFirstPreviewTimer) {
+        m_pFirstPreviewTimer->stop();
+        m_pFirstPreviewTimer->deleteLater();
+        m_pFirstPreviewTimer = nullptr;
+    }
+    if (!m_bFirstPreviewDone)
+        ResizeFreezeImage(m_nResolutionIndex, 640, 480);
+    m_bFirstPreviewDone = true;
+}
+
+void PreviewForm::slot_processStopRecordAndTimeLapse()
+{
+    // Recording and time lapse are not part of this window yet, so nothing runs that needs
+    // stopping; the controller waits for the answer all the same.
+    emit signal_stopRecordFinish();
+}
+
+void PreviewForm::SyncRV300Account(int, char *address, char *account)
+{
+    m_NetworkAddress = address ? QByteArray(address) : QByteArray();
+    if (!account)
+        return;
+    const auto *info = reinterpret_cast<const RV300DeviceInfo *>(account);
+    m_NetworkUser = QByteArray(info->savedAccount,
+        static_cast<int>(qstrnlen(info->savedAccount, sizeof info->savedAccount)));
+    m_NetworkPassword = QByteArray(info->savedPassword,
+        static_cast<int>(qstrnlen(info->savedPassword, sizeof info->savedPassword)));
+}
+
+void PreviewForm::slot_ForEthernetSendLoginInfo(NV900DeviceInfo_t login)
+{
+    m_NetworkUser = login.userName.toLocal8Bit();
+    m_NetworkPassword = login.password.toLocal8Bit();
+}
+
+// ---- Frame rate, logo and progress ----
+
+void PreviewForm::CloseFrameRatethread()
+{
+    if (!m_bFrameRateThreadRunning)
+        return;
+    m_pFrameRateThread->Stop();
+    m_pFrameRateThread->wait();
+    m_bFrameRateThreadRunning = false;
+}
+
+void PreviewForm::StartLogoTimer()
+{
+    emit ChangePaintFormStateSignals(1);
+    m_pLogoLabel->show();
+    repaint();
+    emit UpdateLogoStatus(true);
+    emit DisableMTBCloseButton(true);
+    delete m_pLogoTimer;
+    m_pLogoTimer = new QTimer(this);
+    m_pLogoTimer->setSingleShot(true);
+    connect(m_pLogoTimer, &QTimer::timeout, this, &PreviewForm::LogoTimerTimer);
+    m_pLogoTimer->start(7000);
+}
+
+void PreviewForm::StartFrameNumberTimer()
+{
+    delete m_pFrameNumberTimer;
+    m_pFrameNumberTimer = new QTimer(this);
+    connect(m_pFrameNumberTimer, &QTimer::timeout, this, &PreviewForm::FrameNumberTimerTimer);
+    m_pFrameNumberTimer->start(500);
+}
+
+void PreviewForm::startFolderWatcherOnce()
+{
+    if (m_bWatcherStarted)
+        return;
+    m_pPlaybackForm->FirstThumbnailThread();
+    m_bWatcherStarted = true;
+}
+
+void PreviewForm::FrameNumberTimerTimer()
+{
+    if (framesDrawn() < 1)
+        return;
+    emit ChangePaintFormStateSignals(0);
+    m_pLogoLabel->hide();
+    if (m_pFrameNumberTimer) {
+        m_pFrameNumberTimer->stop();
+        m_pFrameNumberTimer->deleteLater();
+        m_pFrameNumberTimer = nullptr;
+    }
+    if (m_pLogoTimer) {
+        m_pLogoTimer->stop();
+        m_pLogoTimer->deleteLater();
+        m_pLogoTimer = nullptr;
+    }
+    emit ConnectSerchWindowForm();
+    emit DisableMTBCloseButton(false);
+    emit ShowRecordForm(m_bRecordFormShown);
+    const int model = m_DeviceModel;
+    if ((model == 3 || model == 4 || model == 6 || model == 9) && g_RegIniInfo.Count == 0
+        && m_nCurrentPage == 0)
+        emit ShowConfigForm();
+    emit StartGrabFrameFromTR1XX();
+    sleepMs(1800);
+    if (m_bAnnotationFormOpen)
+        emit OpenAnnotationForm();
+    StartGrabFrame();
+    emit UpdateLogoStatus(false);
+    if (!m_bWatcherStarted) {
+        startFolderWatcherOnce();
+        emit StoragePathChanged(m_strCapturePath);
+    }
+    emit ResetRTSPQueryLinkNumber();
+    if (m_bPendingRecordButton) {
+        emit SetRecordButton(true);
+        emit SetMTBButtonForRecord(true);
+        m_bPendingRecordButton = false;
+    }
+    if (m_bPendingSearchWindow) {
+        emit ShowSearchWindow();
+        m_bPendingSearchWindow = false;
+    }
+    emit SetFreezScreenState(true);
+    // The options page would close the frame-rate label here; it is not part of this window yet.
+}
+
+void PreviewForm::LogoTimerTimer()
+{
+    emit ChangePaintFormStateSignals(0);
+    m_pLogoLabel->hide();
+    if (m_pLogoTimer) {
+        m_pLogoTimer->deleteLater();
+        m_pLogoTimer = nullptr;
+    }
+    emit DisableMTBCloseButton(false);
+    emit ShowRecordForm(m_bRecordFormShown);
+    const int model = m_DeviceModel;
+    if ((model == 3 || model == 4 || model == 6 || model == 9) && g_RegIniInfo.Count == 0
+        && m_nCurrentPage == 0)
+        emit ShowConfigForm();
+    emit StartGrabFrameFromTR1XX();
+    sleepMs(2000);
+    StartGrabFrame();
+    emit UpdateLogoStatus(false);
+    if (!m_bWatcherStarted) {
+        startFolderWatcherOnce();
+        emit StoragePathChanged(m_strCapturePath);
+    }
+    if (m_bPendingRecordButton) {
+        emit SetRecordButton(true);
+        emit SetMTBButtonForRecord(true);
+        m_bPendingRecordButton = false;
+    }
+    if (m_bPendingSearchWindow) {
+        emit ShowSearchWindow();
+        m_bPendingSearchWindow = false;
+    }
+}
+
+void PreviewForm::StopFrameNumberTimer(bool stop)
+{
+    if (stop) {
+        delete m_pFrameNumberTimer;
+        m_pFrameNumberTimer = nullptr;
+        delete m_pLogoTimer;
+        m_pLogoTimer = nullptr;
+        if (!m_bPlaybackPicture) {
+            emit ChangePaintFormStateSignals(0);
+            m_pLogoLabel->hide();
+        }
+        emit ConnectSerchWindowForm();
+        emit DisableMTBCloseButton(false);
+    }
+    if (m_bPlaybackPicture)
+        return;
+    // A black picture of the current size stands in until frames flow again.
+    m_StillImage
+        = QImage(std::max(1, m_nImageWidth), std::max(1, m_nImageHeight), QImage::Format_RGB32);
+    m_StillImage.fill(Qt::black);
+    showStillPicture();
+    if (stop)
+        emit UpdateLogoStatus(false);
+}
+
+void PreviewForm::showStillPicture()
+{
+    m_pPictureLabel->setPixmap(QPixmap::fromImage(m_StillImage));
+    m_pPictureLabel->show();
+}
+
+// ---- Geometry ----
+
+void PreviewForm::VideoPlayerResize()
+{
+    ResizeFreezeImage(m_nResolutionIndex, m_nImageWidth, m_nImageHeight);
+    const int w = width();
+    const int h = height();
+    if (m_bFullScreen)
+        m_pVideoSurface->setGeometry(m_PictureRect);
+    else
+        m_pVideoSurface->setGeometry(0, kTopBarHeight, w, m_bIsThumbnail ? h : h - kTopBarHeight);
+}
+
+void PreviewForm::ResizeFreezeImage(int id, int w, int h)
+{
+    const int areaWidth = mpVideoWidget->width();
+    const int areaHeight = mpVideoWidget->height();
+    qCDebug(kxLiveView, "index:%d ResizeFreezeImage width %d, height %d", id, w, h);
+    qCDebug(kxLiveView, "PreviewForm::ResizeFreezeImage Image_Width %d,Image_Height %d", areaWidth,
+        areaHeight);
+    int pictureW = areaWidth;
+    int pictureH = areaHeight;
+    if (w == 0 || h == 0)
+        return;
+    float ratio = id == 30 ? static_cast<float>(w) / static_cast<float>(h)
+                           : ResolutionTable::aspectOfResolutionId(id);
+    if (ratio <= 0.0f)
+        ratio = static_cast<float>(w) / static_cast<float>(h);
+    if (id != 20) {
+        pictureW = static_cast<int>(std::min(areaHeight * ratio, static_cast<float>(areaWidth)));
+        pictureH = static_cast<int>(pictureW / ratio);
+    }
+    int top = kTopBarHeight;
+    int x = areaWidth / 2 - pictureW / 2;
+    if (m_bFullScreen) {
+        x = 0;
+        top = 0;
+        pictureW = areaWidth;
+        pictureH = areaHeight;
+    }
+    m_pPictureLabel->setGeometry(
+        x, kTopBarHeight, pictureW, m_bIsThumbnail ? pictureH - kTopBarHeight : pictureH);
+    m_pLogoLabel->setGeometry(x, top, pictureW, pictureH);
+    m_pRecordLogoLabel->setGeometry(x, top, pictureW, pictureH);
+    m_pProgressBar->setGeometry(static_cast<int>(0.25 * pictureW + x + 20),
+        static_cast<int>(0.915 * pictureH + top), static_cast<int>(0.7 * pictureW),
+        static_cast<int>(0.04 * pictureH));
+    m_PictureRect = QRect(x, top, pictureW, pictureH);
+    update();
+
+    if (m_pPaintForm && m_nImageWidth > 0 && m_nImageHeight > 0) {
+        const QRect frame = geometry();
+        m_pPaintForm->setGeometry(frame.x() + x, frame.y() + top, pictureW, pictureH);
+        m_pPaintForm->scene->setSceneRect(0, 0, m_nImageWidth, m_nImageHeight);
+        m_pPaintForm->canvas->setGeometry(0, 0, pictureW, pictureH);
+        m_pPaintForm->placeTopButtons();
+        m_pPaintForm->canvas->setTransform(
+            QTransform::fromScale(static_cast<qreal>(pictureW) / m_nImageWidth,
+                static_cast<qreal>(pictureH) / m_nImageHeight));
+    }
+}
+
+void PreviewForm::GetPictureOffset(int *x, int *y)
+{
+    float ratio = ResolutionTable::aspectOfResolutionId(m_nResolutionIndex);
+    if (ratio <= 0.0f)
+        ratio = 16.0f / 9.0f;
+    int offsetX = 0;
+    int offsetY = 0;
+    if (width() > height() * ratio)
+        offsetX = static_cast<int>((mpVideoWidget->width() - height() * ratio) * 0.5f);
+    else
+        offsetY = static_cast<int>((mpVideoWidget->height() - width() / ratio) * 0.5f);
+    if (x)
+        *x = offsetX;
+    if (y)
+        *y = offsetY;
+}
+
+void PreviewForm::resizeEvent(QResizeEvent *event)
+{
+    QWidget::resizeEvent(event);
+    emit PreviewFormSizeChanged(width(), height());
+    VideoPlayerResize();
+}
+
+void PreviewForm::moveEvent(QMoveEvent *event)
+{
+    QWidget::moveEvent(event);
+    emit UpdateFormSizeGloab(x(), y(), -1, -1);
+    if (m_pPaintForm && !m_PictureRect.isEmpty())
+        m_pPaintForm->setGeometry(x() + m_PictureRect.x(), y() + m_PictureRect.y(),
+            m_PictureRect.width(), m_PictureRect.height());
+}
+
+void PreviewForm::PreviewFormSizeChangedGloab(int width, int height)
+{
+    emit UpdateFormSizeGloab(x(), y(), width, height);
+}
+
+void PreviewForm::DisplayForm()
+{
+    emit PreviewFormResizeTrigger(0.0, 55.0, 1.0, 1.0, 1022, 630);
+    m_LastPosition = pos();
+    emit PreviewFormResizeTriggerToResizeForm(0, 0, 1.0, 1.0, 1022, 630);
+    emit AnnotationFormInitial();
+    show();
+}
