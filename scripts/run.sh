@@ -18,7 +18,8 @@ fi
 
 "$build/bin/kx-list-cameras"
 if [ -z "${DISPLAY:-}${WAYLAND_DISPLAY:-}" ]; then
-    echo "No display: starting under a virtual X server"
-    exec xvfb-run -a "$build/bin/Kestrix4K" "$@"
+    echo "No display: starting under a virtual X server with a compositing manager"
+    exec xvfb-run -a -s "-screen 0 1920x1080x24" \
+        sh -c 'xcompmgr >/dev/null 2>&1 & exec "$0" "$@"' "$build/bin/Kestrix4K" "$@"
 fi
 exec "$build/bin/Kestrix4K" "$@"

@@ -1,0 +1,18 @@
+#include "liveview/DcRecvRecordingStream.h"
+
+#include "dc_lib/DC_Recv.h"
+
+bool DcRecvRecordingStream::recordingStart(const char *folder, const char *fileName, bool withAudio)
+{
+    return m_stream && m_stream->recordingStart(folder, fileName, withAudio);
+}
+
+bool DcRecvRecordingStream::recordingStop()
+{
+    return m_stream && m_stream->recordingStop();
+}
+
+bool DcRecvRecordingStream::recordingInterrupted() const
+{
+    return m_stream && m_stream->recordingInterrupted();
+}

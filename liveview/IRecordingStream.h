@@ -1,0 +1,14 @@
+#pragma once
+
+// The recording side of a running camera stream, behind a seam so that a test can stand in for
+// the camera. Texts are in the local 8-bit encoding of file names.
+class IRecordingStream
+{
+public:
+    virtual ~IRecordingStream() = default;
+
+    virtual bool recordingStart(const char *folder, const char *fileName, bool withAudio) = 0;
+    virtual bool recordingStop() = 0;
+    // True when the last recording ended by itself (camera lost, disk full); its file is kept.
+    virtual bool recordingInterrupted() const = 0;
+};

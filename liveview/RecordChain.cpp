@@ -1,0 +1,222 @@
+#include "liveview/RecordChain.h"
+
+#include "app/IWarningBox.h"
+#include "app/RegIniInfo.h"
+#include "liveview/IRecordingStream.h"
+#include "platform/AlsaDeviceSource.h"
+#include "platform/Log.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QThread>
+#include <QTimer>
+
+const char *const RecordChain::kStartFailedText
+    = "This computer does not support hardware decoding capabilities.\n"
+      "Please try to lower output resolution of document camera.";
+const char *const RecordChain::kAudioDriverText
+    = "[04] Please check if the Audio driver in the Device Manager is normal.";
+const char *const RecordChain::kCutShortText
+    = "The recording was cut short: the camera was lost or the disk is full.\n"
+      "What was recorded up to then is kept in %1.";
+
+namespace {
+
+QStringList machineAudioDevices()
+{
+    QStringList names;
+    for (const auto &device : kx::platform::AlsaDeviceSource().audioDevices())
+        names << QString::fromStdString(device.friendlyName);
+    return names;
+}
+
+} // namespace
+
+RecordChain::RecordChain(Services services, QObject *parent)
+    : QObject(parent)
+    , m_services(std::move(services))
+{
+    if (!m_services.now)
+        m_services.now = [] { return QDateTime::currentDateTime(); };
+    if (!m_services.audioDevices)
+        m_services.audioDevices = machineAudioDevices;
+    if (!m_services.sleepMs)
+        m_services.sleepMs = [](int ms) { QThread::msleep(ms); };
+    if (!m_services.stream)
+        m_services.stream = []() -> IRecordingStream * { return nullptr; };
+    if (!m_services.deviceModel)
+        m_services.deviceModel = [] { return 0; };
+    if (!m_services.formatKind)
+        m_services.formatKind = [] { return 0; };
+    if (!m_services.pictureWidth)
+        m_services.pictureWidth = [] { return 0; };
+}
+
+RecordChain::~RecordChain() = default;
+
+QString RecordChain::fileNameFor(const QDateTime &time)
+{
+    return time.toString(QStringLiteral("yyyy-MM-dd-hh-mm-ss")) + QStringLiteral(".mp4");
+}
+
+int RecordChain::CheckAudioDevice(QString &name, const QStringList &devices, IWarningBox *box)
+{
+    if (devices.isEmpty()) {
+        if (box)
+            box->warning(QString::fromUtf8(kAudioDriverText));
+        name.clear();
+        return 1;
+    }
+    for (const QString &device : devices) {
+        if (device.compare(name, Qt::CaseInsensitive) == 0)
+            return 0;
+    }
+    name = devices.first();
+    return 0;
+}
+
+bool RecordChain::recordAllowed(bool enable, int formatKind, int pictureWidth)
+{
+    return enable && !(formatKind == 4 && pictureWidth >= 3840);
+}
+
+void RecordChain::DecideRecordButtonStatusSlot(bool enable)
+{
+    emit SignalUpdateRecordStatus(
+        recordAllowed(enable, m_services.formatKind(), m_services.pictureWidth()));
+}
+
+void RecordChain::StartRecordLogo()
+{
+    // Deferred so that the work runs after the event that asked for it.
+    QTimer::singleShot(m_services.deferMs, this, &RecordChain::StartRecord);
+}
+
+void RecordChain::StartRecord()
+{
+    if (m_recording) {
+        // A second start would fail in the library and its failure path would stop the
+        // recording that runs.
+        qCWarning(kxLiveView) << "recording runs already:" << m_recordPath;
+        return;
+    }
+    const QString folder = g_RegIniInfo.CapturePath;
+    m_recordFileName = fileNameFor(m_services.now());
+    m_recordPath = QDir(folder).filePath(m_recordFileName);
+    m_recordingStarted = false;
+
+    const int withAudio = g_RegIniInfo.EnableAudioRecorder;
+    if (withAudio == 1) {
+        // The result only informs the user; the recording goes on either way.
+        QString audioName = g_RegIniInfo.AudioName;
+        CheckAudioDevice(audioName, m_services.audioDevices(), m_services.warningBox);
+    }
+
+    emit ClearAnnotation();
+    emit PlaybackIsRecording(true);
+    m_recording = true;
+    emit EnableRecordTimerForm(true);
+
+    IRecordingStream *stream = m_services.stream();
+    const bool started = stream
+        && stream->recordingStart(QFile::encodeName(folder).constData(),
+            QFile::encodeName(m_recordFileName).constData(), withAudio != 0);
+    if (started) {
+        m_recordingStarted = true;
+        emit StartRecordTimerForm();
+        emit HiddenRecordProcess(1);
+        emit DisableAllButton(true);
+        m_prepareTimer = std::make_unique<QTimer>();
+        m_prepareTimer->setSingleShot(true);
+        connect(m_prepareTimer.get(), &QTimer::timeout, this, &RecordChain::PrepareRecord);
+        m_prepareTimer->start(m_services.prepareMs);
+        return;
+    }
+    qCWarning(kxLiveView) << "recording could not start:" << m_recordPath;
+    if (m_services.warningBox)
+        m_services.warningBox->warning(QString::fromUtf8(kStartFailedText));
+    emit ClearAnnotation();
+    emit StopRecordVideo();
+    emit EnableRecordTimerForm(false);
+}
+
+void RecordChain::PrepareRecord()
+{
+    if (m_prepareTimer) {
+        m_prepareTimer->stop();
+        m_prepareTimer.release()->deleteLater();
+    }
+    emit HiddenRecordProcess(0);
+    emit DisableAllButton(false);
+}
+
+void RecordChain::StopRecordLogo()
+{
+    ++m_pendingStops;
+    QTimer::singleShot(m_services.deferMs, this, [this] {
+        --m_pendingStops;
+        StopRecord();
+    });
+}
+
+void RecordChain::StopRecord()
+{
+    emit ClearAnnotation();
+    const int model = m_services.deviceModel();
+    bool cutShort = false;
+    if (model >= 11) {
+        IRecordingStream *stream = m_services.stream();
+        if (stream) {
+            cutShort = m_recording && m_recordingStarted && stream->recordingInterrupted();
+            const bool stopped = stream->recordingStop();
+            qCDebug(kxCamrion).noquote()
+                << (stopped ? "PreviewForm::StopRecord() OK" : "PreviewForm::StopRecord() NG!");
+        } else if (m_recording && m_recordingStarted && !m_recordFileName.isEmpty()) {
+            // The camera went away mid-recording. The library closed the file; it is the
+            // user's footage, so it stays and is listed like any other recording.
+            cutShort = true;
+        }
+    }
+
+    m_services.sleepMs(20);
+    emit EnableRecordTimerForm(false);
+    emit StopRecordTimerForm();
+    const bool wasRecording = m_recording;
+    m_recording = false;
+    m_recordingStarted = false;
+
+    if (wasRecording && !m_recordFileName.isEmpty() && QFileInfo::exists(m_recordPath))
+        emit SaveAsToPlaybackList(m_recordFileName);
+    emit PlaybackIsRecording(false);
+    m_stopFinished = true;
+
+    if (cutShort && m_services.warningBox) {
+        qCWarning(kxLiveView) << "recording cut short, file kept:" << m_recordPath;
+        // Shown after the stop has finished, so a forced stop is not held up by the box.
+        const QString text = QString::fromUtf8(kCutShortText).arg(m_recordPath);
+        IWarningBox *box = m_services.warningBox;
+        QTimer::singleShot(0, this, [box, text] { box->warning(text); });
+    }
+}
+
+void RecordChain::slot_processStopRecordAndTimeLapse()
+{
+    emit StopTimeLapseRequested();
+    if (m_recording) {
+        m_stopFinished = false;
+        emit SignalToStopRecordUseRecordForm();
+        // The record window only stops from its recording mode; when it did not ask for a
+        // stop, ask for one here so the loop below always ends.
+        if (m_pendingStops == 0)
+            StopRecordLogo();
+        while (!m_stopFinished) {
+            QCoreApplication::processEvents(QEventLoop::AllEvents);
+            QThread::usleep(10);
+        }
+    } else {
+        m_stopFinished = true;
+    }
+    emit signal_stopRecordFinish();
+}

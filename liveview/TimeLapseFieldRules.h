@@ -1,0 +1,22 @@
+#pragma once
+
+#include <QDateTime>
+#include <QString>
+
+// The checks of the time-lapse settings window: each answers the message to show, or an empty
+// text when the input passes.
+class TimeLapseFieldRules
+{
+public:
+    // While typing: interval 1 to 3600, hours 1 to 1000, frames 1 to 1000; empty passes.
+    static QString intervalMessage(const QString &text);
+    static QString timeMessage(const QString &text);
+    static QString frameMessage(const QString &text);
+    // On Start: the file name (ASCII letters and digits only; empty passes).
+    static QString nameMessage(const QString &name);
+    // On Start: the first blank field of interval, hours, frames.
+    static QString blankMessage(
+        const QString &interval, const QString &hours, const QString &frames);
+    // On Start with "Start at": the chosen moment must not lie before now.
+    static QString startTimeMessage(const QDate &date, const QTime &time, const QDateTime &now);
+};
