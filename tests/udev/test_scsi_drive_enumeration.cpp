@@ -6,6 +6,8 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include "fixtures/UdevTestBedMain.h"
+
 #include <gtest/gtest.h>
 #include <string>
 #include <umockdev.h>
@@ -109,17 +111,5 @@ TEST_F(UdevScsiDrives, NoDrives)
 
 int main(int argc, char **argv)
 {
-    // The test bed works through a preloaded library: start again with it when it is missing.
-    const char *preload = std::getenv("LD_PRELOAD");
-    if (!preload || !std::strstr(preload, "libumockdev-preload.so")) {
-        std::string value = "libumockdev-preload.so.0";
-        if (preload && *preload)
-            value += std::string(":") + preload;
-        setenv("LD_PRELOAD", value.c_str(), 1);
-        execv("/proc/self/exe", argv);
-        std::perror("cannot restart under the udev test bed");
-        return 1;
-    }
-    ::testing::InitGoogleTest(&argc, argv);
-    return RUN_ALL_TESTS();
+    return kx::test::runTestsUnderUdevTestBed(argc, argv);
 }
