@@ -59,6 +59,35 @@ void connectLiveView(MainForm &mainForm, PreviewForm &preview, FrameRateForm &fr
         &FrameRateForm::UpdateFrameRateText);
     QObject::connect(&preview, &PreviewForm::UpdateFrameRateFullScreen, &frameRate,
         &FrameRateForm::UpdateFrameRateFullScreen);
+
+    // Freeze, recording and time lapse.
+    QObject::connect(&mainForm, &MainForm::SignalForFreeze, &preview, &PreviewForm::Freeze);
+    QObject::connect(&mainForm, &MainForm::SignalForUnFreeze, &preview, &PreviewForm::UnFreeze);
+    QObject::connect(
+        &mainForm, &MainForm::FreezScreenForNoData, &preview, &PreviewForm::FreezScreenForNoData);
+    QObject::connect(
+        &mainForm, &MainForm::QueryFreezeImage, &preview, &PreviewForm::QueryFreezeImage);
+    QObject::connect(
+        &preview, &PreviewForm::SendFreezeImage, &mainForm, &MainForm::SendFreezeImage);
+    QObject::connect(&mainForm, &MainForm::SignalToStopRecord, &preview, &PreviewForm::StopRecord);
+    QObject::connect(&mainForm, &MainForm::SignalToStopRecordUseRecordForm, &preview,
+        &PreviewForm::SignalToStopRecordUseRecordForm);
+    QObject::connect(&preview, &PreviewForm::StartRecordSignal, &mainForm, &MainForm::StartRecord);
+    QObject::connect(&preview, &PreviewForm::StopRecordSignal, &mainForm, &MainForm::StopRecord);
+    QObject::connect(&preview, &PreviewForm::SignalsTimeLapseButtonclicked, &mainForm,
+        &MainForm::TimeLapseButtonPress);
+    QObject::connect(
+        &preview, &PreviewForm::signal_EnableTimeLapse, &mainForm, &MainForm::EnableTimeLapse);
+    QObject::connect(
+        &preview, &PreviewForm::TimeLapseFormClose, &mainForm, &MainForm::TimeLapseFormClose);
+    QObject::connect(
+        &mainForm, &MainForm::SignalForProcessFormShow, &preview, &PreviewForm::ProcessFormShow);
+    QObject::connect(
+        &mainForm, &MainForm::CreateTimeLapseTimer, &preview, &PreviewForm::CreateTimeLapseTimer);
+    QObject::connect(&mainForm, &MainForm::KillPreviewTimeLapseTimer, &preview,
+        &PreviewForm::KillPreviewTimeLapseTimer);
+    QObject::connect(
+        &mainForm, &MainForm::SignalForTimeLapseEnd, &preview, &PreviewForm::CloseProcessForm);
 }
 
 } // namespace

@@ -15,9 +15,16 @@
 #include "liveview/ButtonPictures.h"
 #include "liveview/CaptureFormatRules.h"
 #include "liveview/ConnectionLostBox.h"
+#include "liveview/DcRecvRecordingStream.h"
 #include "liveview/FrameRateThread.h"
 #include "liveview/LiveVideoWidget.h"
+#include "liveview/ProcessForm.h"
+#include "liveview/RecordChain.h"
+#include "liveview/RecordForm.h"
+#include "liveview/RecordTimerForm.h"
 #include "liveview/ResolutionTable.h"
+#include "liveview/TimeLapseForm.h"
+#include "liveview/TimeLapseRunner.h"
 #include "liveview/videoThread_D3d.h"
 #include "platform/Log.h"
 #include "playback/CloudForm.h"
@@ -26,21 +33,29 @@
 #include "playback/PlaybackForm.h"
 #include "playback/PlaybackTBForm.h"
 
+#include <QApplication>
 #include <QCoreApplication>
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QGraphicsScene>
 #include <QGraphicsView>
 #include <QGuiApplication>
 #include <QLabel>
 #include <QMoveEvent>
+#include <QPainter>
 #include <QPixmap>
 #include <QProgressBar>
 #include <QResizeEvent>
+#include <QSaveFile>
 #include <QScreen>
+#include <QStorageInfo>
 #include <QThread>
 #include <QTimer>
 #include <QTransform>
 #include <QVBoxLayout>
 #include <algorithm>
 #include <cstdlib>
+#include <vector>
 
 namespace {
 
@@ -91,6 +106,18 @@ PreviewForm::PreviewForm(QWidget *parent, PreviewFormServices services)
         m_services.connectionBox = std::make_shared<ConnectionLostBox>();
     if (!m_services.sleepMs)
         m_services.sleepMs = [](int ms) { QThread::msleep(static_cast<unsigned long>(ms)); };
+    if (!m_services.freeBytes)
+        m_services.freeBytes = [](const QString &folder) -> qint64 {
+            const QStorageInfo volume(folder);
+            return volume.isValid() ? volume.bytesAvailable() : 0;
+        };
+    if (!m_services.now)
+        m_services.now = [] { return QDateTime::currentDateTime(); };
+    if (!m_services.chooseDirectory)
+        m_services.chooseDirectory = [](const QString &caption, const QString &start) {
+            return QFileDialog::getExistingDirectory(nullptr, caption, start,
+                QFileDialog::ShowDirsOnly | QFileDialog::DontResolveSymlinks);
+        };
 
     if (objectName().isEmpty())
         setObjectName(QStringLiteral("PreviewForm"));
@@ -192,10 +219,19 @@ PreviewForm::PreviewForm(QWidget *parent, PreviewFormServices services)
         &AnnotationForm::UpdateFormSizeGloabPos);
     connect(m_pAnnotationForm, &AnnotationForm::SignalToPreviewFormForAnnotationFom, this,
         [this](bool open) { m_bAnnotationFormOpen = open; });
+    connect(
+        this, &PreviewForm::SaveAsToThreadList, m_pPlaybackForm, &PlaybackForm::SaveAsToThreadList);
+
+    createRecordAndTimeLapse();
 }
 
 PreviewForm::~PreviewForm()
 {
+    if (m_pTimeLapseRunner)
+        m_pTimeLapseRunner->KillPreviewTimeLapseTimer();
+    m_pTimeLapseRunner.reset();
+    m_pRecordChain.reset();
+    m_pRecordingStream.reset();
     if (m_pVideoThread)
         m_pVideoThread->stopRender(m_pRecv.get());
     m_pRecv.reset();
@@ -752,9 +788,9 @@ void PreviewForm::FirstPreviewTimerTimer()
 
 void PreviewForm::slot_processStopRecordAndTimeLapse()
 {
-    // Recording and time lapse are not part of this window yet, so nothing runs that needs
-    // stopping; the controller waits for the answer all the same.
-    emit signal_stopRecordFinish();
+    // The chain ends a running time lapse (StopTimeLapseRequested), waits for a running
+    // recording to stop and answers with signal_stopRecordFinish.
+    m_pRecordChain->slot_processStopRecordAndTimeLapse();
 }
 
 void PreviewForm::SyncRV300Account(int, char *address, char *account)
@@ -1034,4 +1070,566 @@ void PreviewForm::DisplayForm()
     emit PreviewFormResizeTriggerToResizeForm(0, 0, 1.0, 1.0, 1022, 630);
     emit AnnotationFormInitial();
     show();
+}
+
+// ---- Stills ----
+
+const char *const PreviewForm::kNoSpaceText
+    = "There is not enough free disk space to save the file.";
+const char *const PreviewForm::kSaveFailedText = "Image save failed !!!";
+
+namespace {
+
+constexpr int kFreezeAttempts = 10;
+constexpr int kBmpHeaderBytes = 54;
+
+void putLe16(uchar *at, quint16 value)
+{
+    at[0] = static_cast<uchar>(value & 0xff);
+    at[1] = static_cast<uchar>(value >> 8);
+}
+
+void putLe32(uchar *at, quint32 value)
+{
+    for (int i = 0; i < 4; ++i)
+        at[i] = static_cast<uchar>((value >> (8 * i)) & 0xff);
+}
+
+} // namespace
+
+void PreviewForm::showWarning(const QString &text)
+{
+    m_services.warningBox->warning(text);
+}
+
+void PreviewForm::CaptureButtonRelease()
+{
+    CaptureImageToStorage(false);
+}
+
+void PreviewForm::SignalForKeypadCapture()
+{
+    CaptureImageToStorage(false);
+}
+
+int PreviewForm::CaptureImageToStorage(bool timeLapse)
+{
+    const QString stamp = m_services.now().toString(QStringLiteral("yyyy-MM-dd-hh-mm-ss"));
+    const QString name = timeLapse && m_pTimeLapseRunner
+        ? QStringLiteral("%1-%2.jpg").arg(m_pTimeLapseRunner->timeLapseName(), stamp)
+        : QStringLiteral("%1.jpg").arg(stamp);
+    return CaptureImageToFile(QDir(m_strCapturePath).filePath(name));
+}
+
+int PreviewForm::CaptureImageToFile(const QString &target)
+{
+    const QString folder = QFileInfo(target).absolutePath();
+    // The volume's free bytes counted in whole MiB, as the threshold is.
+    const qint64 freeBytes = m_services.freeBytes(folder) & ~qint64(0xfffff);
+    if (freeBytes < kMinFreeBytes) {
+        qCWarning(kxLiveView) << "still not taken, free bytes in" << folder << ":" << freeBytes;
+        showWarning(tr(kNoSpaceText));
+        return 0;
+    }
+
+    // One still per second: the stamp is taken before the frame, so a failed attempt also
+    // blocks a second one in the same second.
+    const QString stamp = m_services.now().toString(QStringLiteral("yyyy-MM-dd-hh-mm-ss"));
+    if (stamp == m_strLastCaptureStamp)
+        return 0;
+    m_strLastCaptureStamp = stamp;
+
+    QByteArray jpeg;
+    DC_Error_Type result = DC_NotRunning;
+    if (m_pRecv) {
+        DC_JPEG_Frame frame;
+        result = m_pRecv->captureJPEG(&frame, 500);
+        if (result == DC_Success && frame.data && frame.size > 0)
+            jpeg = QByteArray(reinterpret_cast<const char *>(frame.data), frame.size);
+        m_pRecv->freeJPEG(&frame);
+    }
+    if (result != DC_Success || jpeg.isEmpty()) {
+        qCDebug(kxLiveView) << "Caputre fail";
+        return 0;
+    }
+
+    MergeAnnotationIntoImage(target, jpeg);
+    emit SaveAsToThreadList(QFileInfo(target).fileName());
+    return 1;
+}
+
+bool PreviewForm::MergeAnnotationIntoImage(const QString &target, const QByteArray &jpeg)
+{
+    QImage camera;
+    if (!camera.loadFromData(jpeg, "jpeg")) {
+        qCWarning(kxLiveView) << "still not saved, the camera's JPEG does not decode:" << target;
+        showWarning(tr(kSaveFailedText));
+        return false;
+    }
+
+    // The canvas has the camera picture's size; the scene rectangle equals it while the
+    // layout keeps it in step with the picture.
+    QImage canvas(camera.size(), QImage::Format_ARGB32);
+    QPainter painter(&canvas);
+    painter.setCompositionMode(QPainter::CompositionMode_Source);
+    painter.fillRect(canvas.rect(), Qt::transparent);
+    if (m_pPaintForm && m_pPaintForm->scene) {
+        const QSize sceneSize = m_pPaintForm->scene->sceneRect().size().toSize();
+        if (!sceneSize.isEmpty()) {
+            QImage drawing(sceneSize, QImage::Format_ARGB32);
+            drawing.fill(Qt::transparent);
+            QPainter scenePainter(&drawing);
+            m_pPaintForm->scene->render(&scenePainter, QRectF(), QRectF(), Qt::KeepAspectRatio);
+            scenePainter.end();
+            painter.setCompositionMode(QPainter::CompositionMode_SourceOver);
+            painter.drawImage(0, 0, drawing);
+        }
+    }
+    painter.setCompositionMode(QPainter::CompositionMode_DestinationOver);
+    painter.drawImage(0, 0, camera);
+    painter.end();
+
+    // Written under a temporary name beside the target and renamed when complete, so a still
+    // is never half-written and an existing file is never lost to a failed save.
+    QSaveFile file(target);
+    const bool saved
+        = file.open(QIODevice::WriteOnly) && canvas.save(&file, "JPG", -1) && file.commit();
+    if (!saved) {
+        qCWarning(kxLiveView) << "still not saved:" << target << file.errorString();
+        showWarning(tr(kSaveFailedText));
+    }
+    return saved;
+}
+
+// ---- Freeze ----
+
+void PreviewForm::Freeze()
+{
+    if (m_DeviceModel == 4 || m_DeviceModel == 9 || m_DeviceModel == 10) {
+        emit CloseFrameRateForm();
+        CloseFrameRatethread();
+    }
+    m_bFrozen = true;
+    if (!m_pRecv)
+        return;
+    for (int attempt = 0; attempt < kFreezeAttempts; ++attempt) {
+        DC_JPEG_Frame frame;
+        const DC_Error_Type result = m_pRecv->captureJPEG(&frame, 200);
+        bool shown = false;
+        if (result == DC_Success && frame.data && frame.size > 0) {
+            QImage picture;
+            if (picture.loadFromData(frame.data, frame.size)) {
+                m_FrozenImage = picture;
+                m_pPictureLabel->setPixmap(QPixmap::fromImage(m_FrozenImage));
+                m_pPictureLabel->show();
+                m_pPictureLabel->raise();
+                shown = true;
+            }
+        }
+        m_pRecv->freeJPEG(&frame);
+        if (shown)
+            return;
+        if (result == DC_NotRunning)
+            break;
+    }
+    qCWarning(kxLiveView) << "freeze: no picture from the camera; the view keeps what it shows";
+}
+
+void PreviewForm::UnFreeze()
+{
+    if (m_DeviceModel == 4 || m_DeviceModel == 9 || m_DeviceModel == 10)
+        emit ShowFrameRateForm();
+    m_bFrozen = false;
+    m_pPictureLabel->hide();
+}
+
+void PreviewForm::FreezScreenForNoData(bool stalled)
+{
+    if (!stalled) {
+        m_bFrozen = false;
+        return;
+    }
+    m_bFrozen = true;
+    const int w = std::max(1, m_nImageWidth);
+    const int h = std::max(1, m_nImageHeight);
+    const quint32 pixelBytes = static_cast<quint32>(w) * static_cast<quint32>(h) * 4u;
+    std::vector<uchar> bitmap(kBmpHeaderBytes + pixelBytes, 0);
+    if (CaptureStillImageToFile(bitmap.data() + kBmpHeaderBytes) == 0) {
+        qCWarning(kxLiveView) << "stall freeze: no still from the capture library";
+        return;
+    }
+    const bool bits32 = m_DeviceModel == 8 || m_DeviceModel == 9 || m_DeviceModel == 10
+        || (m_DeviceModel == 7 && g_RegIniInfo.SimpleMode == 0);
+    uchar *header = bitmap.data();
+    putLe16(header + 0, 0x4D42);
+    putLe32(header + 2, pixelBytes + kBmpHeaderBytes);
+    putLe32(header + 10, kBmpHeaderBytes);
+    putLe32(header + 14, 40);
+    putLe32(header + 18, static_cast<quint32>(w));
+    putLe32(header + 22, static_cast<quint32>(h));
+    putLe16(header + 26, 1);
+    putLe16(header + 28, bits32 ? 32 : 24);
+    QImage picture;
+    if (picture.loadFromData(bitmap.data(), static_cast<int>(bitmap.size()), "BMP")) {
+        m_FrozenImage = picture;
+        m_pPictureLabel->setPixmap(QPixmap::fromImage(m_FrozenImage));
+        m_pPictureLabel->show();
+    }
+}
+
+void PreviewForm::QueryFreezeImage()
+{
+    emit SendFreezeImage(m_FrozenImage.copy());
+}
+
+// ---- Capture folder ----
+
+void PreviewForm::DirectoryButtonClicked()
+{
+    if (bIsTimeLapse)
+        return;
+    const QString chosen = m_services.chooseDirectory(tr("Select Directory"), m_strCapturePath);
+    if (chosen.isEmpty() || chosen == m_strCapturePath)
+        return;
+    UpdateDirectoryPath(chosen);
+    m_pPlaybackForm->StoragePathChanged();
+    m_pPictureLabel->hide();
+    if (!m_bPreviewRunning) {
+        emit CloseAnnotationForm();
+        emit CloseMaskItem();
+        emit SwitchToUnknownStatus();
+        emit ClearAnnotation();
+        emit InitialMaskSpot();
+    }
+    QApplication::restoreOverrideCursor();
+    emit WatchFileList();
+}
+
+void PreviewForm::UpdateDirectoryPath(QString path)
+{
+    m_strCapturePath = path;
+    emit StoragePathChanged(path);
+    m_StorageDir = QDir(path);
+    g_RegIniInfo.CapturePath = path;
+    SetIniCapturePath(path);
+}
+
+QString PreviewForm::returnLocalFileDirectory()
+{
+    return m_strCapturePath;
+}
+
+void PreviewForm::ApplySelectedFormatSize()
+{
+    const int wanted = m_FormatMap[g_RegIniInfo.Resolution];
+    for (const DC_VideoFormat &format : m_CaptureFormats.videoFormats) {
+        if (format.index == wanted) {
+            applyPictureSize(format.width, format.height);
+            return;
+        }
+    }
+}
+
+// ---- Recording and time lapse ----
+
+void PreviewForm::createRecordAndTimeLapse()
+{
+    RecordChain::Services record;
+    record.stream = [this]() -> IRecordingStream * {
+        if (!m_pRecv) {
+            m_pRecordingStream.reset();
+            return nullptr;
+        }
+        if (!m_pRecordingStream || m_pRecordingStreamOf != m_pRecv.get()) {
+            m_pRecordingStream = std::make_unique<DcRecvRecordingStream>(m_pRecv.get());
+            m_pRecordingStreamOf = m_pRecv.get();
+        }
+        return m_pRecordingStream.get();
+    };
+    record.deviceModel = [this] { return m_DeviceModel; };
+    record.formatKind = [this] { return m_nFormatKind; };
+    record.pictureWidth = [this] { return m_nImageWidth; };
+    record.now = m_services.now;
+    record.audioDevices = m_services.audioDevices;
+    record.sleepMs = m_services.sleepMs;
+    record.warningBox = m_services.warningBox.get();
+    record.prepareMs = m_services.recordPrepareMs;
+    m_pRecordChain = std::make_unique<RecordChain>(std::move(record));
+
+    TimeLapseRunner::Services lapse;
+    lapse.captureStill = [this](const QString &path) { return CaptureImageToFile(path); };
+    lapse.now = m_services.now;
+    lapse.msPerSecond = m_services.timeLapseMsPerSecond;
+    m_pTimeLapseRunner = std::make_unique<TimeLapseRunner>(std::move(lapse));
+
+    RecordChain *chain = m_pRecordChain.get();
+    connect(chain, &RecordChain::ClearAnnotation, this, &PreviewForm::ClearAnnotation);
+    connect(chain, &RecordChain::EnableRecordTimerForm, this, &PreviewForm::EnableRecordTimerForm);
+    connect(chain, &RecordChain::StartRecordTimerForm, this, &PreviewForm::StartRecordTimerForm);
+    connect(chain, &RecordChain::StopRecordTimerForm, this, &PreviewForm::StopRecordTimerForm);
+    connect(chain, &RecordChain::HiddenRecordProcess, this, &PreviewForm::HiddenRecordProcess);
+    connect(chain, &RecordChain::DisableAllButton, this, &PreviewForm::DisableAllButton);
+    connect(chain, &RecordChain::StopRecordVideo, this, &PreviewForm::StopRecordVideo);
+    connect(chain, &RecordChain::SignalToStopRecordUseRecordForm, this,
+        &PreviewForm::SignalToStopRecordUseRecordForm);
+    connect(
+        chain, &RecordChain::signal_stopRecordFinish, this, &PreviewForm::signal_stopRecordFinish);
+    connect(chain, &RecordChain::SignalUpdateRecordStatus, this,
+        &PreviewForm::SignalUpdateRecordStatus);
+    connect(chain, &RecordChain::SaveAsToPlaybackList, m_pPlaybackForm,
+        &PlaybackForm::SaveAsToPlaybackList);
+    connect(chain, &RecordChain::PlaybackIsRecording, m_pPlaybackForm, &PlaybackForm::IsRecording);
+    connect(chain, &RecordChain::PlaybackIsRecording, this, [this](bool recording) {
+        if (!recording)
+            VideoPlayerResize();
+    });
+    connect(
+        chain, &RecordChain::StopTimeLapseRequested, this, &PreviewForm::KillPreviewTimeLapseTimer);
+    connect(this, &PreviewForm::SignalSetRecordEnableOrDisable, this,
+        &PreviewForm::DecideRecordButtonStatusSlot);
+
+    TimeLapseRunner *runner = m_pTimeLapseRunner.get();
+    connect(runner, &TimeLapseRunner::SignalForUpdateTimeLapse, this,
+        &PreviewForm::SignalForUpdateTimeLapse);
+    connect(runner, &TimeLapseRunner::SignalForStopTimeLapse, this,
+        &PreviewForm::SignalForStopTimeLapse);
+
+    // The record window, its timer label and the time-lapse progress live on the annotation
+    // layer's window, above the picture.
+    m_pRecordForm = new RecordForm(m_pPaintForm);
+    m_pRecordForm->hide();
+    connect(m_pRecordForm, &RecordForm::StartRecord, this, &PreviewForm::StartRecordLogo);
+    connect(m_pRecordForm, &RecordForm::StopRecord, this, &PreviewForm::StopRecordLogo);
+    connect(m_pRecordForm, &RecordForm::StartRecord, this, &PreviewForm::StartRecordSignal);
+    connect(m_pRecordForm, &RecordForm::StopRecord, this, &PreviewForm::StopRecordSignal);
+    connect(m_pRecordForm, &RecordForm::UpdateRecordStatus, this, &PreviewForm::UpdateRecordStatus);
+    connect(
+        this, &PreviewForm::PreviewFormCloseTrigger, m_pRecordForm, &RecordForm::CloseRecordForm);
+    connect(this, &PreviewForm::HiddenRecordProcess, m_pRecordForm, &RecordForm::HiddenState);
+    connect(this, &PreviewForm::StopRecordVideo, m_pRecordForm, &RecordForm::StopImagePress);
+    connect(this, &PreviewForm::SignalToStopRecordUseRecordForm, m_pRecordForm,
+        &RecordForm::StopImagePress);
+    connect(this, &PreviewForm::UpdateFormSizeGloab, m_pRecordForm,
+        &RecordForm::UpdateFormSizeGloabPos);
+
+    m_pRecordTimerForm = new RecordTimerForm(m_pPaintForm);
+    m_pRecordTimerForm->hide();
+    connect(this, &PreviewForm::StartRecordTimerForm, m_pRecordTimerForm,
+        &RecordTimerForm::CreateRecordTimer);
+    connect(this, &PreviewForm::StopRecordTimerForm, m_pRecordTimerForm,
+        &RecordTimerForm::StopRecordTimer);
+    connect(this, &PreviewForm::EnableRecordTimerForm, m_pRecordTimerForm,
+        &RecordTimerForm::EnableRecordTimerForm);
+    connect(
+        this, &PreviewForm::HiddenRecordProcess, m_pRecordTimerForm, &RecordTimerForm::HiddenState);
+    connect(this, &PreviewForm::UpdateOffset, m_pRecordTimerForm, &RecordTimerForm::UpdateOffset);
+
+    m_pProcessForm = new ProcessForm(m_pPaintForm);
+    m_pProcessForm->hide();
+    connect(
+        this, &PreviewForm::SignalForUpdateTimeLapse, m_pProcessForm, &ProcessForm::UpdateStatus);
+    connect(this, &PreviewForm::ProcessFormShow, m_pProcessForm, &ProcessForm::ProcessFormShow);
+    connect(this, &PreviewForm::CloseProcessForm, m_pProcessForm, &ProcessForm::CloseProcessForm);
+    connect(this, &PreviewForm::PreviewFormCloseTrigger, m_pProcessForm,
+        &ProcessForm::CloseProcessForm);
+    connect(this, &PreviewForm::HiddenRecordProcess, m_pProcessForm, &ProcessForm::HiddenState);
+    connect(this, &PreviewForm::UpdateFormSizeGloab, m_pProcessForm,
+        &ProcessForm::UpdateFormSizeGloabPos);
+    connect(m_pProcessForm, &ProcessForm::UpdateTimeLapseStatus, this,
+        &PreviewForm::SignalsUpdateTimeLapseStatus);
+    connect(this, &PreviewForm::SignalsUpdateTimeLapseStatus, this,
+        &PreviewForm::UpdateTimeLapseStatus);
+    connect(m_pProcessForm, &ProcessForm::SignalForStopTimeLapse, this,
+        &PreviewForm::SignalForStopTimeLapse);
+    connect(m_pProcessForm, &ProcessForm::SynDeviceModel, this, &PreviewForm::SynDeviceModel2);
+}
+
+void PreviewForm::SetRecordFormStatus(bool pressed)
+{
+    m_bRecordMode = pressed;
+}
+
+void PreviewForm::UpdateRecordStatus(bool shown)
+{
+    bIsRecord = shown;
+}
+
+void PreviewForm::StartRecordLogo()
+{
+    m_pRecordChain->StartRecordLogo();
+}
+
+void PreviewForm::StopRecordLogo()
+{
+    m_pRecordChain->StopRecordLogo();
+}
+
+void PreviewForm::StopRecord()
+{
+    m_pRecordChain->StopRecord();
+}
+
+void PreviewForm::DecideRecordButtonStatusSlot(bool enable)
+{
+    m_pRecordChain->DecideRecordButtonStatusSlot(enable);
+}
+
+void PreviewForm::QueryTimerRecordState(bool &timeLapse, bool &recording)
+{
+    timeLapse = bIsTimeLapse;
+    recording = m_pRecordChain->isRecording();
+}
+
+void PreviewForm::QueryBusyStateSignals(bool &busy)
+{
+    busy = m_pRecordChain->isRecording() || bIsTimeLapse || m_bCloudBusy;
+}
+
+void PreviewForm::TimeLapseButtonclickedSlot(bool shown)
+{
+    emit SignalsTimeLapseButtonclicked(shown);
+    m_pPaintForm->setVisible(m_nCurrentPage == 0);
+    if (!m_pTimeLapseForm) {
+        m_pTimeLapseForm = new TimeLapseForm(m_pPaintForm);
+        connect(this, &PreviewForm::PreviewFormCloseTrigger, m_pTimeLapseForm,
+            &TimeLapseForm::CloseTimeLapseForm);
+        connect(m_pTimeLapseForm, &TimeLapseForm::TimeLapseFormClose, this,
+            &PreviewForm::ClearLeftButton);
+        connect(m_pTimeLapseForm, &TimeLapseForm::TimeLapseFormClose, this,
+            &PreviewForm::TimeLapseFormClose);
+        connect(m_pTimeLapseForm, &TimeLapseForm::DisableTimelapseClose, this,
+            &PreviewForm::DisableTimelapseClose);
+        connect(m_pTimeLapseForm, &TimeLapseForm::TimeLapseInformation, this,
+            &PreviewForm::TimeLapseInformation);
+        connect(m_pTimeLapseForm, &TimeLapseForm::EnableTimeLapse, this,
+            &PreviewForm::signal_EnableTimeLapse);
+        connect(m_pTimeLapseForm, &TimeLapseForm::TimeLapseInformation, m_pProcessForm,
+            &ProcessForm::TimeLapseInformation);
+        connect(this, &PreviewForm::UpdateFormSizeGloab, m_pTimeLapseForm,
+            &TimeLapseForm::slot_UpdateFormSizeGloab);
+    }
+    if (shown) {
+        m_pTimeLapseForm->slot_UpdateFormSizeGloab(x(), y(), width(), height());
+        m_pTimeLapseForm->TimeLapseFormShow(true);
+    } else {
+        m_pTimeLapseForm->CloseTimeLapseForm();
+    }
+}
+
+void PreviewForm::TimeLapseInformation(int kind, double interval, double hours, double frames)
+{
+    m_pTimeLapseRunner->TimeLapseInformation(kind, interval, hours, frames);
+}
+
+void PreviewForm::CreateTimeLapseTimer(QString name)
+{
+    m_pTimeLapseRunner->CreateTimeLapseTimer(name);
+}
+
+void PreviewForm::KillPreviewTimeLapseTimer()
+{
+    m_pTimeLapseRunner->KillPreviewTimeLapseTimer();
+}
+
+void PreviewForm::UpdateTimeLapseStatus(bool running)
+{
+    bIsTimeLapse = running;
+}
+
+// ---- Other layouts ----
+
+void PreviewForm::ResizeThumbImage(int, int w, int h, int pw, int ph)
+{
+    const int areaWidth = mpVideoWidget->width();
+    const int areaHeight = mpVideoWidget->height();
+    int pictureW = areaWidth;
+    int pictureH = areaHeight - 2 * kTopBarHeight;
+    if (w != 0 && h != 0) {
+        if (areaWidth * h > pictureH * w)
+            pictureW = pictureH * w / h;
+        else
+            pictureH = areaWidth * h / w;
+    }
+    int x = 0;
+    int top = kTopBarHeight;
+    if (m_bFullScreen) {
+        if (width() > w) {
+            x = (width() - w) / 2;
+            top = (height() - h) / 2;
+        } else if (w != 0) {
+            top = (height() - width() * h / w) / 2;
+        }
+    } else {
+        x = (areaWidth - pictureW) / 2;
+        if (m_pPaintForm && m_pPaintForm->scene)
+            m_pPaintForm->scene->setViewOffset(m_bFullScreen, x, kTopBarHeight);
+    }
+    if (m_bFullScreen && width() > w)
+        m_pPictureLabel->setGeometry(x, top, w, h);
+    else if (m_bFullScreen && w != 0)
+        m_pPictureLabel->setGeometry(x, top, width(), width() * h / w);
+    else
+        m_pPictureLabel->setGeometry(x, kTopBarHeight, pictureW, pictureH);
+    m_pLogoLabel->setGeometry(x, top, pictureW, pictureH);
+    m_pRecordLogoLabel->setGeometry(x, top, pictureW, pictureH);
+    m_pProgressBar->setGeometry(static_cast<int>(0.25 * pictureW + x + 20),
+        static_cast<int>(0.915 * pictureH + top), static_cast<int>(0.7 * pictureW),
+        static_cast<int>(0.04 * pictureH));
+    m_PictureRect = QRect(x, top, pictureW, pictureH);
+    update();
+
+    if (pw > 0 && ph > 0) {
+        emit PreviewFormResizeTriggerToResizeForm(m_LastPosition.x() - this->x(),
+            m_LastPosition.y() - this->y(), static_cast<qreal>(pictureW) / pw,
+            static_cast<qreal>(pictureH) / ph, pw, ph);
+        m_LastPosition = pos();
+        if (m_pPaintForm) {
+            const QRect frame = geometry();
+            m_pPaintForm->setGeometry(frame.x() + x, frame.y() + top, pictureW, pictureH);
+            m_pPaintForm->scene->setSceneRect(0, 0, pw, ph);
+            m_pPaintForm->canvas->setGeometry(0, 0, pictureW, pictureH);
+            m_pPaintForm->placeTopButtons();
+            m_pPaintForm->canvas->setTransform(QTransform::fromScale(
+                static_cast<qreal>(pictureW) / pw, static_cast<qreal>(pictureH) / ph));
+        }
+    }
+}
+
+void PreviewForm::ResizeFullScreenImage(int id, int w, int h)
+{
+    const int areaWidth = mpVideoWidget->width();
+    const int areaHeight = mpVideoWidget->height();
+    int pictureW = areaWidth;
+    int pictureH = areaHeight;
+    if (w == 0 || h == 0)
+        return;
+    if (id != 20) {
+        float ratio = id == 30 ? static_cast<float>(w) / static_cast<float>(h)
+                               : ResolutionTable::aspectOfResolutionId(id);
+        if (ratio <= 0.0f)
+            ratio = static_cast<float>(w) / static_cast<float>(h);
+        pictureW = static_cast<int>(std::min(areaHeight * ratio, static_cast<float>(areaWidth)));
+        pictureH = static_cast<int>(pictureW / ratio);
+    }
+    int x = areaWidth / 2 - pictureW / 2;
+    int top = areaHeight / 2 - pictureH / 2;
+    if (m_bFullScreen) {
+        x = (areaWidth - pictureW) / 2;
+        top = (areaHeight - pictureH) / 2;
+        emit UpdateOffset(x, top);
+    }
+    m_pPictureLabel->setGeometry(x, top, pictureW, pictureH);
+    m_pLogoLabel->setGeometry(x, top, pictureW, pictureH);
+    m_pRecordLogoLabel->setGeometry(x, top, pictureW, pictureH);
+    m_pProgressBar->setGeometry(static_cast<int>(0.25 * pictureW + x + 40),
+        static_cast<int>(0.915 * pictureH + top), static_cast<int>(0.7 * pictureW),
+        static_cast<int>(0.04 * pictureH));
+    m_PictureRect = QRect(x, top, pictureW, pictureH);
+    update();
+    const qreal scaleX = static_cast<qreal>(pictureW) / w;
+    const qreal scaleY = static_cast<qreal>(pictureH) / h;
+    emit PreviewFormResizeTrigger(x, top, scaleX, scaleY, w, h);
+    emit PreviewFormResizeTriggerToResizeForm(
+        m_LastPosition.x() - this->x(), m_LastPosition.y() - this->y(), scaleX, scaleY, w, h);
+    m_LastPosition = pos();
 }

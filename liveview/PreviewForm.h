@@ -27,6 +27,13 @@ class PaintForm;
 class PicturePlaybackTBForm;
 class PlaybackForm;
 class PlaybackTBForm;
+class ProcessForm;
+class RecordChain;
+class RecordForm;
+class RecordTimerForm;
+class TimeLapseForm;
+class TimeLapseRunner;
+class IRecordingStream;
 class QLabel;
 class QProgressBar;
 class QTimer;
@@ -87,6 +94,34 @@ public:
     void StartLogoTimer();
     void StartFrameNumberTimer();
 
+    // Takes a still of the live picture into the capture folder with the annotation drawing
+    // laid over it; the flag names it after the running time lapse. 1 when written, else 0.
+    int CaptureImageToStorage(bool timeLapse);
+    // The still routine behind it, into the given file.
+    int CaptureImageToFile(const QString &target);
+    // Writes the annotation drawing over the camera picture jpeg into target (via a temporary
+    // name in the same folder). False when it could not be saved; the user has been told.
+    bool MergeAnnotationIntoImage(const QString &target, const QByteArray &jpeg);
+    void ResizeThumbImage(int id, int w, int h, int pw, int ph);
+    void ResizeFullScreenImage(int id, int w, int h);
+    void ApplySelectedFormatSize();
+
+    bool isFrozen() const { return m_bFrozen; }
+    QImage frozenPicture() const { return m_FrozenImage; }
+    RecordChain *recordChain() const { return m_pRecordChain.get(); }
+    TimeLapseRunner *timeLapseRunner() const { return m_pTimeLapseRunner.get(); }
+    RecordForm *recordForm() const { return m_pRecordForm; }
+    RecordTimerForm *recordTimerForm() const { return m_pRecordTimerForm; }
+    TimeLapseForm *timeLapseForm() const { return m_pTimeLapseForm; }
+    ProcessForm *processForm() const { return m_pProcessForm; }
+    bool isTimeLapse() const { return bIsTimeLapse; }
+    bool isRecordFormShown() const { return bIsRecord; }
+    bool recordMode() const { return m_bRecordMode; }
+
+    static constexpr qint64 kMinFreeBytes = 0x200000;
+    static const char *const kNoSpaceText;
+    static const char *const kSaveFailedText;
+
 signals:
     // Preview lifecycle.
     void SynDeviceModel(DWORD &model);
@@ -130,6 +165,39 @@ signals:
     void ShowSearchWindow();
     void SetFreezScreenState(bool enabled);
 
+    // Stills, freeze, capture folder.
+    void SaveAsToThreadList(QString fileName);
+    void SendFreezeImage(QImage picture);
+    void CloseAnnotationForm();
+    void CloseMaskItem();
+    void SwitchToUnknownStatus();
+    void WatchFileList();
+
+    // Recording.
+    void StartRecordSignal();
+    void StopRecordSignal();
+    void StartRecordTimerForm();
+    void StopRecordTimerForm();
+    void EnableRecordTimerForm(bool enabled);
+    void HiddenRecordProcess(int state);
+    void StopRecordVideo();
+    void SignalToStopRecordUseRecordForm();
+    void DisableAllButton(bool disabled);
+    void SignalUpdateRecordStatus(bool allowed);
+    void PreviewFormCloseTrigger();
+
+    // Time lapse.
+    void SignalsTimeLapseButtonclicked(bool shown);
+    void signal_EnableTimeLapse(int kind, QString name, int a, int b);
+    void SignalForUpdateTimeLapse(int count, int total);
+    void SignalForStopTimeLapse();
+    void DisableTimelapseClose();
+    void TimeLapseFormClose();
+    void ClearLeftButton();
+    void ProcessFormShow();
+    void CloseProcessForm();
+    void SignalsUpdateTimeLapseStatus(bool running);
+
     // Window geometry broadcasts.
     void PreviewFormSizeChanged(int width, int height);
     void UpdateFormSizeGloab(int x, int y, int width, int height);
@@ -164,6 +232,34 @@ public slots:
     void FrameNumberTimerTimer();
     void StopFrameNumberTimer(bool stop);
 
+    // Stills, freeze, capture folder.
+    void CaptureButtonRelease();
+    void SignalForKeypadCapture();
+    void Freeze();
+    void UnFreeze();
+    void FreezScreenForNoData(bool stalled);
+    void QueryFreezeImage();
+    void DirectoryButtonClicked();
+    void UpdateDirectoryPath(QString path);
+    QString returnLocalFileDirectory();
+
+    // Recording.
+    void SetRecordFormStatus(bool pressed);
+    void UpdateRecordStatus(bool shown);
+    void StartRecordLogo();
+    void StopRecordLogo();
+    void StopRecord();
+    void DecideRecordButtonStatusSlot(bool enable);
+    void QueryTimerRecordState(bool &timeLapse, bool &recording);
+    void QueryBusyStateSignals(bool &busy);
+
+    // Time lapse.
+    void TimeLapseButtonclickedSlot(bool shown);
+    void TimeLapseInformation(int kind, double interval, double hours, double frames);
+    void CreateTimeLapseTimer(QString name);
+    void KillPreviewTimeLapseTimer();
+    void UpdateTimeLapseStatus(bool running);
+
     void VideoPlayerResize();
     void PreviewFormSizeChangedGloab(int width, int height);
     void DisplayForm();
@@ -189,6 +285,8 @@ private:
     quint64 framesDrawn() const;
     void showStillPicture();
     void startFolderWatcherOnce();
+    void createRecordAndTimeLapse();
+    void showWarning(const QString &text);
 
     PreviewFormServices m_services;
 
@@ -200,6 +298,7 @@ private:
     QLabel *m_pPictureLabel = nullptr;
     QProgressBar *m_pProgressBar = nullptr;
     QImage m_StillImage;
+    QImage m_FrozenImage;
 
     // Forms.
     PlaybackForm *m_pPlaybackForm = nullptr;
@@ -259,6 +358,21 @@ private:
     // Capture folder.
     QString m_strCapturePath;
     QDir m_StorageDir;
+
+    // Stills, recording and time lapse.
+    QString m_strLastCaptureStamp;
+    std::unique_ptr<IRecordingStream> m_pRecordingStream;
+    DC_Recv *m_pRecordingStreamOf = nullptr; // the stream m_pRecordingStream borrows
+    std::unique_ptr<RecordChain> m_pRecordChain;
+    std::unique_ptr<TimeLapseRunner> m_pTimeLapseRunner;
+    RecordForm *m_pRecordForm = nullptr;
+    RecordTimerForm *m_pRecordTimerForm = nullptr;
+    TimeLapseForm *m_pTimeLapseForm = nullptr;
+    ProcessForm *m_pProcessForm = nullptr;
+    bool m_bRecordMode = false;
+    bool bIsRecord = false;
+    bool bIsTimeLapse = false;
+    bool m_bCloudBusy = false;
 
     // Timers.
     QTimer *m_pFirstPreviewTimer = nullptr;

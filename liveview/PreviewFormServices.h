@@ -3,6 +3,9 @@
 #include "app/IWarningBox.h"
 #include "liveview/LiveVideoWidget.h"
 
+#include <QDateTime>
+#include <QString>
+#include <QStringList>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -23,4 +26,17 @@ struct PreviewFormServices
     // between two attempts.
     int localOpenAttempts = 3;
     int localOpenPauseMs = 500;
+    // Free bytes for the user on the volume of a folder. Default: QStorageInfo::bytesAvailable.
+    std::function<qint64(const QString &folder)> freeBytes;
+    // Local time for the names of stills and recordings. Default: QDateTime::currentDateTime.
+    std::function<QDateTime()> now;
+    // The folder chooser of the capture-folder button; empty answer when cancelled.
+    // Default: QFileDialog::getExistingDirectory.
+    std::function<QString(const QString &caption, const QString &start)> chooseDirectory;
+    // Friendly names of the audio capture devices for a recording with sound. Default: the
+    // machine's ALSA capture devices.
+    std::function<QStringList()> audioDevices;
+    // The recording's preparation phase and the time-lapse interval unit.
+    int recordPrepareMs = 2000;
+    int timeLapseMsPerSecond = 1000;
 };

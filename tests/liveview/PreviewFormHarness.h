@@ -13,13 +13,16 @@
 
 #include <QPointer>
 #include <cstring>
+#include <functional>
 
 namespace kx::test {
 
 class PreviewFormHarness
 {
 public:
-    explicit PreviewFormHarness(int deviceModel, int localOpenAttempts = 3)
+    // customize may change the services (clock, free space, ...) before the window is made.
+    explicit PreviewFormHarness(int deviceModel, int localOpenAttempts = 3,
+        const std::function<void(PreviewFormServices &)> &customize = {})
         : model(deviceModel)
         , connectionBox(std::make_shared<RecordingBox>(&journal))
     {
@@ -31,6 +34,8 @@ public:
         services.sleepMs = [this](int ms) { sleeps.append(ms); };
         services.renderPath = LiveVideoWidget::RenderPath::Software;
         services.localOpenAttempts = localOpenAttempts;
+        if (customize)
+            customize(services);
         form = std::make_unique<PreviewForm>(nullptr, std::move(services));
         PreviewForm *f = form.get();
 
