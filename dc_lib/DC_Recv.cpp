@@ -112,7 +112,8 @@ void DC_Recv::setDigitalZoomHome()
         zoom->home();
 }
 
-// Placeholders.
+// Members the interface keeps for callers of the wider camera family; these cameras have no
+// such setting, so they do nothing and answer 0.
 
 int DC_Recv::getAnytimeAutoFocus(int *)
 {

@@ -68,7 +68,7 @@ void replaceAll(std::string &text, const std::string &from, const std::string &t
         text.replace(at, from.size(), to);
 }
 
-// The open options: the spec's own, then the ones the request implies, then the caller's.
+// The open options: the device's own, then the ones the request implies, then the caller's.
 AVDictionary *mergeOptions(const std::map<std::string, std::string> &own, AVDictionary *callers)
 {
     AVDictionary *merged = nullptr;
