@@ -204,8 +204,8 @@ TEST(Recording_Rtsp, EveryStopPathFinishesTheFileWithoutHanging)
 {
     kx::platform::installFfmpegLogHandler();
     StallLimit limit(1500);
-    RtspServerFixture server;
-    ASSERT_TRUE(server.start()) << server.log();
+    // Every stop path gets a camera of its own: what is tested is the stop, not how quickly
+    // the test server takes a new client after the last one went.
     QTemporaryDir dir;
     ASSERT_TRUE(dir.isValid());
     const QByteArray folder = dir.path().toUtf8();
@@ -219,6 +219,8 @@ TEST(Recording_Rtsp, EveryStopPathFinishesTheFileWithoutHanging)
 
     // Destroying the object while recording.
     {
+        RtspServerFixture server;
+        ASSERT_TRUE(server.start()) << server.log();
         NetworkSource source(server.port());
         auto recv = std::make_unique<DC_Recv>(source.formats);
         bool hasAudio = false;
@@ -237,6 +239,8 @@ TEST(Recording_Rtsp, EveryStopPathFinishesTheFileWithoutHanging)
 
     // Stopping the engine (the program's preview stop) while recording.
     {
+        RtspServerFixture server;
+        ASSERT_TRUE(server.start()) << server.log();
         NetworkSource source(server.port());
         VxRecvEngine recv(source.formats);
         bool hasAudio = false;
@@ -254,6 +258,8 @@ TEST(Recording_Rtsp, EveryStopPathFinishesTheFileWithoutHanging)
 
     // Start and stop in quick succession; a stop before the first key frame leaves no file.
     {
+        RtspServerFixture server;
+        ASSERT_TRUE(server.start()) << server.log();
         NetworkSource source(server.port());
         DC_Recv recv(source.formats);
         bool hasAudio = false;
