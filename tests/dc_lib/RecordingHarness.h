@@ -2,6 +2,7 @@
 
 // Shared pieces of the recording tests: capture records as the program fills them, a pump
 // that takes pictures as the live view does, and what ffprobe reads from a recorded file.
+#include "CaptureSources.h"
 #include "DC_Find.h"
 #include "DC_Recv.h"
 #include "VxRecvEngine.h"
@@ -86,65 +87,8 @@ template <typename Recv> bool firstPicture(Recv &recv)
     return got;
 }
 
-// The capture record of a network camera as the program fills it.
-struct NetworkSource
-{
-    std::string address = "127.0.0.1";
-    DC_NameBuffer addressBuffer;
-    DC_StreamContext context;
-    DC_CaptureFormats formats;
 
-    explicit NetworkSource(int port)
-    {
-        addressBuffer.text = address.data();
-        addressBuffer.size = static_cast<int>(address.size() + 1);
-        formats.networkAddress = &addressBuffer;
-        formats.streamContext = &context;
-        formats.sourceType = 1;
-        formats.port = std::to_string(port);
-    }
-    NetworkSource(const NetworkSource &) = delete;
-    NetworkSource &operator=(const NetworkSource &) = delete;
-};
 
-// The capture record of a local camera: DC_Find's sources with the format of this size.
-struct LocalSource
-{
-    DC_NameBuffer names[3];
-    DC_CaptureFormats formats;
-
-    LocalSource(int width, int height, bool withMicrophone)
-    {
-        formats.networkAddress = &names[0];
-        formats.videoDevice = &names[1];
-        formats.audioDevice = &names[2];
-        formats.sourceType = 0;
-        formats.deviceNumber = 0;
-        formats.audioIndex = withMicrophone ? 0 : -1;
-        DC_Find finder;
-        finder.initialize();
-        finder.getSources(&formats);
-        formats.formatIndex = -1;
-        for (const DC_VideoFormat &f : formats.videoFormats) {
-            if (f.width == width && f.height == height)
-                formats.formatIndex = f.index;
-        }
-    }
-    ~LocalSource()
-    {
-        for (DC_NameBuffer &n : names)
-            std::free(n.text);
-    }
-    LocalSource(const LocalSource &) = delete;
-    LocalSource &operator=(const LocalSource &) = delete;
-};
-
-// Sets the lost-stream limit of engines made while it lives.
-struct StallLimit
-{
-    explicit StallLimit(int ms) { VxRecvEngine::setDefaultStallTimeoutMs(ms); }
-    ~StallLimit() { VxRecvEngine::setDefaultStallTimeoutMs(VxRecvEngine::kDefaultStallTimeoutMs); }
-};
 
 struct ProbedStream
 {

@@ -1,5 +1,6 @@
 // DC_Recv on local cameras: virtual cameras (a lavfi test pattern, an MJPEG clip) and a
 // virtual microphone, found by DC_Find and opened through the same path as /dev/videoN.
+#include "CaptureSources.h"
 #include "DC_Find.h"
 #include "DC_Recv.h"
 #include "VxRecvEngine.h"
@@ -41,37 +42,6 @@ bool waitFor(const std::function<bool()> &done, std::chrono::milliseconds timeou
     return true;
 }
 
-// The capture record as the program fills it: DC_Find's sources, the chosen format.
-struct LocalSource
-{
-    DC_NameBuffer names[3];
-    DC_CaptureFormats formats;
-
-    LocalSource(int width, int height, bool withMicrophone)
-    {
-        formats.networkAddress = &names[0];
-        formats.videoDevice = &names[1];
-        formats.audioDevice = &names[2];
-        formats.sourceType = 0;
-        formats.deviceNumber = 0;
-        formats.audioIndex = withMicrophone ? 0 : -1;
-        DC_Find finder;
-        finder.initialize();
-        finder.getSources(&formats);
-        formats.formatIndex = -1;
-        for (const DC_VideoFormat &f : formats.videoFormats) {
-            if (f.width == width && f.height == height)
-                formats.formatIndex = f.index;
-        }
-    }
-    ~LocalSource()
-    {
-        for (DC_NameBuffer &n : names)
-            std::free(n.text);
-    }
-    LocalSource(const LocalSource &) = delete;
-    LocalSource &operator=(const LocalSource &) = delete;
-};
 
 DC_Error_Type nextPicture(DC_Recv &recv, DC_Video_Frame *frame)
 {
@@ -85,11 +55,6 @@ DC_Error_Type nextPicture(DC_Recv &recv, DC_Video_Frame *frame)
     return result;
 }
 
-struct StallLimit
-{
-    explicit StallLimit(int ms) { VxRecvEngine::setDefaultStallTimeoutMs(ms); }
-    ~StallLimit() { VxRecvEngine::setDefaultStallTimeoutMs(VxRecvEngine::kDefaultStallTimeoutMs); }
-};
 
 } // namespace
 

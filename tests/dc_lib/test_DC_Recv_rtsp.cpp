@@ -1,4 +1,5 @@
 // DC_Recv against a real RTSP server on loopback (tests/fixtures/rtsp_server).
+#include "CaptureSources.h"
 #include "DC_Recv.h"
 #include "VxRecvEngine.h"
 #include "fixtures/LogCapture.h"
@@ -43,37 +44,7 @@ bool waitFor(const std::function<bool()> &done, std::chrono::milliseconds timeou
     return true;
 }
 
-// The capture record of a network camera as the program fills it.
-struct NetworkSource
-{
-    std::string address = "127.0.0.1";
-    DC_NameBuffer addressBuffer;
-    DC_Credentials credentials;
-    DC_StreamContext context;
-    DC_CaptureFormats formats;
 
-    NetworkSource(const std::string &port, const std::string &path = {},
-        const std::string &user = {}, const std::string &password = {})
-    {
-        addressBuffer.text = address.data();
-        addressBuffer.size = static_cast<int>(address.size() + 1);
-        credentials.user = user;
-        credentials.password = password;
-        context.credentials = user.empty() && password.empty() ? nullptr : &credentials;
-        formats.networkAddress = &addressBuffer;
-        formats.streamContext = &context;
-        formats.sourceType = 1;
-        formats.port = port;
-        formats.path = path;
-    }
-};
-
-// Sets the lost-stream limit of engines made while it lives.
-struct StallLimit
-{
-    explicit StallLimit(int ms) { VxRecvEngine::setDefaultStallTimeoutMs(ms); }
-    ~StallLimit() { VxRecvEngine::setDefaultStallTimeoutMs(VxRecvEngine::kDefaultStallTimeoutMs); }
-};
 
 // Waits for the first picture and gives it back.
 DC_Error_Type firstPicture(DC_Recv &recv, DC_Video_Frame *frame)
