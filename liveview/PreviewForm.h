@@ -207,6 +207,11 @@ signals:
     void UpdateOffset(int x, int y);
     void HiddenPaintForm(bool hidden);
 
+    // ==== signals: window construction, geometry and commands ====
+    // ==== signals: captured-picture view and overlay history ====
+    // ==== signals: network cameras, image sharing and settings panels ====
+    // ==== signals: relays of the wiring ====
+
 public slots:
     void StartPreview(bool &ok);
     void StopPreview_4K();
@@ -264,6 +269,11 @@ public slots:
     void PreviewFormSizeChangedGloab(int width, int height);
     void DisplayForm();
 
+    // ==== slots: window construction, geometry and commands ====
+    // ==== slots: captured-picture view and overlay history ====
+    // ==== slots: network cameras, image sharing and settings panels ====
+    // ==== slots: wiring ====
+
 protected:
     void resizeEvent(QResizeEvent *event) override;
     void moveEvent(QMoveEvent *event) override;
@@ -287,6 +297,16 @@ private:
     void startFolderWatcherOnce();
     void createRecordAndTimeLapse();
     void showWarning(const QString &text);
+
+    // The connections the constructor and the child-form builder make between this window, the
+    // forms it owns and their children.
+    void makeConstructorConnections();
+    void makeBuilderConnections();
+
+    // ==== private: window construction, geometry and commands ====
+    // ==== private: captured-picture view and overlay history ====
+    // ==== private: network cameras, image sharing and settings panels ====
+    // ==== private: wiring ====
 
     PreviewFormServices m_services;
 
