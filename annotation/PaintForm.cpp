@@ -86,6 +86,11 @@ void PaintForm::ClearAllItem()
         scene->clear();
 }
 
+void PaintForm::ClearCommandHistory()
+{
+    undoStack->clear();
+}
+
 void PaintForm::UndoAction()
 {
     // Undo belongs to the whiteboard document's command pump; without a document there is

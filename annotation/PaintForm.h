@@ -34,6 +34,10 @@ public:
     TBButton *restoreButton = nullptr; // leaves full screen (kind 0)
     QPoint menuAnchor;
 
+    // Empties the undo and redo history of the drawing's commands.
+    void ClearCommandHistory();
+    QUndoStack *commandHistory() const { return undoStack; }
+
     bool isFullScreen() const { return fullScreen != 0; }
     QSize pictureSize() const { return QSize(pictureWidth, pictureHeight); }
 

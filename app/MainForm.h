@@ -202,6 +202,15 @@ public slots:
     void SyncRV300Account(int index, char *address, char *info);
     void SendLoginInfo(NV900DeviceInfo_t login);
     void RunWirelessIPTimerTimer();
+    // Requests of the server lists, the wireless forms and the brightness pop-up
+    // (MainFormNetworkSlots.cpp).
+    void GetRTSPIP();
+    int RTSPUpdateServerInfo(int position);
+    void GetRV300DiscoverInfo(bool *found, int position, char *info, char *address, bool *done);
+    void GetDiscoverInfo(int *count, int position);
+    void ReadPropertyStatus_RV300(int property);
+    void ReadPropertyStatus_RV500(int property);
+    void ReadASIC_RV300(uint reg, int kind, QString *reply, int size);
 
 signals:
     // Main window: live view.

@@ -12,13 +12,16 @@
 #include "app/RegIniInfo.h"
 #include "app/SettingsStore.h"
 #include "app/WarningBox.h"
+#include "liveview/AboutForm.h"
 #include "liveview/ButtonPictures.h"
 #include "liveview/CaptureFormatRules.h"
 #include "liveview/ConnectionLostBox.h"
 #include "liveview/DcRecvRecordingStream.h"
 #include "liveview/FrameRateThread.h"
+#include "liveview/IUrlOpener.h"
 #include "liveview/LiveVideoWidget.h"
 #include "liveview/ProcessForm.h"
+#include "liveview/QuestionBox.h"
 #include "liveview/RecordChain.h"
 #include "liveview/RecordForm.h"
 #include "liveview/RecordTimerForm.h"
@@ -32,6 +35,7 @@
 #include "playback/PicturePlaybackTBForm.h"
 #include "playback/PlaybackForm.h"
 #include "playback/PlaybackTBForm.h"
+#include "settings/optionform_4k.h"
 
 #include <QApplication>
 #include <QCoreApplication>
@@ -118,6 +122,8 @@ PreviewForm::PreviewForm(QWidget *parent, PreviewFormServices services)
             return QFileDialog::getExistingDirectory(nullptr, caption, start,
                 QFileDialog::ShowDirsOnly | QFileDialog::DontResolveSymlinks);
         };
+    if (!m_services.questionBox)
+        m_services.questionBox = std::make_shared<QuestionBox>();
 
     if (objectName().isEmpty())
         setObjectName(QStringLiteral("PreviewForm"));
@@ -138,31 +144,27 @@ PreviewForm::PreviewForm(QWidget *parent, PreviewFormServices services)
     mpVideoWidget->setObjectName(QStringLiteral("mpVideoWidget"));
     mpVideoWidget->setStyleSheet(QStringLiteral("QWidget#mpVideoWidget{background-color:black;}"));
 
+    m_pAboutForm = new AboutForm(this);
+    m_pOptionForm = new optionform_4k(this);
     m_pPlaybackForm = new PlaybackForm(this);
     m_pPlaybackTBForm = new PlaybackTBForm(this);
     m_pPicturePlaybackTBForm = new PicturePlaybackTBForm(this);
     m_pCloudForm = new CloudForm(this);
     m_pCloudUploadForm = new CloudUploadForm(this);
+    m_pAboutForm->AboutFormShow();
     m_pPlaybackForm->hide();
+    m_pOptionForm->hide();
+    m_pAboutForm->hide();
     m_pPlaybackTBForm->hide();
     m_pPicturePlaybackTBForm->hide();
     m_pCloudForm->hide();
     m_pCloudUploadForm->hide();
-    connect(this, &PreviewForm::PreviewFormSizeChanged, m_pPlaybackTBForm,
-        &PlaybackTBForm::UpdateFormSize);
-    connect(this, &PreviewForm::PreviewFormSizeChanged, m_pPicturePlaybackTBForm,
-        &PicturePlaybackTBForm::UpdateFormSize);
-    connect(this, &PreviewForm::PreviewFormSizeChanged, m_pCloudForm, &CloudForm::UpdateFormSize);
-    connect(this, &PreviewForm::PreviewFormSizeChanged, m_pCloudUploadForm,
-        &CloudUploadForm::UpdateFormSize);
-    connect(
-        this, &PreviewForm::StoragePathChanged, m_pPlaybackForm, &PlaybackForm::UpdateStoragePath);
-    connect(m_pPlaybackTBForm, &PlaybackTBForm::SelectallPress, m_pPlaybackForm,
-        &PlaybackForm::SelectallPress);
-    connect(
-        m_pPlaybackTBForm, &PlaybackTBForm::showCloudForm, m_pCloudForm, &CloudForm::showCloudForm);
-    connect(m_pCloudForm, &CloudForm::ShowCloudUploadForm, m_pCloudUploadForm,
-        &CloudUploadForm::CloudUploadFormShow);
+
+    // The objects the constructor's connections reach; the timer starts further down.
+    m_pFrameRateThread = new FrameRateThread(this);
+    m_pFirstPreviewTimer = new QTimer(this);
+    m_pTxtInputDialog = std::make_unique<TxtInputDialog>(QFont(), QString(), QColor(), nullptr);
+    makeConstructorConnections();
 
     // The picture area: the live surface under the logo, picture and progress widgets.
     m_pVideoSurface = new LiveVideoWidget(
@@ -180,10 +182,6 @@ PreviewForm::PreviewForm(QWidget *parent, PreviewFormServices services)
     m_pProgressBar->setValue(0);
     m_pProgressBar->hide();
 
-    m_pFrameRateThread = new FrameRateThread(this);
-    connect(m_pFrameRateThread, &FrameRateThread::UpdateFrameRateText1, this,
-        &PreviewForm::UpdateFrameRateText1);
-
     auto *layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->addWidget(mpVideoWidget);
@@ -192,41 +190,28 @@ PreviewForm::PreviewForm(QWidget *parent, PreviewFormServices services)
     setGeometry(200, 200, 1022, 630);
     if (const QScreen *screen = QGuiApplication::primaryScreen()) {
         const QRect available = screen->availableGeometry();
-        move(available.width() / 2 - width() / 2, available.height() / 2 - height() / 2);
+        move(available.x() + available.width() / 2 - width() / 2,
+            available.y() + available.height() / 2 - height() / 2);
     }
+    m_nAnchorX = x();
+    m_nSavedWidth = width();
+    m_nSavedHeight = height();
     m_fRatio = 0.5625f;
 
-    m_pFirstPreviewTimer = new QTimer(this);
-    connect(m_pFirstPreviewTimer, &QTimer::timeout, this, &PreviewForm::FirstPreviewTimerTimer);
     m_pFirstPreviewTimer->start(2000);
 
-    m_pTxtInputDialog = std::make_unique<TxtInputDialog>(QFont(), QString(), QColor(), nullptr);
-
-    // The annotation layer over the picture and its palette.
-    m_pPaintForm = new PaintForm(this);
-    m_pAnnotationForm = new AnnotationForm(m_pPaintForm);
-    m_pAnnotationForm->hide();
-    connect(this, &PreviewForm::PreviewFormSizeChanged, this,
-        &PreviewForm::PreviewFormSizeChangedGloab);
-    connect(this, &PreviewForm::ClearAnnotation, m_pPaintForm, &PaintForm::ClearAllItem);
-    connect(this, &PreviewForm::InitialMaskSpot, m_pPaintForm, &PaintForm::InitialMaskSpot);
-    connect(this, &PreviewForm::HiddenPaintForm, m_pPaintForm, &PaintForm::HiddenPaintForm);
-    connect(
-        this, &PreviewForm::PreviewFormResizeTrigger, m_pPaintForm, &PaintForm::ResizePaintForm);
-    connect(this, &PreviewForm::AnnotationFormInitial, m_pAnnotationForm,
-        &AnnotationForm::AnnotationFormInitial);
-    connect(this, &PreviewForm::UpdateFormSizeGloab, m_pAnnotationForm,
-        &AnnotationForm::UpdateFormSizeGloabPos);
-    connect(m_pAnnotationForm, &AnnotationForm::SignalToPreviewFormForAnnotationFom, this,
-        [this](bool open) { m_bAnnotationFormOpen = open; });
-    connect(
-        this, &PreviewForm::SaveAsToThreadList, m_pPlaybackForm, &PlaybackForm::SaveAsToThreadList);
+    m_PencilCursor
+        = QCursor(ButtonPictures::pixmap(QStringLiteral("BMP/AnnotationWnd/Pencil.png")), 0, 0);
 
     createRecordAndTimeLapse();
+    InitialChildForms();
+
+    QTimer::singleShot(50, [] { CleanTempThumbnailFolder(); });
 }
 
 PreviewForm::~PreviewForm()
 {
+    stopTrackingBuiltForms();
     if (m_pTimeLapseRunner)
         m_pTimeLapseRunner->KillPreviewTimeLapseTimer();
     m_pTimeLapseRunner.reset();
@@ -237,6 +222,18 @@ PreviewForm::~PreviewForm()
     m_pRecv.reset();
     CloseFrameRatethread();
     freeNameCells();
+    // The picture area goes first, the renderer before the surface it draws on; the other
+    // children go with the window.
+    delete m_pVideoThread;
+    m_pVideoThread = nullptr;
+    delete m_pVideoSurface;
+    m_pVideoSurface = nullptr;
+    delete mpVideoWidget;
+    mpVideoWidget = nullptr;
+    m_pLogoLabel = nullptr;
+    m_pRecordLogoLabel = nullptr;
+    m_pPictureLabel = nullptr;
+    m_pProgressBar = nullptr;
 }
 
 float PreviewForm::resolutionRatioOf(int resolutionId)
@@ -965,17 +962,6 @@ void PreviewForm::showStillPicture()
 
 // ---- Geometry ----
 
-void PreviewForm::VideoPlayerResize()
-{
-    ResizeFreezeImage(m_nResolutionIndex, m_nImageWidth, m_nImageHeight);
-    const int w = width();
-    const int h = height();
-    if (m_bFullScreen)
-        m_pVideoSurface->setGeometry(m_PictureRect);
-    else
-        m_pVideoSurface->setGeometry(0, kTopBarHeight, w, m_bIsThumbnail ? h : h - kTopBarHeight);
-}
-
 void PreviewForm::ResizeFreezeImage(int id, int w, int h)
 {
     const int areaWidth = mpVideoWidget->width();
@@ -1040,36 +1026,6 @@ void PreviewForm::GetPictureOffset(int *x, int *y)
         *x = offsetX;
     if (y)
         *y = offsetY;
-}
-
-void PreviewForm::resizeEvent(QResizeEvent *event)
-{
-    QWidget::resizeEvent(event);
-    emit PreviewFormSizeChanged(width(), height());
-    VideoPlayerResize();
-}
-
-void PreviewForm::moveEvent(QMoveEvent *event)
-{
-    QWidget::moveEvent(event);
-    emit UpdateFormSizeGloab(x(), y(), -1, -1);
-    if (m_pPaintForm && !m_PictureRect.isEmpty())
-        m_pPaintForm->setGeometry(x() + m_PictureRect.x(), y() + m_PictureRect.y(),
-            m_PictureRect.width(), m_PictureRect.height());
-}
-
-void PreviewForm::PreviewFormSizeChangedGloab(int width, int height)
-{
-    emit UpdateFormSizeGloab(x(), y(), width, height);
-}
-
-void PreviewForm::DisplayForm()
-{
-    emit PreviewFormResizeTrigger(0.0, 55.0, 1.0, 1.0, 1022, 630);
-    m_LastPosition = pos();
-    emit PreviewFormResizeTriggerToResizeForm(0, 0, 1.0, 1.0, 1022, 630);
-    emit AnnotationFormInitial();
-    show();
 }
 
 // ---- Stills ----
@@ -1385,63 +1341,16 @@ void PreviewForm::createRecordAndTimeLapse()
     });
     connect(
         chain, &RecordChain::StopTimeLapseRequested, this, &PreviewForm::KillPreviewTimeLapseTimer);
-    connect(this, &PreviewForm::SignalSetRecordEnableOrDisable, this,
-        &PreviewForm::DecideRecordButtonStatusSlot);
+
+    // The time-lapse flag follows the progress window (through the window's own relay).
+    connect(this, &PreviewForm::SignalsUpdateTimeLapseStatus, this,
+        &PreviewForm::UpdateTimeLapseStatus);
 
     TimeLapseRunner *runner = m_pTimeLapseRunner.get();
     connect(runner, &TimeLapseRunner::SignalForUpdateTimeLapse, this,
         &PreviewForm::SignalForUpdateTimeLapse);
     connect(runner, &TimeLapseRunner::SignalForStopTimeLapse, this,
         &PreviewForm::SignalForStopTimeLapse);
-
-    // The record window, its timer label and the time-lapse progress live on the annotation
-    // layer's window, above the picture.
-    m_pRecordForm = new RecordForm(m_pPaintForm);
-    m_pRecordForm->hide();
-    connect(m_pRecordForm, &RecordForm::StartRecord, this, &PreviewForm::StartRecordLogo);
-    connect(m_pRecordForm, &RecordForm::StopRecord, this, &PreviewForm::StopRecordLogo);
-    connect(m_pRecordForm, &RecordForm::StartRecord, this, &PreviewForm::StartRecordSignal);
-    connect(m_pRecordForm, &RecordForm::StopRecord, this, &PreviewForm::StopRecordSignal);
-    connect(m_pRecordForm, &RecordForm::UpdateRecordStatus, this, &PreviewForm::UpdateRecordStatus);
-    connect(
-        this, &PreviewForm::PreviewFormCloseTrigger, m_pRecordForm, &RecordForm::CloseRecordForm);
-    connect(this, &PreviewForm::HiddenRecordProcess, m_pRecordForm, &RecordForm::HiddenState);
-    connect(this, &PreviewForm::StopRecordVideo, m_pRecordForm, &RecordForm::StopImagePress);
-    connect(this, &PreviewForm::SignalToStopRecordUseRecordForm, m_pRecordForm,
-        &RecordForm::StopImagePress);
-    connect(this, &PreviewForm::UpdateFormSizeGloab, m_pRecordForm,
-        &RecordForm::UpdateFormSizeGloabPos);
-
-    m_pRecordTimerForm = new RecordTimerForm(m_pPaintForm);
-    m_pRecordTimerForm->hide();
-    connect(this, &PreviewForm::StartRecordTimerForm, m_pRecordTimerForm,
-        &RecordTimerForm::CreateRecordTimer);
-    connect(this, &PreviewForm::StopRecordTimerForm, m_pRecordTimerForm,
-        &RecordTimerForm::StopRecordTimer);
-    connect(this, &PreviewForm::EnableRecordTimerForm, m_pRecordTimerForm,
-        &RecordTimerForm::EnableRecordTimerForm);
-    connect(
-        this, &PreviewForm::HiddenRecordProcess, m_pRecordTimerForm, &RecordTimerForm::HiddenState);
-    connect(this, &PreviewForm::UpdateOffset, m_pRecordTimerForm, &RecordTimerForm::UpdateOffset);
-
-    m_pProcessForm = new ProcessForm(m_pPaintForm);
-    m_pProcessForm->hide();
-    connect(
-        this, &PreviewForm::SignalForUpdateTimeLapse, m_pProcessForm, &ProcessForm::UpdateStatus);
-    connect(this, &PreviewForm::ProcessFormShow, m_pProcessForm, &ProcessForm::ProcessFormShow);
-    connect(this, &PreviewForm::CloseProcessForm, m_pProcessForm, &ProcessForm::CloseProcessForm);
-    connect(this, &PreviewForm::PreviewFormCloseTrigger, m_pProcessForm,
-        &ProcessForm::CloseProcessForm);
-    connect(this, &PreviewForm::HiddenRecordProcess, m_pProcessForm, &ProcessForm::HiddenState);
-    connect(this, &PreviewForm::UpdateFormSizeGloab, m_pProcessForm,
-        &ProcessForm::UpdateFormSizeGloabPos);
-    connect(m_pProcessForm, &ProcessForm::UpdateTimeLapseStatus, this,
-        &PreviewForm::SignalsUpdateTimeLapseStatus);
-    connect(this, &PreviewForm::SignalsUpdateTimeLapseStatus, this,
-        &PreviewForm::UpdateTimeLapseStatus);
-    connect(m_pProcessForm, &ProcessForm::SignalForStopTimeLapse, this,
-        &PreviewForm::SignalForStopTimeLapse);
-    connect(m_pProcessForm, &ProcessForm::SynDeviceModel, this, &PreviewForm::SynDeviceModel2);
 }
 
 void PreviewForm::SetRecordFormStatus(bool pressed)
@@ -1498,7 +1407,7 @@ void PreviewForm::TimeLapseButtonclickedSlot(bool shown)
         connect(m_pTimeLapseForm, &TimeLapseForm::TimeLapseFormClose, this,
             &PreviewForm::TimeLapseFormClose);
         connect(m_pTimeLapseForm, &TimeLapseForm::DisableTimelapseClose, this,
-            &PreviewForm::DisableTimelapseClose);
+            qOverload<>(&PreviewForm::DisableTimelapseClose));
         connect(m_pTimeLapseForm, &TimeLapseForm::TimeLapseInformation, this,
             &PreviewForm::TimeLapseInformation);
         connect(m_pTimeLapseForm, &TimeLapseForm::EnableTimeLapse, this,

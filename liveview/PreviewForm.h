@@ -2,16 +2,25 @@
 
 #include "DC_Types.h"
 #include "app/Dword.h"
+#include "liveview/ConnectionList.h"
+#include "liveview/OverlayStep.h"
 #include "liveview/PreviewFormServices.h"
 #include "settings/NV900DeviceInfo_t.h"
 #include "settings/RV300DeviceInfo.h"
+#include "settings/RV500Parameter.h"
 
 #include <QByteArray>
+#include <QColor>
+#include <QCursor>
 #include <QDir>
+#include <QFont>
 #include <QImage>
 #include <QMap>
+#include <QMetaObject>
+#include <QPointF>
 #include <QPointer>
 #include <QString>
+#include <QVector>
 #include <QWidget>
 #include <list>
 #include <memory>
@@ -35,10 +44,27 @@ class TimeLapseForm;
 class TimeLapseRunner;
 class IRecordingStream;
 class QLabel;
+class QCloseEvent;
+class QMouseEvent;
+class QScreen;
+class QShowEvent;
+class QListWidgetItem;
 class QProgressBar;
 class QTimer;
 class TxtInputDialog;
 class videoThread_D3d;
+class AboutForm;
+class LHTBForm;
+class LTBForm;
+class NV900EthernetSettingForm;
+class QPushButton;
+class RHTBForm;
+class RTBForm;
+class RTSPIPWirelessForm;
+class RTSPWirelessAccountForm;
+class SearchWindowForm;
+class TBButton;
+class optionform_4k;
 
 // The visible main window and the hub of the forms around it. This part of it starts and stops
 // the live picture: for a USB camera it lists the camera's formats with DC_Find, picks the saved
@@ -208,9 +234,95 @@ signals:
     void HiddenPaintForm(bool hidden);
 
     // ==== signals: window construction, geometry and commands ====
+    void MovePositionForResizeForm(int x, int y);
+    void FullScreenHiddenState(bool fullScreen);
+    void FullScreenForResizeForm(bool fullScreen);
+    void ChangeMinimize(bool minimized);
+    void signal_ExitFullScreen();
+    void CloseHiddenState(bool hidden);
+    void Pictureplayback(int playback);
+    void CloseRTSPIPXXXForm();
+    void CloseErrorForm();
+    void setErrorMessage(char *title, char *text);
+    void ResetWatchFileList();
+    void ResetWatchPlaybackList();
+    void ClearLeftRightButton();
+    void HiddenSearchWindow(bool hidden);
+    void AnnotationButtonclicked(bool open);
+    void signal_PTZButtonPress(bool open);
+    void signal_hiddenRightTab(bool hidden, QRect window, int barWidth);
+    void HiddenProcessForIS(int hidden);
+    void CloseSettingForm();
     // ==== signals: captured-picture view and overlay history ====
+    void HiddenPlaybackStateButton();
+    void ShowPlaybackState();
+    void SetPicturePlayback(bool playback);
     // ==== signals: network cameras, image sharing and settings panels ====
+    void PlaybackTabhidden(bool hidden);
     // ==== signals: relays of the wiring ====
+    // Requests of the bars and forms passed on to the controller.
+    void AnnotationFormClose();
+    void AutoTuneButtonRelease();
+    void FreezeButtonClicked();
+    void FreezeButtonclickedSignal();
+    void LampButtonRelease();
+    void MaskButtonClicked(bool on);
+    void MaskItemClose();
+    void PowerButtonclicked();
+    void PropertyButtonPress(bool show);
+    void RecordButtonPress(bool start);
+    void SpotLightButtonClicked(bool on);
+    void TimeLapseButtonclicked(bool run);
+    void SignalForCloseMainForm();
+    void SendCurrentImage(QImage picture);
+    void SetRTSPServerStateforMainform(bool on);
+    void signal_SynDeviceModel(DWORD &model);
+    void signal_USBButtonclick();
+    void signal_ChangDeviceModel(int model);
+    // The controller's requests passed on to the bars and forms.
+    void ChangeLeftRightBarStateMode(int mode, int model);
+    void ClearRightButton();
+    void SignalForFreeze();
+    void SignalForUnFreeze();
+    void SignalForKeypadFreeze();
+    void QueryCurrentImage();
+    void signal_SWUSBButtonState(bool enabled);
+    void signal_CloseSearchWindow();
+    void setLoadingMessage(char *text);
+    void UpdateVideoImageData(int list);
+    // Annotation tools and the palette.
+    void ClearButtonTriggered();
+    void UndoButtonTriggered();
+    void RedoButtonTriggered();
+    void CreateMaskItem();
+    void CreateSpotLightItem();
+    void FontTypeChanged(QFont font, int size);
+    void PenColorChanged(QColor colour);
+    void PenWidthChanged(int width);
+    void ShowTxtInputDialog();
+    // The options page.
+    void FactoryResetAnnotation();
+    void RightButtonEnable(bool enabled);
+    void ClearLeftRightButtonForISServer();
+    void DisableTimelapseClose(bool disabled);
+    // Network and wireless cameras: the forms' requests to the controller and back.
+    void signal_AddNewWirelessIPAddress(char *name, int position, RV300DeviceInfo info);
+    void signal_SettingRV300Account(int index, RV300DeviceInfo info);
+    void signal_RefreshWindowList(int imageSharing);
+    void signal_GetRV300DiscoverInfo(bool *ok, int index, char *address, char *info, bool *stop);
+    void signal_ChangeStateModeBitmapImage_WL(int position, int mode, char *login);
+    void signal_SyncRV300Account(int index, char *address, char *info);
+    void signal_SendLoginInfo(NV900DeviceInfo_t login);
+    void signal_GetDiscoverInfo(int *result, int index);
+    void signal_ReadPropertyStatus_RV300(int kind);
+    void signal_ReadPropertyStatis_RV500(int kind);
+    void signal_GetPropertyStatis_RV500(RV500Parameter parameter);
+    void signal_WriteASIC_RV300(uint reg, uint value, int kind);
+    void signal_WriteASIC_RV500(uint reg, uint value, int kind);
+    void signal_ReadASIC_RV500(uint reg, int kind, QString *reply, int size);
+    void signal_RTSPClientCommand(int command, int value);
+    void signal_InitialBrightnessSliderValue(int min, int max, int value);
+    void signal_BrightnessSliderOnChangedL3(int value);
 
 public slots:
     void StartPreview(bool &ok);
@@ -270,9 +382,93 @@ public slots:
     void DisplayForm();
 
     // ==== slots: window construction, geometry and commands ====
+    // Edge drags that keep the picture's aspect, the window drag, minimise and full screen.
+    void LResizeWidth(int d);
+    void LResizeWidth_RF(int d);
+    void RResizeWidth(int d);
+    void BResizeHeight(int d);
+    void TResizeHeight(int d);
+    void MovePositionForPreviewForm(int x, int y);
+    void MTBWhiteButtonPress();
+    void MTBMiniScreenButtonPress();
+    void MTBFullScreenButtonPress(int mode);
+    // Pages, closing and the source chooser.
+    void MTBPreviewButtonPress();
+    void MTBPlaybackFormButtonPress();
+    void BeforeMTBOptionsFormButtonPress();
+    void MTBOptionsFormButtonPress();
+    void MTBAboutFormButtonPress();
+    void MTBCloseButtonPress();
+    void SearchWindowButtonclickedSlot(bool show);
+    void CloseSearchWindowFromLTB();
+    void SetDelayShowSearchWindow();
+    // Tool windows and annotation input.
+    void SceneMousePress();
+    void SceneMouseRelease();
+    void AnnotationButtonclickedSlot(bool on);
+    void OpenAnnotationForm(bool open);
+    void ClosePPAnnotationButton();
+    void WriteAnnotationTollIni(int tool);
+    void ArrowTool();
+    void PointerTool();
+    void EraserTool();
+    void HiddenProcess();
+    // Cloud and browser-bar states.
+    void ChangeCloudFormBtnState(bool busy);
+    void CloudUploadState(bool busy);
+    void DisableUI_State(bool disable);
+    void EnablePBButtonState(bool enable);
+    void EmailErrorMessage();
+    void EmailFinishProcess();
+    void GrabTimerTimer();
+    void StopGrabFrame();
+    void UpdateList(QString text);
     // ==== slots: captured-picture view and overlay history ====
+    void ListWidgetItemClicked(QListWidgetItem *item);
+    void MTBCloseThumbnail();
+    void HideThumbImage();
+    void MTBThumbnail();
+    void SaveButtonClicked();
+    void SaveAsButtonClicked();
+    void UpdateSaveAsSelectItem();
+    void UpdateSaveSelectItem();
+    void DeleteButtonClicked();
+    void ShowFilmButton();
+    void CloseThunbnailForThread();
+    void RefleshPlaybackformListForQuery(int page);
+    void ResetWatchPlaybackListForPreview();
+    void WatchFileListForQuery(bool &finished);
+    void WatchPlaybackListForQuery(bool &finished);
+    void ClearAnnotationForGDI();
+    void GDIClearAll();
+    void GDIUpdateText(QString text, int x, int y);
+    void GDIUpdateFontType(QFont font, int size);
     // ==== slots: network cameras, image sharing and settings panels ====
+    void StartRTSPServerPreivew();
+    void StopRTSPServerPreivew();
+    void ChangeRTSPServerButtonState(bool enabled);
+    void ChangeShareImageState();
+    void DetectNetworkStateTimer();
+    void IPAddressTableChaged();
+    void GetTheLocalIPAddress();
+    void slot_ForNV900EthernetAutoTune();
+    void slot_ForNV900EthernetGetLamp(int *lamp);
+    void slot_ForNV900EthernetSetLamp(int value);
+    void slot_ForNV900EthernetGetBrightnessValue(char *values);
+    void slot_ForNV900EthernetSetBrightnessValue(int value);
+    void PropertyButtonPressSlot(bool on);
+    void BrightnessButtonPressSlot(bool show);
+    void PTZButtonPressSlot(bool on);
+    void slot_hiddenRightTab(bool hidden);
+    void slot_ShowPTZControlForm(bool on);
+    void slot_ShowWirelessAccount(int index, RV300DeviceInfo info);
+    void slot_InitialWirelessIPForm();
+    void slot_ShowWirelessIPForm();
+    void setErrorMessageToPreview(char *title, char *text);
+    void UpdateOptionForm();
     // ==== slots: wiring ====
+    // The time-lapse window closed: recording may be chosen again.
+    void TimeLapseCloseUpdateRecordSlot();
 
 protected:
     void resizeEvent(QResizeEvent *event) override;
@@ -304,9 +500,180 @@ private:
     void makeBuilderConnections();
 
     // ==== private: window construction, geometry and commands ====
+    // Builds the forms over the picture, once, from the constructor.
+    void InitialChildForms();
+public:
+    static const char *const kQuitWhileBusyText;
+    static const char *const kTempFolderName;
+    // Removes the files of folder last read two or more calendar days before now; creates the
+    // folder (owner only) when it is missing. Refuses (-1, logged) a folder that is a symbolic
+    // link, not a folder or not the user's own; else the number of files removed.
+    static int CleanTempThumbnailFolder(const QString &folder, const QDateTime &now);
+    // The same on the per-user cache folder, now.
+    static void CleanTempThumbnailFolder();
+    static QString tempThumbnailFolder();
+
+    AboutForm *aboutForm() const;
+    optionform_4k *optionForm() const;
+    RTBForm *rtbForm() const;
+    RHTBForm *rhtbForm() const;
+    LHTBForm *lhtbForm() const;
+    LTBForm *ltbForm() const;
+    SearchWindowForm *searchWindowForm() const;
+    RTSPIPWirelessForm *rtspIPWirelessForm() const;
+    RTSPWirelessAccountForm *rtspWirelessAccountForm() const;
+    NV900EthernetSettingForm *nv900EthernetSettingForm() const;
+    CloudUploadForm *cloudUploadForm() const { return m_pCloudUploadForm; }
+    QWidget *exitFullScreenPanel() const { return m_pExitFullWidget; }
+    TBButton *exitFullScreenButton() const { return m_pExitFullButton; }
+    const QVector<QMetaObject::Connection> &connectionList() const { return m_Connections; }
+    bool isFullScreenMode() const { return m_bFullScreen; }
+    int currentPage() const { return m_nCurrentPage; }
+    int anchorX() const { return m_nAnchorX; }
+    int minimumHeightLimit() const { return m_nMinimumHeight; }
+    bool isCloudBusy() const { return m_bCloudBusy; }
+    bool isMousePressed() const { return m_bMousePressed; }
+    QPointF lastMousePoint() const { return m_LastMousePoint; }
+    // The picture's resolution id, ratio and size, as a preview start or a captured picture
+    // sets them (for the layout routines and tests).
+    void setPictureGeometry(int resolutionId, float ratio, int width, int height);
+
+protected:
+    void showEvent(QShowEvent *event) override;
+    void changeEvent(QEvent *event) override;
+    void closeEvent(QCloseEvent *event) override;
+    void mousePressEvent(QMouseEvent *event) override;
+    void mouseMoveEvent(QMouseEvent *event) override;
+    void mouseReleaseEvent(QMouseEvent *event) override;
+
+private:
+    void createExitFullScreenPanel();
+    void stopTrackingBuiltForms();
+    void placeExitFullScreenPanel(bool shown);
+    void enterFullScreen(int mode);
+    void leaveFullScreen(int mode);
+    QScreen *screenHoldingWindow() const;
+    float letterboxAspect() const;
+    void raiseToolWindows();
+    void resetCloudButton();
+    void startWatcherForPage();
+    void emitLoadingMessage();
+    bool isBusyForQuit() const;
+    QPointF scenePointOf(const QPointF &position) const;
+
+    AboutForm *m_pAboutForm = nullptr;
+    optionform_4k *m_pOptionForm = nullptr;
+    RTBForm *m_pRTBForm = nullptr;
+    RHTBForm *m_pRHTBForm = nullptr;
+    LHTBForm *m_pLHTBForm = nullptr;
+    LTBForm *m_pLTBForm = nullptr;
+    SearchWindowForm *m_pSearchWindowForm = nullptr;
+    RTSPIPWirelessForm *m_pRTSPIPWirelessForm = nullptr;
+    RTSPWirelessAccountForm *m_pRTSPWirelessAccountForm = nullptr;
+    NV900EthernetSettingForm *m_pNV900EthernetSettingForm = nullptr;
+    QWidget *m_pExitFullWidget = nullptr; // the exit-full-screen panel
+    TBButton *m_pExitFullButton = nullptr;
+    QMetaObject::Connection m_ExitFullConnection;
+    QVector<QMetaObject::Connection> m_Connections; // made by the builder and on-demand forms
+    QCursor m_PencilCursor;
+    int m_nAnchorX = 0; // left anchor of the edge drags; saved x in full screen
+    int m_nSavedY = 0;
+    int m_nMinimumHeight = 0;
+    int m_nCloudButtonState = 0; // 0 normal, 2 busy
+    bool m_bMousePressed = false;
+    QPointF m_LastMousePoint;
+    bool m_bMailBusy = false;
+    bool m_bClosing = false;
     // ==== private: captured-picture view and overlay history ====
+public:
+    static const char *const kBusyForPictureText;
+    static const char *const kDeleteQuestionText;
+    static const char *const kPictureOpenFailedText;
+    static const char *const kVideoOpenFailedText;
+    static const char *const kSaveAsSuffixText;
+    static const char *const kDeleteFailedText;
+
+    // The captured-picture view: a still of the capture browser shown full size.
+    bool isThumbnailView() const { return m_bIsThumbnail; }
+    bool isPicturePlayback() const { return m_bPlaybackPicture; }
+    bool isNegative() const { return m_bNegative; }
+    QImage shownPicture() const { return m_ShownPicture; }
+    QString currentPicturePath() const { return m_strPicturePath; }
+    QString saveAsTarget() const { return m_strSaveAsTarget; }
+    QListWidgetItem *selectedItem() const { return m_pSelectedItem; }
+    QSize thumbnailSize() const { return QSize(m_nThumbWidth, m_nThumbHeight); }
+    int thumbnailIndex() const { return m_nThumbIndex; }
+    QSize savedSize() const { return QSize(m_nSavedWidth, m_nSavedHeight); }
+    PlaybackTBForm *playbackTBForm() const { return m_pPlaybackTBForm; }
+    PicturePlaybackTBForm *picturePlaybackTBForm() const { return m_pPicturePlaybackTBForm; }
+    // The history of overlay entries and the overlay levels held for it.
+    const std::list<OverlayStep> &overlayHistory() const { return m_OverlayHistory; }
+    int overlayStackCount() const { return m_nOverlayStackCount; }
+    QFont overlayFont() const { return m_OverlayFont; }
+    int overlayFontSize() const { return m_nOverlayFontSize; }
+
+private:
+    IUrlOpener &urlOpener();
+    IOverlayStack &overlayStack();
+    QString askSaveFileName(const QString &caption, const QString &folder, const QString &filter);
+    bool askOkCancel(const QString &title, const QString &text);
+    bool isBrowserItem(const QListWidgetItem *item) const;
+    QString browserPathOf(const QListWidgetItem *item) const;
+    void selectBrowserItemNamed(const QString &fileName);
+    void hidePagesOverPicture();
+    void showShownPicture();
+    // The still at source with the drawing scaled over it (inverted while the negative shows);
+    // a null picture when the still does not load.
+    QImage pictureWithDrawing(const QString &source) const;
+    // Saves the picture as a JPEG through a temporary file; tells the user when it fails.
+    bool writeStill(const QImage &picture, const QString &path);
+    void countOverlayLevel();
+
+    QListWidgetItem *m_pSelectedItem = nullptr; // an item of the capture browser, not owned
+    QString m_strPicturePath;
+    QString m_strSaveAsTarget;
+    QImage m_ShownPicture;
+    bool m_bNegative = false;
+    int m_nSavedWidth = 0;
+    int m_nSavedHeight = 0;
+    int m_nThumbWidth = 1024;
+    int m_nThumbHeight = 768;
+    int m_nThumbIndex = 4;
+    std::list<OverlayStep> m_OverlayHistory;
+    int m_nOverlayStackCount = 0;
+    QFont m_OverlayFont;
+    int m_nOverlayFontSize = 0;
     // ==== private: network cameras, image sharing and settings panels ====
+    // Sends a command to the network camera through its settings panel; the panel's result,
+    // 0 when there is no panel or the name is unknown.
+    int dispatchNV900Command(const char *name, int *lamp, int value, char *values);
+    // Asks the controller for the network camera's login into m_NV900Login (busy cursor).
+    void refreshNetworkLogin();
+    // The device model for the panels, as the controller knows it.
+    int panelModel();
+
+    class DetectNetworkState *m_pDetectNetworkState = nullptr; // while the server runs
+    QTimer *m_pDetectNetworkStateTimer = nullptr;
+    int m_nDetectNetworkStateTimerId = 0;
+    class TR520SettingForm *m_pTR520SettingForm = nullptr;
+    class FX200SettingForm *m_pFX200SettingForm = nullptr;
+    class RV500SettingForm *m_pRV500SettingForm = nullptr;
+    class TR410SettingForm *m_pTR410SettingForm = nullptr;
+    class NV900SettingForm *m_pNV900SettingForm = nullptr;
+    class BrightnessForm *m_pBrightnessForm = nullptr;
+    class PTZControlForm *m_pPTZControlForm = nullptr;
     // ==== private: wiring ====
+public:
+    // The connections the constructor made and those of the child-form builder, each in the
+    // order made and with its name (the builder's are in connectionList() too).
+    const ConnectionList &constructorConnections() const { return m_ConstructorConnections; }
+    const ConnectionList &builderConnections() const { return m_BuilderConnections; }
+
+private:
+    void makeTextDialogConnections();
+    ConnectionList m_ConstructorConnections;
+    ConnectionList m_BuilderConnections;
+    bool m_bTextDialogConnected = false;
 
     PreviewFormServices m_services;
 

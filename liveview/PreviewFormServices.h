@@ -2,6 +2,7 @@
 
 #include "app/IWarningBox.h"
 #include "liveview/LiveVideoWidget.h"
+#include "platform/IAddressChangeSource.h"
 
 #include <QDateTime>
 #include <QString>
@@ -9,6 +10,11 @@
 #include <functional>
 #include <memory>
 #include <optional>
+
+class IOverlayStack;
+class IQuestionBox;
+class IWindowMover;
+class IUrlOpener;
 
 // What the main window uses of the user and the clock. Every member left empty is made by the
 // window itself; a test hands in doubles.
@@ -39,4 +45,28 @@ struct PreviewFormServices
     // The recording's preparation phase and the time-lapse interval unit.
     int recordPrepareMs = 2000;
     int timeLapseMsPerSecond = 1000;
+    // The close question while a recording, a time lapse or an upload runs. Default: a modal box
+    // (QuestionBox).
+    std::shared_ptr<IQuestionBox> questionBox;
+    // The system move of the frameless window by its top bar. Default: the window system's.
+    std::shared_ptr<IWindowMover> windowMover;
+    // Save As's file chooser (caption, start folder, filter); empty answer when cancelled.
+    // Default: QFileDialog::getSaveFileName.
+    std::function<QString(const QString &caption, const QString &folder, const QString &filter)>
+        chooseSaveFile;
+    // A question with the buttons Ok and Cancel (title, text); true on Ok. Default: a modal box
+    // without icon and without parent, on top of the other windows.
+    std::function<bool(const QString &title, const QString &text)> confirmOkCancel;
+    // Opens a recording with the desktop's player. Default: DesktopUrlOpener.
+    std::shared_ptr<IUrlOpener> urlOpener;
+    // The capture library's drawing overlay and its undo stack. Default: GrabnelOverlayStack.
+    std::shared_ptr<IOverlayStack> overlayStack;
+    // The image-sharing server's address watch: where a pass learns of address changes
+    // (default: the machine's address table), how long one pass waits and how often a pass
+    // starts.
+    std::function<std::unique_ptr<kx::platform::IAddressChangeSource>()> addressChangeSource;
+    int addressWatchPassMs = 1000;
+    int addressWatchIntervalMs = 1000;
+    // The network error box (title, text). Default: a modal warning box on top of all windows.
+    std::function<void(const QString &title, const QString &text)> errorBox;
 };

@@ -49,16 +49,22 @@ void PlaybackForm::RefreshSaveSelectItem(QString)
     // Thumbnails are not drawn yet.
 }
 
-void PlaybackForm::PicturePlyabckDelectPress(QListWidgetItem *item)
+bool PlaybackForm::PicturePlyabckDelectPress(QListWidgetItem *item)
 {
     if (!item)
-        return;
+        return false;
     // Only names of files in the capture folder are listed; anything else is not removed.
     const QString name = item->text();
     if (!name.isEmpty() && !name.contains(QLatin1Char('/')) && name != QLatin1String("..")
-        && !m_storagePath.isEmpty())
-        QFile::remove(QDir(m_storagePath).filePath(name));
+        && !m_storagePath.isEmpty()) {
+        QFile file(QDir(m_storagePath).filePath(name));
+        if (file.exists() && !file.remove()) {
+            qCWarning(kxApp) << "capture not deleted:" << file.fileName() << file.errorString();
+            return false;
+        }
+    }
     delete item;
+    return true;
 }
 
 void PlaybackForm::RefreshStoragePath(int page)

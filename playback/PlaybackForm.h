@@ -29,7 +29,8 @@ public:
     void SaveAsToPlaybackList(QString fileName);
     void RefleshListForSaveAs(QString fileName);
     void RefreshSaveSelectItem(QString fileName);
-    void PicturePlyabckDelectPress(QListWidgetItem *item);
+    // Deletes the item's file and the item; false (and both kept) when the file stays.
+    bool PicturePlyabckDelectPress(QListWidgetItem *item);
     void RefreshStoragePath(int page);
     void StoragePathChanged();
     void IsFileListFinish(bool &finished);

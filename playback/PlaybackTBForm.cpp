@@ -8,6 +8,9 @@ PlaybackTBForm::PlaybackTBForm(QWidget *parent)
     m_pSelectAllButton = new QPushButton(this);
     m_pSelectAllButton->setFlat(true);
     connect(m_pSelectAllButton, &QPushButton::clicked, this, &PlaybackTBForm::SelectallPress);
+    m_pShareButton = new QPushButton(this);
+    m_pShareButton->setFlat(true);
+    connect(m_pShareButton, &QPushButton::clicked, this, &PlaybackTBForm::Button0Press);
 }
 
 void PlaybackTBForm::Button0Press()

@@ -16,6 +16,7 @@ public:
     void ChangeButtonState(bool enabled);
     bool isShareButtonPressed() const { return m_sharePressed; }
     QPushButton *selectAllButton() const { return m_pSelectAllButton; }
+    QPushButton *shareButton() const { return m_pShareButton; }
 
     bool isPagePending = false;
 
@@ -36,6 +37,7 @@ public slots:
 
 private:
     QPushButton *m_pSelectAllButton = nullptr;
+    QPushButton *m_pShareButton = nullptr;
     bool m_sharePressed = false;
     int m_itemCount = 0;
     int m_page = 0;

@@ -1,0 +1,38 @@
+#pragma once
+
+#include "DC_Types.h"
+#include "settings/FormPlacement.h"
+
+#include <QWidget>
+#include <list>
+
+class DC_Recv;
+class QPushButton;
+
+// The settings panel of the FX200 camera, made on first use under the annotation window.
+class FX200SettingForm : public QWidget
+{
+    Q_OBJECT
+public:
+    explicit FX200SettingForm(QWidget *parent = nullptr);
+    ~FX200SettingForm() override;
+
+    DC_Recv *cameraControl() const { return m_camera; }
+
+public slots:
+    void fx200SettingFormShow();
+    void fx200SettingFormClose();
+    void setCameraControl(DC_Recv *camera);
+    void slot_UpdateFormSizeGloab(int x, int y, int width, int height);
+
+signals:
+    void CloseFX200SettingForm();
+    void StopPreview_4K();
+    void GetResolutionList(std::list<DC_VideoFormat> &formats);
+
+private:
+    QPushButton *m_closeButton = nullptr;
+    FormPlacement m_placement;
+    DC_Recv *m_camera = nullptr;
+    bool m_closing = false;
+};

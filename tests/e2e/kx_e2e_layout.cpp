@@ -1,0 +1,103 @@
+// Tells the end-to-end test where the main window's buttons are: it builds the tool bars, the top
+// bar and the record window with their own layout code, places them as the main window does for
+// the window geometry given on the command line, and prints each button's centre.
+//
+//   kx-e2e-layout X Y WIDTH HEIGHT
+//
+// prints lines "<name> <x> <y>": screen coordinates for the bars (the left and right bars are
+// windows of their own placed from the main window's position; the top bar is a child of the main
+// window at its top left), and coordinates inside the record window for its buttons, which the
+// test finds as a window of its own.
+#include "liveview/ButtonPictures.h"
+#include "liveview/LTBForm.h"
+#include "liveview/MTBForm.h"
+#include "liveview/RTBForm.h"
+#include "liveview/RecordForm.h"
+#include "liveview/TBButton.h"
+
+#include <QApplication>
+#include <QLayout>
+#include <QPoint>
+#include <QStringList>
+#include <QTextStream>
+#include <QWidget>
+#include <cstdio>
+
+namespace {
+
+void settle(QWidget &widget)
+{
+    if (QLayout *layout = widget.layout())
+        layout->activate();
+}
+
+void print(QTextStream &out, const char *name, QPoint point)
+{
+    out << name << ' ' << point.x() << ' ' << point.y() << '\n';
+}
+
+QPoint centreOnScreen(const QWidget *button, QPoint windowOrigin)
+{
+    return windowOrigin + button->mapTo(button->window(), button->rect().center());
+}
+
+} // namespace
+
+int main(int argc, char *argv[])
+{
+    // Offscreen: the probe shows nothing, and its layouts come out as under X (same style).
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    // As the program does: a button's size follows its picture.
+    ButtonPictures::registerCompiledPictures();
+
+    const QStringList args = QCoreApplication::arguments();
+    bool ok = args.size() == 5;
+    int geometry[4] = {};
+    for (int i = 0; ok && i < 4; ++i)
+        geometry[i] = args[i + 1].toInt(&ok);
+    if (!ok || geometry[2] <= 0 || geometry[3] <= 0) {
+        std::fprintf(stderr, "usage: kx-e2e-layout X Y WIDTH HEIGHT\n");
+        return 2;
+    }
+    const int x = geometry[0];
+    const int y = geometry[1];
+    const int width = geometry[2];
+    const int height = geometry[3];
+
+    QTextStream out(stdout);
+
+    LTBForm leftBar;
+    leftBar.UpdateFormSizeGloabPos(x, y, width, height);
+    leftBar.show();
+    settle(leftBar);
+    print(out, "ltb.capture",
+        centreOnScreen(leftBar.button(LTBForm::Capture), leftBar.geometry().topLeft()));
+
+    RTBForm rightBar;
+    rightBar.UpdateFormSizeGloabPos(x, y, width, height);
+    rightBar.show();
+    settle(rightBar);
+    print(out, "rtb.record",
+        centreOnScreen(rightBar.button(RTBForm::Record), rightBar.geometry().topLeft()));
+
+    // The top bar is a child of the main window: its origin is the window's.
+    QWidget mainWindow;
+    mainWindow.setGeometry(x, y, width, height);
+    auto *topBar = new MTBForm(&mainWindow);
+    topBar->UpdateFormSize(width, height);
+    mainWindow.show();
+    settle(*topBar);
+    print(out, "mtb.close", centreOnScreen(topBar->closeButton(), QPoint(x, y)));
+
+    RecordForm recordForm;
+    recordForm.UpdateFormSizeGloabPos(x, y, width, height);
+    recordForm.RecordFormVisible(true);
+    settle(recordForm);
+    print(out, "record.window.size",
+        QPoint(recordForm.geometry().width(), recordForm.geometry().height()));
+    print(out, "record.record", centreOnScreen(recordForm.recordButton(), QPoint()));
+    print(out, "record.stop", centreOnScreen(recordForm.stopButton(), QPoint()));
+    out.flush();
+    return 0;
+}

@@ -1,0 +1,450 @@
+#include "settings/BrightnessForm.h"
+#include "settings/FX200SettingForm.h"
+#include "settings/FormPlacement.h"
+#include "settings/NV900SettingForm.h"
+#include "settings/PTZControlForm.h"
+#include "settings/RV500SettingForm.h"
+#include "settings/SettingForm.h"
+#include "settings/TR410SettingForm.h"
+#include "settings/TR520SettingForm.h"
+
+#include <QComboBox>
+#include <QPushButton>
+#include <QSignalSpy>
+#include <QSlider>
+#include <QtTest>
+#include <cstring>
+#include <functional>
+#include <memory>
+
+namespace {
+
+// A stand-in for a stream object: the panels only keep the pointer.
+DC_Recv *fakeStream(int n)
+{
+    return reinterpret_cast<DC_Recv *>(quintptr(0x1000 * n));
+}
+
+struct Panel
+{
+    std::unique_ptr<QWidget> form;
+    std::function<void()> show;
+    std::function<void()> close;
+    const char *closeSignal;
+    std::function<void(DC_Recv *)> setCamera; // empty when the panel keeps no stream
+    std::function<DC_Recv *()> camera;
+};
+
+template <class Form>
+Panel makePanel(void (Form::*showSlot)(), void (Form::*closeSlot)(), const char *closeSignal)
+{
+    auto form = std::make_unique<Form>();
+    Form *raw = form.get();
+    return { std::move(form), [raw, showSlot] { (raw->*showSlot)(); },
+        [raw, closeSlot] { (raw->*closeSlot)(); }, closeSignal, {}, {} };
+}
+
+Panel panelNamed(const QString &name)
+{
+    if (name == QLatin1String("TR520")) {
+        Panel p = makePanel(&TR520SettingForm::TR520SettingFormShow,
+            &TR520SettingForm::CloseTR520SettingForm, SIGNAL(TR520SettingFormClose()));
+        auto *f = static_cast<TR520SettingForm *>(p.form.get());
+        p.setCamera = [f](DC_Recv *c) { f->SetCameraControl(c); };
+        p.camera = [f] { return f->cameraControl(); };
+        return p;
+    }
+    if (name == QLatin1String("FX200")) {
+        Panel p = makePanel(&FX200SettingForm::fx200SettingFormShow,
+            &FX200SettingForm::fx200SettingFormClose, SIGNAL(CloseFX200SettingForm()));
+        auto *f = static_cast<FX200SettingForm *>(p.form.get());
+        p.setCamera = [f](DC_Recv *c) { f->setCameraControl(c); };
+        p.camera = [f] { return f->cameraControl(); };
+        return p;
+    }
+    if (name == QLatin1String("TR410")) {
+        auto form = std::make_unique<TR410SettingForm>();
+        TR410SettingForm *f = form.get();
+        return { std::move(form), [f] { f->TR410SettingFormShow(20); },
+            [f] { f->CloseTR410SettingForm(); }, SIGNAL(TR410SettingFormClose()),
+            [f](DC_Recv *c) { f->SetCameraControl(c); }, [f] { return f->cameraControl(); } };
+    }
+    if (name == QLatin1String("NV900")) {
+        auto form = std::make_unique<NV900SettingForm>();
+        NV900SettingForm *f = form.get();
+        return { std::move(form), [f] { f->nv900SettingFormShow(18); },
+            [f] { f->nv900SettingFormClose(); }, SIGNAL(closeNV900SettingForm()),
+            [f](DC_Recv *c) { f->setCameraControl(c); }, [f] { return f->cameraControl(); } };
+    }
+    if (name == QLatin1String("RV500"))
+        return makePanel(&RV500SettingForm::rv500SettingFormShow,
+            &RV500SettingForm::rv500SettingFormClose, SIGNAL(CloseRV500SettingForm()));
+    return makePanel(&SettingForm::SettingFormShow, &SettingForm::CloseSettingForm,
+        SIGNAL(SettingFormCloseSignals()));
+}
+
+// The controller's side of a close: it counts the announcement and answers with a close request.
+class CloseAnswerer : public QObject
+{
+    Q_OBJECT
+public:
+    std::function<void()> close;
+    int announced = 0;
+
+public slots:
+    void answer()
+    {
+        ++announced;
+        if (announced < 5)
+            close();
+    }
+};
+
+} // namespace
+
+// The per-model settings panels, the generic settings panel, the brightness pop-up and the
+// pan-tilt-zoom panel: show and close, the streams they keep, and where they are placed.
+class CameraPanelsTest : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void panelsShowAndAnnounceTheirClose_data()
+    {
+        QTest::addColumn<QString>("panel");
+        for (const char *name : { "TR520", "FX200", "TR410", "NV900", "RV500", "Setting" })
+            QTest::newRow(name) << QString::fromLatin1(name);
+    }
+
+    void panelsShowAndAnnounceTheirClose()
+    {
+        QFETCH(QString, panel);
+        Panel p = panelNamed(panel);
+        QVERIFY(!p.form->isVisible()); // made hidden
+        QSignalSpy closed(p.form.get(), p.closeSignal);
+        p.show();
+        QVERIFY(p.form->isVisible());
+        QCOMPARE(closed.count(), 0);
+
+        p.close();
+        QVERIFY(!p.form->isVisible());
+        QCOMPARE(closed.count(), 1);
+
+        // The close button does the same.
+        p.show();
+        QTest::mouseClick(
+            p.form->findChild<QPushButton *>(QStringLiteral("closeButton")), Qt::LeftButton);
+        QVERIFY(!p.form->isVisible());
+        QCOMPARE(closed.count(), 2);
+    }
+
+    void closeAnsweredWithCloseDoesNotLoop_data() { panelsShowAndAnnounceTheirClose_data(); }
+
+    void closeAnsweredWithCloseDoesNotLoop()
+    {
+        QFETCH(QString, panel);
+        Panel p = panelNamed(panel);
+        CloseAnswerer controller;
+        controller.close = p.close;
+        QVERIFY(QObject::connect(p.form.get(), p.closeSignal, &controller, SLOT(answer())));
+        p.show();
+        p.close();
+        QCOMPARE(controller.announced, 1);
+        QVERIFY(!p.form->isVisible());
+    }
+
+    void panelsKeepTheCurrentStreamAndDropItWhenPreviewEnds_data()
+    {
+        QTest::addColumn<QString>("panel");
+        for (const char *name : { "TR520", "FX200", "TR410", "NV900" })
+            QTest::newRow(name) << QString::fromLatin1(name);
+    }
+
+    void panelsKeepTheCurrentStreamAndDropItWhenPreviewEnds()
+    {
+        QFETCH(QString, panel);
+        Panel p = panelNamed(panel);
+        QVERIFY(p.camera() == nullptr);
+        p.setCamera(fakeStream(1));
+        QVERIFY(p.camera() == fakeStream(1));
+        p.setCamera(fakeStream(2));
+        QVERIFY(p.camera() == fakeStream(2));
+        // The stream is deleted right after null is announced: no stale pointer stays.
+        p.setCamera(nullptr);
+        QVERIFY(p.camera() == nullptr);
+    }
+
+    void tr520AsksTheServingCopyForModel8Only_data()
+    {
+        QTest::addColumn<int>("model");
+        QTest::addColumn<int>("queries");
+        QTest::newRow("image-sharing client") << 8 << 2;
+        QTest::newRow("USB camera") << 11 << 0;
+        QTest::newRow("no camera") << 0 << 0;
+    }
+
+    void tr520AsksTheServingCopyForModel8Only()
+    {
+        QFETCH(int, model);
+        QFETCH(int, queries);
+        TR520SettingForm form;
+        connect(&form, &TR520SettingForm::SynDeviceModel, this,
+            [model](DWORD &answer) { answer = DWORD(model); });
+        QSignalSpy commands(&form, &TR520SettingForm::RTSPClientCommand);
+        form.TR520SettingFormShow();
+        QVERIFY(form.isVisible());
+        QCOMPARE(commands.count(), queries);
+        if (queries == 2) {
+            QCOMPARE(commands.at(0), (QList<QVariant> { 13, 0 }));
+            QCOMPARE(commands.at(1), (QList<QVariant> { 24, 0 }));
+        }
+    }
+
+    void tr410AndNv900KeepTheModel()
+    {
+        TR410SettingForm tr410;
+        tr410.TR410SettingFormShow(15);
+        QCOMPARE(tr410.deviceModel(), 15);
+        NV900SettingForm nv900;
+        nv900.nv900SettingFormShow(16);
+        QCOMPARE(nv900.deviceModel(), 16);
+    }
+
+    void settingFormShowsWhatTheControllerSends()
+    {
+        SettingForm form;
+        form.SetPhototextValue(1);
+        form.SetRotateValue(1);
+        form.PowerFrequencyComboBoxOnChangeServer(1);
+        form.ExposureComboBoxOnChangeServer(1);
+        form.WhiteBalanceComboBoxOnChangeServer(0);
+        form.AFCheckBoxOnChangeServer(1);
+        form.InitialFocusSliderValue(10, 90, 120);
+        QCOMPARE(form.values().photo, 1);
+        QCOMPARE(form.values().powerFrequency, 1);
+        QCOMPARE(form.values().autoExposure, 1);
+        QCOMPARE(form.values().anytimeAF, 1);
+        QCOMPARE(form.values().focus, 90); // clamped into the range
+        auto *focus = form.findChild<QSlider *>(QStringLiteral("focusSlider"));
+        QCOMPARE(focus->minimum(), 10);
+        QCOMPARE(focus->value(), 90);
+        form.FocusSliderOnChangeServer(40);
+        QCOMPARE(focus->value(), 40);
+
+        form.InitializeFormRV300_Extension(0, 0, 1);
+        QCOMPARE(form.values().photo, 0);
+        QCOMPARE(form.values().powerFrequency, 1);
+
+        form.SetSettingEnable(false);
+        QVERIFY(!focus->isEnabled());
+        QVERIFY(!form.settingsEnabled());
+        form.SetSettingEnable(true);
+        QVERIFY(focus->isEnabled());
+
+        form.UpdateDeviceInformation(true);
+        QVERIFY(form.deviceConnected());
+        form.SetRecordFormStatus(true);
+        QVERIFY(form.recordFormShown());
+    }
+
+    void resolutionChangeWaitsForAnIdleWindow_data()
+    {
+        QTest::addColumn<bool>("busy");
+        QTest::addColumn<bool>("timeLapse");
+        QTest::addColumn<bool>("switched");
+        QTest::newRow("idle") << false << false << true;
+        QTest::newRow("recording") << true << false << false;
+        QTest::newRow("time lapse") << false << true << false;
+    }
+
+    void resolutionChangeWaitsForAnIdleWindow()
+    {
+        QFETCH(bool, busy);
+        QFETCH(bool, timeLapse);
+        QFETCH(bool, switched);
+        SettingForm form;
+        form.UpdateTimeLapseStatus(timeLapse);
+        connect(&form, &SettingForm::QueryBusyStateSignals, this,
+            [busy](bool &answer) { answer = busy; });
+        QStringList order;
+        connect(&form, &SettingForm::StopGrabBeforeSwitchResolutionSignals, this,
+            [&order](bool keep) { order << QStringLiteral("stop(%1)").arg(keep); });
+        connect(&form, &SettingForm::SwitchResolutionTriggerSignals, this,
+            [&order](int index) { order << QStringLiteral("switch(%1)").arg(index); });
+        form.ResolutionComboBoxOnChange(3);
+        if (switched) {
+            QCOMPARE(order, (QStringList { "stop(1)", "switch(3)" }));
+            QCOMPARE(form.values().resolution, 3);
+        } else {
+            QVERIFY(order.isEmpty());
+            QCOMPARE(form.values().resolution, 0);
+        }
+    }
+
+    void brightnessOfTheEthernetCameraComesFromItsPanel_data()
+    {
+        QTest::addColumn<int>("model");
+        QTest::addColumn<bool>("asksNv900");
+        QTest::newRow("Ethernet 17") << 17 << true;
+        QTest::newRow("Ethernet 19") << 19 << true;
+        QTest::newRow("USB 16") << 16 << false;
+    }
+
+    void brightnessOfTheEthernetCameraComesFromItsPanel()
+    {
+        QFETCH(int, model);
+        QFETCH(bool, asksNv900);
+        BrightnessForm form;
+        connect(&form, &BrightnessForm::SynDeviceModel, this,
+            [model](DWORD &answer) { answer = DWORD(model); });
+        int asked = 0;
+        connect(&form, &BrightnessForm::getBrightnessValue_NV900, this, [&asked](char *values) {
+            ++asked;
+            const int range[3] = { 25, -5, 50 }; // current, minimum, maximum
+            std::memcpy(values, range, sizeof range);
+        });
+        QSignalSpy written(&form, &BrightnessForm::setBrightnessValue_NV900);
+        form.BrightnessButtonPress(true);
+        QVERIFY(form.isVisible());
+        QCOMPARE(asked, asksNv900 ? 1 : 0);
+        if (asksNv900) {
+            QCOMPARE(form.minimum(), -5);
+            QCOMPARE(form.maximum(), 50);
+            QCOMPARE(form.value(), 25);
+        }
+        auto *slider = form.findChild<QSlider *>(QStringLiteral("brightnessSlider"));
+        slider->setValue(10);
+        emit slider->sliderReleased();
+        QCOMPARE(written.count(), asksNv900 ? 1 : 0);
+        if (asksNv900)
+            QCOMPARE(written.at(0).at(0).toInt(), 10);
+
+        form.BrightnessSliderOnChangedL3(7); // the camera's own change: shown, not sent back
+        QCOMPARE(form.value(), 7);
+        QCOMPARE(written.count(), asksNv900 ? 1 : 0);
+        form.BrightnessButtonPress(false);
+        QVERIFY(!form.isVisible());
+    }
+
+    void ptzPanelSitsLeftOfTheRightBarUnlessItIsHidden_data()
+    {
+        QTest::addColumn<bool>("hidden");
+        QTest::addColumn<QRect>("window");
+        QTest::addColumn<int>("barWidth");
+        QTest::addColumn<QPoint>("topLeft");
+        // right edge 100 + 1280, minus bar, margin 10 and width 240; bottom 50 + 720 - 10 - 192
+        QTest::newRow("bar shown") << false << QRect(100, 50, 1280, 720) << 64
+                                   << QPoint(100 + 1280 - 64 - 10 - 240, 50 + 720 - 10 - 192);
+        QTest::newRow("bar hidden") << true << QRect(100, 50, 1280, 720) << 64
+                                    << QPoint(100 + 1280 - 10 - 240, 50 + 720 - 10 - 192);
+        QTest::newRow("at origin")
+            << false << QRect(0, 0, 800, 600) << 0 << QPoint(800 - 10 - 240, 600 - 10 - 192);
+    }
+
+    void ptzPanelSitsLeftOfTheRightBarUnlessItIsHidden()
+    {
+        QFETCH(bool, hidden);
+        QFETCH(QRect, window);
+        QFETCH(int, barWidth);
+        QFETCH(QPoint, topLeft);
+        QCOMPARE(PTZControlForm::panelTopLeft(hidden, window, barWidth), topLeft);
+
+        // As a top-level panel its position is on the screen.
+        PTZControlForm top;
+        QCOMPARE(top.size(), QSize(240, 192));
+        top.slot_UpdatePosForHiddenRTB(hidden, window, barWidth);
+        QCOMPARE(top.pos(), topLeft);
+
+        // As a child of the annotation window it is placed in that window's coordinates.
+        QWidget annotation(nullptr, Qt::Window | Qt::FramelessWindowHint);
+        annotation.setGeometry(window.adjusted(0, 0, -barWidth, 0));
+        annotation.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&annotation));
+        PTZControlForm child(&annotation);
+        child.slot_UpdatePosForHiddenRTB(hidden, window, barWidth);
+        QCOMPARE(child.mapToGlobal(QPoint(0, 0)), topLeft);
+    }
+
+    void ptzPanelFollowsTheWindowAndKeepsTheBarState()
+    {
+        PTZControlForm panel;
+        panel.slot_UpdatePosForHiddenRTB(false, QRect(0, 0, 1000, 700), 60);
+        panel.slot_UpdateFormSizeGloab(200, 100, -1, -1); // moved only
+        QCOMPARE(panel.pos(), QPoint(200 + 1000 - 60 - 10 - 240, 100 + 700 - 10 - 192));
+        panel.slot_UpdateFormSizeGloab(200, 100, 1200, 800);
+        QCOMPARE(panel.pos(), QPoint(200 + 1200 - 60 - 10 - 240, 100 + 800 - 10 - 192));
+        panel.slot_PTZControlFormShow(true);
+        QVERIFY(panel.isVisible());
+        panel.slot_PTZControlFormShow(false);
+        QVERIFY(!panel.isVisible());
+    }
+
+    void ptzPanelKeepsTheLoginAndMakesItsChannelOnce()
+    {
+        PTZControlForm panel;
+        NV900DeviceInfo_t login;
+        login.address = QStringLiteral("127.0.0.1:9");
+        login.userName = QStringLiteral("admin");
+        panel.setEthernetCommend(reinterpret_cast<char *>(&login));
+        QVERIFY(panel.hasChannel());
+        const auto *first = panel.channel();
+        login.userName = QStringLiteral("other");
+        panel.setEthernetCommend(reinterpret_cast<char *>(&login));
+        QVERIFY(panel.channel() == first);
+        QCOMPARE(panel.login().userName, QStringLiteral("other"));
+        panel.setEthernetCommend(nullptr);
+        QVERIFY(!panel.hasChannel());
+
+        RV500Parameter parameter;
+        parameter.focusMax = 9;
+        panel.slot_initialize(parameter);
+        QCOMPARE(panel.parameter().focusMax, 9);
+        panel.slot_SetCameraControl(fakeStream(3));
+        QVERIFY(panel.cameraControl() == fakeStream(3));
+        panel.slot_SetCameraControl(nullptr);
+        QVERIFY(panel.cameraControl() == nullptr);
+    }
+
+    void attachedFormsAreCentredOnThePictureArea()
+    {
+        // A child of the main window: the window's own coordinates.
+        QWidget window;
+        window.resize(1000, 655);
+        SettingForm settings(&window);
+        settings.resize(300, 400);
+        settings.UpdateFormSize(1000, 655);
+        QCOMPARE(settings.pos(), QPoint(350, 55 + (600 - 400) / 2));
+
+        // A top-level form follows the window's screen position; -1 keeps the last size.
+        RV500SettingForm rv500;
+        rv500.resize(320, 240);
+        rv500.slot_UpdateFormSizeGloab(100, 200, 1000, 655);
+        QCOMPARE(rv500.pos(), QPoint(100 + 340, 200 + 55 + 180));
+        rv500.slot_UpdateFormSizeGloab(150, 210, -1, -1);
+        QCOMPARE(rv500.pos(), QPoint(150 + 340, 210 + 55 + 180));
+
+        // A form larger than the window stays at its top-left corner, below the top bar.
+        QCOMPARE(FormPlacement::centredTopLeft(QSize(200, 100), QSize(300, 400)), QPoint(0, 55));
+    }
+
+    void rv500PanelShowsTheReadBackRecord()
+    {
+        RV500SettingForm form;
+        RV500Parameter parameter;
+        parameter.focusMin = 1;
+        parameter.focusMax = 200;
+        parameter.focusValue = 150;
+        parameter.videoWidth = 1920;
+        parameter.videoHeight = 1080;
+        form.initialize(parameter);
+        QCOMPARE(form.parameter().videoWidth, 1920);
+        auto *focus = form.findChild<QSlider *>(QStringLiteral("focusSlider"));
+        QCOMPARE(focus->maximum(), 200);
+        QCOMPARE(focus->value(), 150);
+        form.setSettingEnable(false);
+        QVERIFY(!focus->isEnabled());
+    }
+};
+
+QTEST_MAIN(CameraPanelsTest)
+#include "test_CameraPanels.moc"

@@ -1,0 +1,137 @@
+// The controller's answers to the server lists, the wireless forms and the brightness pop-up, with
+// the network side replaced by the double of the controller tests.
+
+#include "app/MainForm.h"
+#include "app/MainFormTestDoubles.h"
+
+#include <QTemporaryDir>
+#include <QtTest>
+
+using kx::test::MainFormRig;
+
+namespace {
+
+DiscoverInfo wirelessCamera(const char *address)
+{
+    DiscoverInfo record;
+    DiscoverInfo::setText(record.ip_address, QByteArray(address));
+    return record;
+}
+
+ImageSharingServerInfo server(const char *address, quint32 port)
+{
+    ImageSharingServerInfo record;
+    record.setAddress(address);
+    record.setRtspPort(port);
+    return record;
+}
+
+} // namespace
+
+class MainFormNetworkSlotsTest : public QObject
+{
+    Q_OBJECT
+
+private:
+    QTemporaryDir m_settings;
+    MainFormRig m_rig;
+
+private slots:
+    void initTestCase()
+    {
+        QVERIFY(m_settings.isValid());
+        kx::test::useTemporarySettingsFolder(m_settings.path());
+    }
+
+    void init() { kx::test::resetSettings(); }
+
+    void refreshOfTheFirstServerListSearchesAgain()
+    {
+        auto form = m_rig.make(0);
+        form->GetRTSPIP();
+        QCOMPARE(m_rig.network->calls, QStringList { "showImageSharingList" });
+    }
+
+    void serverInfoUpdateReplacesTheListedRecordOnlyOnSuccess()
+    {
+        auto form = m_rig.make(0);
+        form->setServerRecord(2, server("192.168.3.4", 8554));
+
+        m_rig.network->queryResult = 5;
+        m_rig.network->serverAnswer = server("192.168.3.4", 9000);
+        QCOMPARE(form->RTSPUpdateServerInfo(2), 5);
+        QCOMPARE(form->serverRecord(2).rtspPort(), quint32(8554));
+
+        m_rig.network->queryResult = 0;
+        QCOMPARE(form->RTSPUpdateServerInfo(2), 0);
+        QCOMPARE(form->serverRecord(2).rtspPort(), quint32(9000));
+        QCOMPARE(
+            m_rig.network->calls, (QStringList { "query(192.168.3.4)", "query(192.168.3.4)" }));
+    }
+
+    void serverInfoUpdateOfNoServerAsksNobody_data()
+    {
+        QTest::addColumn<int>("position");
+        QTest::newRow("empty position") << 4;
+        QTest::newRow("below the list") << -1;
+        QTest::newRow("past the list") << MainForm::kServerRecordCount;
+    }
+
+    void serverInfoUpdateOfNoServerAsksNobody()
+    {
+        QFETCH(int, position);
+        auto form = m_rig.make(0);
+        m_rig.network->queryResult = 0;
+        QCOMPARE(form->RTSPUpdateServerInfo(position), -1);
+        QVERIFY(m_rig.network->calls.isEmpty());
+    }
+
+    void wirelessListQueries_data()
+    {
+        QTest::addColumn<int>("position");
+        QTest::addColumn<bool>("found");
+        QTest::newRow("listed camera") << 3 << true;
+        QTest::newRow("empty position") << 5 << false;
+        QTest::newRow("position 0 is no list entry") << 0 << false;
+        QTest::newRow("past the list") << MainForm::kDiscoverRecordCount << false;
+    }
+
+    void wirelessListQueries()
+    {
+        QFETCH(int, position);
+        QFETCH(bool, found);
+        auto form = m_rig.make(0);
+        form->setDiscoverRecord(3, wirelessCamera("10.0.0.3"));
+        form->setDiscoverRecord(6, wirelessCamera("10.0.0.6"));
+
+        bool isFound = !found;
+        bool done = false;
+        char info[8] = "keep";
+        char address[8] = "keep";
+        form->GetRV300DiscoverInfo(&isFound, position, info, address, &done);
+        QCOMPARE(isFound, found);
+        QVERIFY(done);
+        QCOMPARE(QByteArray(info), QByteArray("keep"));
+        form->GetRV300DiscoverInfo(nullptr, position, nullptr, nullptr, nullptr); // no crash
+
+        int count = -1;
+        form->GetDiscoverInfo(&count, position);
+        QCOMPARE(count, 2);
+        form->GetDiscoverInfo(nullptr, position);
+    }
+
+    void registerReadsAnswerNotAvailable()
+    {
+        auto form = m_rig.make(0);
+        QString reply = QStringLiteral("stale");
+        form->ReadASIC_RV300(0x90000, 2, &reply, 64);
+        QVERIFY(reply.isEmpty());
+        form->ReadASIC_RV300(0x90000, 2, nullptr, 64);
+        form->ReadPropertyStatus_RV300(1);
+        form->ReadPropertyStatus_RV500(1);
+        QVERIFY(m_rig.network->calls.isEmpty());
+    }
+};
+
+QTEST_MAIN(MainFormNetworkSlotsTest)
+#include "test_MainFormNetworkSlots.moc"
