@@ -1063,11 +1063,6 @@ void PreviewForm::CaptureButtonRelease()
     CaptureImageToStorage(false);
 }
 
-void PreviewForm::SignalForKeypadCapture()
-{
-    CaptureImageToStorage(false);
-}
-
 int PreviewForm::CaptureImageToStorage(bool timeLapse)
 {
     const QString stamp = m_services.now().toString(QStringLiteral("yyyy-MM-dd-hh-mm-ss"));

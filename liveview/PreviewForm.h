@@ -285,6 +285,7 @@ signals:
     void SignalForFreeze();
     void SignalForUnFreeze();
     void SignalForKeypadFreeze();
+    void SignalForKeypadCapture();
     void QueryCurrentImage();
     void signal_SWUSBButtonState(bool enabled);
     void signal_CloseSearchWindow();
@@ -351,7 +352,6 @@ public slots:
 
     // Stills, freeze, capture folder.
     void CaptureButtonRelease();
-    void SignalForKeypadCapture();
     void Freeze();
     void UnFreeze();
     void FreezScreenForNoData(bool stalled);

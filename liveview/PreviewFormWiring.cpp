@@ -554,6 +554,10 @@ void PreviewForm::makeBuilderConnections()
         qOverload<>(&PreviewForm::SignalForKeypadFreeze), m_pLTBForm,
         qOverload<>(&LTBForm::LTBFreezeKeypadSignal)));
     m_Connections.append(m_BuilderConnections.link(
+        "PreviewForm::SignalForKeypadCapture() -> LTBForm::LTBCaptureKeypadSignal()", this,
+        qOverload<>(&PreviewForm::SignalForKeypadCapture), m_pLTBForm,
+        qOverload<>(&LTBForm::LTBCaptureKeypadSignal)));
+    m_Connections.append(m_BuilderConnections.link(
         "PreviewForm::ConnectLeftRightButton() -> LTBForm::ConnectLeftRightButton()", this,
         qOverload<>(&PreviewForm::ConnectLeftRightButton), m_pLTBForm,
         qOverload<>(&LTBForm::ConnectLeftRightButton)));

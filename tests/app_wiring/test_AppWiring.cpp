@@ -266,12 +266,10 @@ private slots:
         QCOMPARE(made.size(), 59);
         const ConnectionList &built = window.builderConnections();
         QVERIFY2(built.failed().isEmpty(), qPrintable(listFailed(built)));
-        // 160 listed; the keypad capture is not relayed to the left bar because the main window
-        // takes that still itself (SignalForKeypadCapture is its slot).
-        QCOMPARE(built.size(), 159);
-        QCOMPARE(QSet<QString>(built.names().begin(), built.names().end()).size(), 159);
+        QCOMPARE(built.size(), 160);
+        QCOMPARE(QSet<QString>(built.names().begin(), built.names().end()).size(), 160);
         // The builder's connection list holds them too, with the network settings form's five.
-        QCOMPARE(window.connectionList().size(), 159 + 5);
+        QCOMPARE(window.connectionList().size(), 160 + 5);
         for (const QMetaObject::Connection &connection : window.connectionList())
             QVERIFY(bool(connection));
     }

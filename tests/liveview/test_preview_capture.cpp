@@ -120,11 +120,11 @@ TEST_F(PreviewCapture, OneStillPerSecond)
     startPreview();
     EXPECT_EQ(form->CaptureImageToStorage(false), 1);
     EXPECT_EQ(form->CaptureImageToStorage(false), 0);
-    form->SignalForKeypadCapture(); // the keypad's capture counts like any other
+    emit form->SignalForKeypadCapture(); // the keypad's capture counts like any other
     EXPECT_EQ(files(), QStringList({ "2021-03-04-15-07-09.jpg" }));
 
     now = now.addSecs(1);
-    form->SignalForKeypadCapture();
+    emit form->SignalForKeypadCapture();
     EXPECT_EQ(files(), QStringList({ "2021-03-04-15-07-09.jpg", "2021-03-04-15-07-10.jpg" }));
     EXPECT_EQ(listed.size(), 2);
     EXPECT_TRUE(harness->warningBox->texts.isEmpty());
