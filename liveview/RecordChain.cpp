@@ -3,7 +3,7 @@
 #include "app/IWarningBox.h"
 #include "app/RegIniInfo.h"
 #include "liveview/IRecordingStream.h"
-#include "platform/AlsaDeviceSource.h"
+#include "platform/CaptureDevices.h"
 #include "platform/Log.h"
 
 #include <QCoreApplication>
@@ -27,7 +27,7 @@ namespace {
 QStringList machineAudioDevices()
 {
     QStringList names;
-    for (const auto &device : kx::platform::AlsaDeviceSource().audioDevices())
+    for (const auto &device : kx::platform::CaptureDevices::audioDevices())
         names << QString::fromStdString(device.friendlyName);
     return names;
 }
