@@ -4,6 +4,8 @@
 #include "liveview/TBButton.h"
 
 #include <QHBoxLayout>
+#include <QPaintEvent>
+#include <QPainter>
 #include <QPalette>
 #include <QPushButton>
 
@@ -41,7 +43,10 @@ MTBForm::MTBForm(QWidget *parent)
     QPalette colours = palette();
     colours.setColor(QPalette::All, QPalette::Window, QColor(0, 0, 0, 255));
     setPalette(colours);
-    setAutoFillBackground(true);
+    // The black comes from paintEvent, not from Qt's background fill, so that Qt does not count
+    // the bar as opaque: while the live picture (an OpenGL surface) shows, a repaint of the whole
+    // main window leaves out its opaque children, and the picture area, which spans the window
+    // under the bar, would paint its black over the bar's buttons.
 
     const QSize wide(277, 102);
     const QSize small(48, 102);
@@ -90,6 +95,12 @@ MTBForm::MTBForm(QWidget *parent)
 }
 
 MTBForm::~MTBForm() = default;
+
+void MTBForm::paintEvent(QPaintEvent *event)
+{
+    QPainter painter(this);
+    painter.fillRect(event->rect(), palette().brush(QPalette::Window));
+}
 
 void MTBForm::makeActive(int index)
 {

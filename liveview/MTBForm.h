@@ -59,6 +59,9 @@ public slots:
     void DisableAllButton(bool disable);
     void DisableMTBCloseButton(bool disable);
 
+protected:
+    void paintEvent(QPaintEvent *event) override;
+
 private:
     void makeActive(int index);
     void setTabsVisible(bool visible);
