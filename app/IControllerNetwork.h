@@ -38,7 +38,11 @@ public:
     virtual void stepWirelessLamp(
         const CameraLogin &login, const QString &reply, uint reg, int kind)
         = 0;
-    // Shows the list of image-sharing servers (saved or searched) / of wireless cameras.
+    // Shows the list of image-sharing servers (saved or searched).
     virtual void showImageSharingList() = 0;
-    virtual void showWirelessList() = 0;
+    // Searches the local network for wireless cameras when no list is saved, lists those that
+    // answer and shows the list once the search ends. 0 when the search ran (found or not); 1 when
+    // the network connection seems to be missing, 2 when the local addresses suggest that the
+    // cameras are in another network segment.
+    virtual int showWirelessList() = 0;
 };

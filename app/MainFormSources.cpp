@@ -1,6 +1,7 @@
 // The controller's streaming sources: the image-sharing server list ("VideoStreaming.ini"), the
-// saved wireless accounts ("RV300_PWD.ini"), switching the live view to a server or a wireless or
-// network camera of the lists, the login kept for them, and the tag scanner of their replies.
+// saved wireless camera list ("RV300.ini") and accounts ("RV300_PWD.ini"), switching the live view
+// to a server or a wireless or network camera of the lists, the login kept for them, and the tag
+// scanner of their replies.
 
 #include "app/MainForm.h"
 #include "app/NumberText.h"
@@ -26,6 +27,9 @@ namespace {
 const char *const kStreamingFile = "VideoStreaming.ini";
 const char *const kStreamingInfoGroup = "VideoStreaming_INFO";
 const char *const kWirelessListFile = "RV300.ini";
+const char *const kWirelessInfoGroup = "RV300_INFO";
+// Room for a protected password, which is longer than the password itself.
+constexpr std::size_t kWirelessValueBytes = 2048;
 constexpr int kTagBufferBytes = 32;
 // RTSPClientGetServerInfo: the answer came, but its record was not taken.
 constexpr int kRecordRefused = 12;
@@ -33,6 +37,22 @@ constexpr int kRecordRefused = 12;
 QByteArray streamingGroup(int n)
 {
     return QByteArrayLiteral("VideoStreaming_") + QByteArray::number(n);
+}
+
+QByteArray wirelessGroup(int n)
+{
+    return QByteArrayLiteral("RV300_") + QByteArray::number(n);
+}
+
+// A key of the wireless camera list file; empty when the file, group or key is missing.
+QByteArray readWirelessKey(const QByteArray &folder, const QByteArray &group, const char *key)
+{
+    QByteArray value(int(kWirelessValueBytes), '\0');
+    if (GetBasicInfoFromINI_File(group.constData(), key, value.data(), folder.constData(),
+            kWirelessListFile, kWirelessValueBytes)
+        != 0)
+        return {};
+    return QByteArray(value.constData());
 }
 
 // One key of "BASIC_INFO": the file and the settings record together.
@@ -191,7 +211,56 @@ void MainForm::GetRTSPIP_FastChange()
 
 void MainForm::GetWirelessIP_FastChange()
 {
-    m_network->showWirelessList();
+    emit InitialWirelessIPForm();
+    const QByteArray folder = settingsFolder().toUtf8();
+    // A missing file or count is an empty list.
+    const QByteArray countText = readWirelessKey(folder, kWirelessInfoGroup, "DeviceNumber");
+    const int count = NumberText::leadingDecimal(QString::fromUtf8(countText));
+    if (count <= 0) {
+        const int result = m_network->showWirelessList();
+        if (result >= 2)
+            emitError("Network Disconnect", "Please check your network domain (network segment).");
+        else if (result == 1)
+            emitError("Network Disconnect", "Please check your network connection.");
+        return;
+    }
+
+    // The saved list: at most the seven places of the list window (positions 1 to 7).
+    WirelessAccountFile accounts(folder, *m_secrets);
+    const int listed = std::min(count, kDiscoverRecordCount - 1);
+    for (int n = 0; n < listed; ++n) {
+        const QByteArray group = wirelessGroup(n);
+        const auto key = [&](const char *name) { return readWirelessKey(folder, group, name); };
+        const QByteArray mac = key("MAC");
+        const QByteArray address = key("IP");
+        // The camera's own password is kept protected; a plain value of an older file reads as is.
+        const QString stored = QString::fromUtf8(key("AccPwd"));
+        const QString context
+            = QString::fromLatin1(kWirelessListFile) + QLatin1Char('/') + QString::fromUtf8(mac);
+        const QString cameraPassword
+            = stored.isEmpty() ? QString() : m_secrets->reveal(context, stored).value_or(QString());
+        const WirelessAccountFile::Account saved = accounts.read(QString::fromUtf8(mac));
+
+        DiscoverInfo &record = m_discoverRecords[size_t(n + 1)];
+        record = DiscoverInfo();
+        DiscoverInfo::setText(record.ip_address, address);
+        DiscoverInfo::setText(record.MAC_address, mac);
+        DiscoverInfo::setText(record.rtsport, key("RtspPort"));
+        DiscoverInfo::setText(record.vidresw, key("VidSizeW"));
+        DiscoverInfo::setText(record.vidresh, key("VidSizeH"));
+        DiscoverInfo::setText(record.camprid, key("CameraPID"));
+        DiscoverInfo::setText(record.camvrid, key("CameraVID"));
+
+        RV300DeviceInfo info;
+        DiscoverInfo::setText(info.ip, address);
+        DiscoverInfo::setText(info.cameraPassword, cameraPassword.toUtf8());
+        DiscoverInfo::setText(info.savedPassword, saved.password.toUtf8());
+        DiscoverInfo::setText(info.mac, mac);
+        DiscoverInfo::setText(info.savedAccount, saved.name.toUtf8());
+        QByteArray name = key("DevName");
+        emit AddNewWirelessIPAddress(name.data(), n + 1, info);
+    }
+    emit ShowWirelessIPForm();
 }
 
 // ---- Image-sharing servers.

@@ -43,7 +43,8 @@ void UnavailableControllerNetwork::showImageSharingList()
     note("image-sharing server list");
 }
 
-void UnavailableControllerNetwork::showWirelessList()
+int UnavailableControllerNetwork::showWirelessList()
 {
-    note("wireless camera list");
+    note("wireless camera search");
+    return 1; // no camera can be reached: the network connection is reported missing
 }

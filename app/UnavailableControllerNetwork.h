@@ -14,7 +14,7 @@ public:
     void stepWirelessLamp(
         const CameraLogin &login, const QString &reply, uint reg, int kind) override;
     void showImageSharingList() override;
-    void showWirelessList() override;
+    int showWirelessList() override;
 
 private:
     void note(const char *what);

@@ -267,13 +267,18 @@ public:
             QStringLiteral("lamp(%1,0x%2,%3)").arg(reply.trimmed()).arg(reg, 0, 16).arg(kind));
     }
     void showImageSharingList() override { calls.append(QStringLiteral("showImageSharingList")); }
-    void showWirelessList() override { calls.append(QStringLiteral("showWirelessList")); }
+    int showWirelessList() override
+    {
+        calls.append(QStringLiteral("showWirelessList"));
+        return wirelessSearchResult;
+    }
 
     int queryResult = 1;
     ImageSharingServerInfo serverAnswer;
     std::function<void()> onQuery;
     bool discoverSucceeds = false;
     DiscoverInfo discoverAnswer;
+    int wirelessSearchResult = 0; // what showWirelessList() reports
     QStringList calls;
 };
 

@@ -1,0 +1,276 @@
+// Choosing the wireless camera in the source chooser, through the program's forms as main() wires
+// them (offscreen, the controller's machine and network doubled): the choice reaches the
+// controller as model 13, which opens the saved wireless camera list, or, with no saved camera,
+// asks the network for a search and reports its failure.
+
+#include "app/MainForm.h"
+#include "app/MainFormTestDoubles.h"
+#include "app/SettingsStore.h"
+#include "app/WirelessAccountFile.h"
+#include "liveview/LTBForm.h"
+#include "liveview/MainWindowForms.h"
+#include "liveview/PreviewForm.h"
+#include "liveview/SWLabel.h"
+#include "liveview/SearchWindowForm.h"
+#include "liveview/TBButton.h"
+#include "settings/RTSPIPWirelessForm.h"
+#include "settings/RTSPWirelessAccountForm.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QFile>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QSignalSpy>
+#include <QTemporaryDir>
+#include <QTest>
+#include <memory>
+
+namespace {
+
+QStringList g_delivered;
+
+const char kToController[]
+    = "PreviewForm::signal_ChangDeviceModel(int) -> MainForm::ChangDeviceModel(int)";
+
+class SilentBox : public IWarningBox
+{
+public:
+    void warning(const QString &) override { }
+};
+
+// The program's forms with the controller's machine doubled: no camera attached, a network whose
+// wireless search reports searchResult, and the main window's error messages kept in errors.
+struct Program
+{
+    explicit Program(int searchResult = 0)
+    {
+        MainWindowForms::Services services;
+        MainFormServices &main = services.mainForm;
+        main.identifier = std::make_unique<kx::test::FakeCameraIdentifier>();
+        auto power = std::make_unique<kx::test::FakeMassStoragePower>();
+        power->powerOnAnswer = 1;
+        main.power = std::move(power);
+        main.warningBox = std::make_unique<kx::test::RecordingWarningBox>();
+        main.usbListener
+            = std::make_unique<USBListener>(std::make_unique<kx::test::FakeDeviceMonitor>());
+        main.hibernate
+            = std::make_unique<Hibernate>(WId(0), std::make_unique<kx::test::FakePowerMonitor>(),
+                std::make_unique<kx::test::FakeDisplayMonitor>());
+        main.captureLibrary = std::make_unique<kx::test::FakeCaptureLibrary>();
+        auto fakeNetwork = std::make_unique<kx::test::FakeControllerNetwork>();
+        fakeNetwork->wirelessSearchResult = searchResult;
+        network = fakeNetwork.get();
+        main.network = std::move(fakeNetwork);
+        main.secrets = secretStore();
+        main.cameraControls = [](DC_Recv *) -> std::unique_ptr<ICameraControls> {
+            return std::make_unique<kx::test::FakeCameraControls>();
+        };
+        main.freeBytes = [](const QString &) { return qint64(1) << 40; };
+        main.sleep = [](int) {};
+        main.replyTimeoutMs = 5000;
+        main.exitApplication = [](int) {};
+
+        PreviewFormServices &preview = services.previewForm;
+        preview.warningBox = std::make_unique<SilentBox>();
+        preview.connectionBox = std::make_shared<SilentBox>();
+        preview.sleepMs = [](int) {};
+        preview.renderPath = LiveVideoWidget::RenderPath::Software;
+        preview.freeBytes = [](const QString &) { return qint64(1) << 40; };
+        preview.confirmOkCancel = [](const QString &, const QString &) { return true; };
+        preview.errorBox = [this](const QString &title, const QString &text) {
+            errors.append(title + QStringLiteral(": ") + text);
+        };
+        preview.chooseDirectory = [](const QString &, const QString &) { return QString(); };
+        preview.chooseSaveFile
+            = [](const QString &, const QString &, const QString &) { return QString(); };
+        forms = std::make_unique<MainWindowForms>(std::move(services));
+    }
+
+    static std::unique_ptr<kx::platform::SecretStore> secretStore()
+    {
+        return std::make_unique<kx::platform::SecretStore>(nullptr,
+            std::make_unique<kx::platform::LocalKeySecrets>(
+                kx::platform::AppPaths::configFolder()));
+    }
+
+    PreviewForm &window() { return forms->previewForm(); }
+
+    // Opens the source chooser with the left bar's source button, then clicks the wireless entry
+    // where the user sees it: the entry's label lies over its button and takes the click.
+    void chooseWirelessCamera()
+    {
+        window().show();
+        QTest::mouseClick(window().ltbForm()->button(LTBForm::Search), Qt::LeftButton);
+        SearchWindowForm *chooser = window().searchWindowForm();
+        QVERIFY(chooser->isVisible());
+
+        QPushButton *entry = chooser->findChild<QPushButton *>(QStringLiteral("WirelessButton"));
+        QVERIFY(entry);
+        QWidget *atEntry = entry->parentWidget()->childAt(entry->geometry().center());
+        QCOMPARE(atEntry, static_cast<QWidget *>(chooser->entryLabel(1)));
+        QTest::mouseClick(atEntry, Qt::LeftButton);
+        QVERIFY(!chooser->isVisible());
+    }
+
+    std::unique_ptr<MainWindowForms> forms;
+    kx::test::FakeControllerNetwork *network = nullptr;
+    QStringList errors;
+};
+
+struct SavedCamera
+{
+    const char *name;
+    const char *address;
+    const char *mac;
+};
+
+QByteArray settingsFolder()
+{
+    return MainForm::GetAPPDATALocation().toUtf8();
+}
+
+// The saved wireless camera list as the last search left it.
+void saveWirelessList(const char *count, const QList<SavedCamera> &cameras)
+{
+    const QByteArray folder = settingsFolder();
+    const auto write = [&](const QByteArray &group, const char *key, const char *value) {
+        QCOMPARE(
+            SetIniData_File(group.constData(), key, value, folder.constData(), "RV300.ini"), 1);
+    };
+    write("RV300_INFO", "DeviceNumber", count);
+    for (int n = 0; n < cameras.size(); ++n) {
+        const QByteArray group = "RV300_" + QByteArray::number(n);
+        write(group, "DevName", cameras[n].name);
+        write(group, "IP", cameras[n].address);
+        write(group, "MAC", cameras[n].mac);
+        write(group, "RtspPort", "554");
+        write(group, "VidSizeW", "1920");
+        write(group, "VidSizeH", "1080");
+        write(group, "CameraPID", "6011");
+    }
+}
+
+} // namespace
+
+class SourceChooserWiring : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void init()
+    {
+        kx::test::resetSettings();
+        g_RegIniInfo.CapturePath = m_captures.path();
+        g_RegIniInfo.audioOff = true;
+        g_RegIniInfo.EnableAudioRecorder = 0;
+        const QDir folder(QString::fromUtf8(settingsFolder()));
+        for (const char *file : { "RV300.ini", "RV300_PWD.ini" })
+            QFile::remove(folder.filePath(QString::fromLatin1(file)));
+        g_delivered.clear();
+    }
+
+    void theWirelessCameraOpensTheSavedList()
+    {
+        saveWirelessList("2",
+            { { "Desk A", "127.0.0.11", "00:11:22:33:44:01" },
+                { "", "127.0.0.12", "00:11:22:33:44:02" } });
+        auto secrets = Program::secretStore();
+        QVERIFY(WirelessAccountFile(settingsFolder(), *secrets)
+                    .write(QStringLiteral("00:11:22:33:44:02"), QStringLiteral("teacher"),
+                        QStringLiteral("s3cret")));
+
+        Program program;
+        PreviewForm &window = program.window();
+        QSignalSpy relayed(&window, &PreviewForm::signal_ChangDeviceModel);
+        program.chooseWirelessCamera();
+        if (QTest::currentTestFailed())
+            return;
+
+        // The controller got model 13 and took the wireless camera path: the saved list, no search.
+        QCOMPARE(relayed.size(), 1);
+        QCOMPARE(relayed.at(0).at(0).toInt(), 13);
+        QCOMPARE(g_delivered.count(QString::fromLatin1(kToController)), 1);
+        QCOMPARE(program.network->calls, QStringList());
+        QCOMPARE(program.errors, QStringList());
+
+        // The list is open with the two cameras, by name or else by address.
+        RTSPIPWirelessForm *list = window.rtspIPWirelessForm();
+        QVERIFY(list->isVisible());
+        QCOMPARE(list->foundCount(), 2);
+        QCOMPARE(list->entryText(1), QStringLiteral("Desk A"));
+        QCOMPARE(list->entryText(2), QStringLiteral("127.0.0.12"));
+        QVERIFY(!list->entryEnabled(3));
+        const MainForm &controller = program.forms->mainForm();
+        QCOMPARE(
+            DiscoverInfo::text(controller.discoverRecord(1).ip_address), QByteArray("127.0.0.11"));
+        QCOMPARE(DiscoverInfo::text(controller.discoverRecord(2).rtsport), QByteArray("554"));
+
+        // Choosing the second camera opens its login with the account saved for it.
+        QTest::mouseClick(list->entryButton(2), Qt::LeftButton);
+        RTSPWirelessAccountForm *login = window.rtspWirelessAccountForm();
+        QVERIFY(login->isVisible());
+        QCOMPARE(login->cameraIndex(), 2);
+        QCOMPARE(QByteArray(login->record().ip), QByteArray("127.0.0.12"));
+        QCOMPARE(login->userNameEdit()->text(), QStringLiteral("teacher"));
+        QCOMPARE(login->passwordEdit()->text(), QStringLiteral("s3cret"));
+        QCOMPARE(controller.loginAddress(), QStringLiteral("127.0.0.12"));
+    }
+
+    void withoutASavedCameraTheNetworkIsSearched_data()
+    {
+        QTest::addColumn<QByteArray>("savedCount"); // empty: no list file
+        QTest::addColumn<int>("searchResult");
+        QTest::addColumn<QStringList>("errors");
+        QTest::newRow("no list, no connection")
+            << QByteArray() << 1
+            << QStringList { "Network Disconnect: Please check your network connection." };
+        QTest::newRow("empty list, other segment")
+            << QByteArray("0") << 2
+            << QStringList {
+                   "Network Disconnect: Please check your network domain (network segment)."
+               };
+        QTest::newRow("unreadable count, search ran") << QByteArray("none") << 0 << QStringList();
+    }
+
+    void withoutASavedCameraTheNetworkIsSearched()
+    {
+        QFETCH(QByteArray, savedCount);
+        QFETCH(int, searchResult);
+        QFETCH(QStringList, errors);
+        if (!savedCount.isEmpty())
+            saveWirelessList(savedCount.constData(), {});
+
+        Program program(searchResult);
+        program.chooseWirelessCamera();
+        if (QTest::currentTestFailed())
+            return;
+
+        QCOMPARE(g_delivered.count(QString::fromLatin1(kToController)), 1);
+        QCOMPARE(program.network->calls, QStringList { QStringLiteral("showWirelessList") });
+        QCOMPARE(program.errors, errors);
+        // The search itself shows the list when it ends; the controller does not open it empty.
+        RTSPIPWirelessForm *list = program.window().rtspIPWirelessForm();
+        QVERIFY(!list->isVisible());
+        QCOMPARE(list->foundCount(), 0);
+        QVERIFY(program.window().isVisible());
+    }
+
+private:
+    QTemporaryDir m_captures;
+};
+
+int main(int argc, char **argv)
+{
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    qputenv("QT_QPA_OFFSCREEN_NO_GLX", "1");
+    QApplication app(argc, argv);
+    QTemporaryDir home;
+    qputenv("HOME", home.path().toUtf8());
+    kx::test::useTemporarySettingsFolder(home.path() + QStringLiteral("/config"));
+    ConnectionList::setDeliveryProbe([](const QString &name) { g_delivered.append(name); });
+    SourceChooserWiring test;
+    return QTest::qExec(&test, argc, argv);
+}
+
+#include "test_SourceChooserWiring.moc"
