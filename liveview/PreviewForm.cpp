@@ -50,7 +50,6 @@
 #include <QPixmap>
 #include <QProgressBar>
 #include <QResizeEvent>
-#include <QSaveFile>
 #include <QScreen>
 #include <QStorageInfo>
 #include <QThread>
@@ -855,16 +854,7 @@ void PreviewForm::FrameNumberTimerTimer()
         return;
     emit ChangePaintFormStateSignals(0);
     m_pLogoLabel->hide();
-    if (m_pFrameNumberTimer) {
-        m_pFrameNumberTimer->stop();
-        m_pFrameNumberTimer->deleteLater();
-        m_pFrameNumberTimer = nullptr;
-    }
-    if (m_pLogoTimer) {
-        m_pLogoTimer->stop();
-        m_pLogoTimer->deleteLater();
-        m_pLogoTimer = nullptr;
-    }
+    stopFrameNumberAndLogoTimers();
     emit ConnectSerchWindowForm();
     emit DisableMTBCloseButton(false);
     emit ShowRecordForm(m_bRecordFormShown);
@@ -894,6 +884,20 @@ void PreviewForm::FrameNumberTimerTimer()
     }
     emit SetFreezScreenState(true);
     // The options page would close the frame-rate label here; it is not part of this window yet.
+}
+
+void PreviewForm::stopFrameNumberAndLogoTimers()
+{
+    if (m_pFrameNumberTimer) {
+        m_pFrameNumberTimer->stop();
+        m_pFrameNumberTimer->deleteLater();
+        m_pFrameNumberTimer = nullptr;
+    }
+    if (m_pLogoTimer) {
+        m_pLogoTimer->stop();
+        m_pLogoTimer->deleteLater();
+        m_pLogoTimer = nullptr;
+    }
 }
 
 void PreviewForm::LogoTimerTimer()
@@ -1140,16 +1144,7 @@ bool PreviewForm::MergeAnnotationIntoImage(const QString &target, const QByteArr
     painter.drawImage(0, 0, camera);
     painter.end();
 
-    // Written under a temporary name beside the target and renamed when complete, so a still
-    // is never half-written and an existing file is never lost to a failed save.
-    QSaveFile file(target);
-    const bool saved
-        = file.open(QIODevice::WriteOnly) && canvas.save(&file, "JPG", -1) && file.commit();
-    if (!saved) {
-        qCWarning(kxLiveView) << "still not saved:" << target << file.errorString();
-        showWarning(tr(kSaveFailedText));
-    }
-    return saved;
+    return writeStill(canvas, target);
 }
 
 // ---- Freeze ----

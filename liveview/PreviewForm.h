@@ -493,6 +493,8 @@ private:
     void startFolderWatcherOnce();
     void createRecordAndTimeLapse();
     void showWarning(const QString &text);
+    // Stops and drops the frame-number and logo timers of a preview start.
+    void stopFrameNumberAndLogoTimers();
 
     // The connections the constructor and the child-form builder make between this window, the
     // forms it owns and their children.

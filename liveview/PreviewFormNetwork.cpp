@@ -206,16 +206,7 @@ void PreviewForm::DetectNetworkStateTimer()
 
 void PreviewForm::IPAddressTableChaged()
 {
-    if (m_pFrameNumberTimer) {
-        m_pFrameNumberTimer->stop();
-        m_pFrameNumberTimer->deleteLater();
-        m_pFrameNumberTimer = nullptr;
-    }
-    if (m_pLogoTimer) {
-        m_pLogoTimer->stop();
-        m_pLogoTimer->deleteLater();
-        m_pLogoTimer = nullptr;
-    }
+    stopFrameNumberAndLogoTimers();
 }
 
 void PreviewForm::GetTheLocalIPAddress()
