@@ -1390,22 +1390,22 @@ void PreviewForm::TimeLapseButtonclickedSlot(bool shown)
     m_pPaintForm->setVisible(m_nCurrentPage == 0);
     if (!m_pTimeLapseForm) {
         m_pTimeLapseForm = new TimeLapseForm(m_pPaintForm);
-        connect(this, &PreviewForm::PreviewFormCloseTrigger, m_pTimeLapseForm,
-            &TimeLapseForm::CloseTimeLapseForm);
-        connect(m_pTimeLapseForm, &TimeLapseForm::TimeLapseFormClose, this,
-            &PreviewForm::ClearLeftButton);
-        connect(m_pTimeLapseForm, &TimeLapseForm::TimeLapseFormClose, this,
-            &PreviewForm::TimeLapseFormClose);
-        connect(m_pTimeLapseForm, &TimeLapseForm::DisableTimelapseClose, this,
-            qOverload<>(&PreviewForm::DisableTimelapseClose));
-        connect(m_pTimeLapseForm, &TimeLapseForm::TimeLapseInformation, this,
-            &PreviewForm::TimeLapseInformation);
-        connect(m_pTimeLapseForm, &TimeLapseForm::EnableTimeLapse, this,
-            &PreviewForm::signal_EnableTimeLapse);
-        connect(m_pTimeLapseForm, &TimeLapseForm::TimeLapseInformation, m_pProcessForm,
-            &ProcessForm::TimeLapseInformation);
-        connect(this, &PreviewForm::UpdateFormSizeGloab, m_pTimeLapseForm,
-            &TimeLapseForm::slot_UpdateFormSizeGloab);
+        m_Connections.append(connect(this, &PreviewForm::PreviewFormCloseTrigger, m_pTimeLapseForm,
+            &TimeLapseForm::CloseTimeLapseForm));
+        m_Connections.append(connect(m_pTimeLapseForm, &TimeLapseForm::TimeLapseFormClose, this,
+            &PreviewForm::ClearLeftButton));
+        m_Connections.append(connect(m_pTimeLapseForm, &TimeLapseForm::TimeLapseFormClose, this,
+            &PreviewForm::TimeLapseFormClose));
+        m_Connections.append(connect(m_pTimeLapseForm, &TimeLapseForm::DisableTimelapseClose, this,
+            qOverload<>(&PreviewForm::DisableTimelapseClose)));
+        m_Connections.append(connect(m_pTimeLapseForm, &TimeLapseForm::TimeLapseInformation, this,
+            &PreviewForm::TimeLapseInformation));
+        m_Connections.append(connect(m_pTimeLapseForm, &TimeLapseForm::EnableTimeLapse, this,
+            &PreviewForm::signal_EnableTimeLapse));
+        m_Connections.append(connect(m_pTimeLapseForm, &TimeLapseForm::TimeLapseInformation,
+            m_pProcessForm, &ProcessForm::TimeLapseInformation));
+        m_Connections.append(connect(this, &PreviewForm::UpdateFormSizeGloab, m_pTimeLapseForm,
+            &TimeLapseForm::slot_UpdateFormSizeGloab));
     }
     if (shown) {
         m_pTimeLapseForm->slot_UpdateFormSizeGloab(x(), y(), width(), height());

@@ -427,10 +427,17 @@ private slots:
         QVERIFY(window.timeLapseForm() == nullptr);
         emit window.UpdateFormSizeGloab(100, 100, 1022, 630);
 
-        // The time-lapse form is made on first use, hidden.
+        // The time-lapse form is made on first use, hidden; its eight connections join the
+        // window's list, and a second use makes none.
+        const int listed = window.connectionList().size();
         window.TimeLapseButtonclickedSlot(false);
         TimeLapseForm *form = window.timeLapseForm();
         QVERIFY(form != nullptr);
+        QCOMPARE(window.connectionList().size(), listed + 8);
+        for (int i = listed; i < window.connectionList().size(); ++i)
+            QVERIFY(bool(window.connectionList().at(i)));
+        window.TimeLapseButtonclickedSlot(false);
+        QCOMPARE(window.connectionList().size(), listed + 8);
         const QRect before = form->geometry();
         const QRect fromEarlier(100 + (1022 - 456) / 2, 100 + (630 - 459) / 2, 456, 459);
         QVERIFY(before != fromEarlier);
