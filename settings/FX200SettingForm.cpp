@@ -1,22 +1,16 @@
 #include "settings/FX200SettingForm.h"
 
-#include <QLabel>
 #include <QPushButton>
-#include <QVBoxLayout>
 
 FX200SettingForm::FX200SettingForm(QWidget *parent)
     : QWidget(parent)
+    , m_frame(this)
 {
     setObjectName(QStringLiteral("FX200SettingForm"));
     resize(320, 360);
-    auto *title = new QLabel(tr("Camera Settings"), this);
-    m_closeButton = new QPushButton(tr("Close"), this);
-    m_closeButton->setObjectName(QStringLiteral("closeButton"));
-    auto *layout = new QVBoxLayout(this);
-    layout->addWidget(title);
-    layout->addStretch();
-    layout->addWidget(m_closeButton);
-    connect(m_closeButton, &QPushButton::clicked, this, &FX200SettingForm::fx200SettingFormClose);
+    m_frame.addStretch();
+    connect(m_frame.closeButton(), &QPushButton::clicked, this,
+        &FX200SettingForm::fx200SettingFormClose);
     hide();
 }
 
@@ -24,29 +18,20 @@ FX200SettingForm::~FX200SettingForm() = default;
 
 void FX200SettingForm::fx200SettingFormShow()
 {
-    m_placement.centreInWindow(this);
-    show();
-    raise();
+    m_frame.show();
 }
 
 void FX200SettingForm::fx200SettingFormClose()
 {
-    if (m_closing)
-        return;
-    m_closing = true;
-    hide();
-    emit CloseFX200SettingForm();
-    m_closing = false;
+    m_frame.close([this] { emit CloseFX200SettingForm(); });
 }
 
 void FX200SettingForm::setCameraControl(DC_Recv *camera)
 {
-    // Null arrives when the live view ends and the stream is deleted: never keep a stale one.
-    m_camera = camera;
+    m_frame.setCamera(camera);
 }
 
 void FX200SettingForm::slot_UpdateFormSizeGloab(int x, int y, int width, int height)
 {
-    m_placement.update(x, y, width, height);
-    m_placement.centreInWindow(this);
+    m_frame.followWindow(x, y, width, height);
 }

@@ -1,13 +1,12 @@
 #pragma once
 
 #include "DC_Types.h"
-#include "settings/FormPlacement.h"
+#include "settings/ModelFormFrame.h"
 
 #include <QWidget>
 #include <list>
 
 class DC_Recv;
-class QPushButton;
 
 // The settings panel of the FX200 camera, made on first use under the annotation window.
 class FX200SettingForm : public QWidget
@@ -17,7 +16,7 @@ public:
     explicit FX200SettingForm(QWidget *parent = nullptr);
     ~FX200SettingForm() override;
 
-    DC_Recv *cameraControl() const { return m_camera; }
+    DC_Recv *cameraControl() const { return m_frame.camera(); }
 
 public slots:
     void fx200SettingFormShow();
@@ -31,8 +30,5 @@ signals:
     void GetResolutionList(std::list<DC_VideoFormat> &formats);
 
 private:
-    QPushButton *m_closeButton = nullptr;
-    FormPlacement m_placement;
-    DC_Recv *m_camera = nullptr;
-    bool m_closing = false;
+    ModelFormFrame m_frame;
 };

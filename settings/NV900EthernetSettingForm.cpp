@@ -7,16 +7,15 @@
 #include <QPushButton>
 #include <QSignalBlocker>
 #include <QSlider>
-#include <QVBoxLayout>
 #include <algorithm>
 #include <cstring>
 
 NV900EthernetSettingForm::NV900EthernetSettingForm(QWidget *parent)
     : QWidget(parent)
+    , m_frame(this)
 {
     setObjectName(QStringLiteral("NV900EthernetSettingForm"));
     resize(320, 220);
-    auto *title = new QLabel(tr("Camera Settings"), this);
     auto *brightnessLabel = new QLabel(tr("Brightness"), this);
     m_brightnessSlider = new QSlider(Qt::Horizontal, this);
     m_brightnessSlider->setObjectName(QStringLiteral("brightnessSlider"));
@@ -24,21 +23,15 @@ NV900EthernetSettingForm::NV900EthernetSettingForm(QWidget *parent)
     m_autoTuneButton->setObjectName(QStringLiteral("autoTuneButton"));
     m_statusLabel = new QLabel(this);
     m_statusLabel->setObjectName(QStringLiteral("statusLabel"));
-    m_closeButton = new QPushButton(tr("Close"), this);
-    m_closeButton->setObjectName(QStringLiteral("closeButton"));
-
-    auto *layout = new QVBoxLayout(this);
-    layout->addWidget(title);
-    layout->addWidget(brightnessLabel);
-    layout->addWidget(m_brightnessSlider);
-    layout->addWidget(m_autoTuneButton);
-    layout->addWidget(m_statusLabel);
-    layout->addWidget(m_closeButton);
+    m_frame.addContent(brightnessLabel);
+    m_frame.addContent(m_brightnessSlider);
+    m_frame.addContent(m_autoTuneButton);
+    m_frame.addContent(m_statusLabel);
 
     connect(m_brightnessSlider, &QSlider::sliderReleased, this,
         &NV900EthernetSettingForm::brightnessReleased);
     connect(m_autoTuneButton, &QPushButton::clicked, this, [this] { setAutoTuneTrigger(); });
-    connect(m_closeButton, &QPushButton::clicked, this,
+    connect(m_frame.closeButton(), &QPushButton::clicked, this,
         &NV900EthernetSettingForm::nv900SettingFormClose);
     hide();
 }
@@ -134,25 +127,17 @@ void NV900EthernetSettingForm::nv900SettingFormShow(char *login, int model)
     if (login && !m_channel)
         setEthernetCommend(login);
     readBrightness();
-    m_placement.centreInWindow(this);
-    show();
-    raise();
+    m_frame.show();
 }
 
 void NV900EthernetSettingForm::nv900SettingFormClose()
 {
-    if (m_closing)
-        return;
-    m_closing = true;
-    hide();
-    emit closeNV900SettingForm();
-    m_closing = false;
+    m_frame.close([this] { emit closeNV900SettingForm(); });
 }
 
 void NV900EthernetSettingForm::slot_UpdateFormSizeGloab(int x, int y, int width, int height)
 {
-    m_placement.update(x, y, width, height);
-    m_placement.centreInWindow(this);
+    m_frame.followWindow(x, y, width, height);
 }
 
 void NV900EthernetSettingForm::brightnessReleased()

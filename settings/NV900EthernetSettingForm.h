@@ -1,6 +1,6 @@
 #pragma once
 
-#include "settings/FormPlacement.h"
+#include "settings/ModelFormFrame.h"
 #include "settings/NV900DeviceInfo_t.h"
 
 #include <QWidget>
@@ -62,10 +62,8 @@ private:
     QLabel *m_statusLabel = nullptr;
     QSlider *m_brightnessSlider = nullptr;
     QPushButton *m_autoTuneButton = nullptr;
-    QPushButton *m_closeButton = nullptr;
-    FormPlacement m_placement;
+    ModelFormFrame m_frame;
     std::unique_ptr<NV900_EthernetCommend> m_channel;
     int m_model = 0;
     int m_timeoutMs = 3000;
-    bool m_closing = false;
 };

@@ -1,7 +1,7 @@
 #include "settings/RTSPIPForm.h"
 
-#include <QHBoxLayout>
-#include <QListWidget>
+#include "settings/ServerList.h"
+
 #include <QPushButton>
 #include <QVBoxLayout>
 
@@ -10,24 +10,16 @@ RTSPIPForm::RTSPIPForm(QWidget *parent)
 {
     setObjectName(QStringLiteral("RTSPIPForm"));
     setWindowTitle(tr("Image Sharing"));
-    m_list = new QListWidget(this);
-    m_list->setObjectName(QStringLiteral("serverList"));
-    m_refreshButton = new QPushButton(tr("Refresh"), this);
-    m_refreshButton->setObjectName(QStringLiteral("refreshButton"));
-    m_closeButton = new QPushButton(tr("Close"), this);
-    m_closeButton->setObjectName(QStringLiteral("closeButton"));
-
-    auto *buttons = new QHBoxLayout;
-    buttons->addWidget(m_refreshButton);
-    buttons->addWidget(m_closeButton);
+    m_list = new ServerList(this);
+    m_buttons = RefreshCloseButtons(this);
     auto *layout = new QVBoxLayout(this);
     layout->addWidget(m_list);
-    layout->addLayout(buttons);
+    layout->addLayout(m_buttons.row());
 
     connect(m_list, &QListWidget::itemActivated, this, &RTSPIPForm::entryActivated);
     connect(m_list, &QListWidget::itemClicked, this, &RTSPIPForm::entryActivated);
-    connect(m_refreshButton, &QPushButton::clicked, this, &RTSPIPForm::GetRTSPIP);
-    connect(m_closeButton, &QPushButton::clicked, this, &QWidget::hide);
+    connect(m_buttons.refresh(), &QPushButton::clicked, this, &RTSPIPForm::GetRTSPIP);
+    connect(m_buttons.close(), &QPushButton::clicked, this, &QWidget::hide);
     InitialFormSize();
     hide();
 }
@@ -36,12 +28,7 @@ RTSPIPForm::~RTSPIPForm() = default;
 
 QString RTSPIPForm::addressAt(int position) const
 {
-    for (int row = 0; row < m_list->count(); ++row) {
-        const QListWidgetItem *item = m_list->item(row);
-        if (item->data(Qt::UserRole).toInt() == position)
-            return item->text();
-    }
-    return {};
+    return m_list->addressAt(position);
 }
 
 int RTSPIPForm::entryCount() const
@@ -57,18 +44,8 @@ void RTSPIPForm::RTSPIPFormShow()
 
 void RTSPIPForm::AddIPAddress(char *address, int position)
 {
-    if (!address)
-        return;
-    const QString text = QString::fromLatin1(address);
-    for (int row = 0; row < m_list->count(); ++row) {
-        QListWidgetItem *item = m_list->item(row);
-        if (item->data(Qt::UserRole).toInt() == position) {
-            item->setText(text);
-            return;
-        }
-    }
-    auto *item = new QListWidgetItem(text, m_list);
-    item->setData(Qt::UserRole, position);
+    if (address)
+        m_list->setAddress(QString::fromLatin1(address), position);
 }
 
 void RTSPIPForm::InitialFormSize()
@@ -80,5 +57,5 @@ void RTSPIPForm::InitialFormSize()
 void RTSPIPForm::entryActivated(QListWidgetItem *item)
 {
     if (item)
-        emit ChangeStateModeBitmapImage_RTSP(item->data(Qt::UserRole).toInt());
+        emit ChangeStateModeBitmapImage_RTSP(ServerList::positionOf(item));
 }

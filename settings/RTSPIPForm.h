@@ -1,10 +1,11 @@
 #pragma once
 
+#include "settings/RefreshCloseButtons.h"
+
 #include <QWidget>
 
-class QListWidget;
 class QListWidgetItem;
-class QPushButton;
+class ServerList;
 
 // The image-sharing server list of the first kind, a top-level window: the controller fills it,
 // the user picks a server (ChangeStateModeBitmapImage_RTSP with its position) or searches again
@@ -35,7 +36,6 @@ signals:
 private:
     void entryActivated(QListWidgetItem *item);
 
-    QListWidget *m_list = nullptr;
-    QPushButton *m_refreshButton = nullptr;
-    QPushButton *m_closeButton = nullptr;
+    ServerList *m_list = nullptr;
+    RefreshCloseButtons m_buttons;
 };

@@ -1,8 +1,8 @@
 #include "settings/RTSPIPVer2Form.h"
 
-#include <QHBoxLayout>
+#include "settings/ServerList.h"
+
 #include <QLabel>
-#include <QListWidget>
 #include <QPushButton>
 #include <QVBoxLayout>
 
@@ -12,27 +12,19 @@ RTSPIPVer2Form::RTSPIPVer2Form(QWidget *parent)
     setObjectName(QStringLiteral("RTSPIPVer2Form"));
     resize(320, 300);
     auto *title = new QLabel(tr("Image Sharing"), this);
-    m_list = new QListWidget(this);
-    m_list->setObjectName(QStringLiteral("serverList"));
-    m_refreshButton = new QPushButton(tr("Refresh"), this);
-    m_refreshButton->setObjectName(QStringLiteral("refreshButton"));
-    m_closeButton = new QPushButton(tr("Close"), this);
-    m_closeButton->setObjectName(QStringLiteral("closeButton"));
-
-    auto *buttons = new QHBoxLayout;
-    buttons->addWidget(m_refreshButton);
-    buttons->addWidget(m_closeButton);
+    m_list = new ServerList(this);
+    m_buttons = RefreshCloseButtons(this);
     auto *layout = new QVBoxLayout(this);
     layout->addWidget(title);
     layout->addWidget(m_list);
-    layout->addLayout(buttons);
+    layout->addLayout(m_buttons.row());
 
     connect(m_list, &QListWidget::itemClicked, this, &RTSPIPVer2Form::entryActivated);
-    connect(m_refreshButton, &QPushButton::clicked, this, [this] {
+    connect(m_buttons.refresh(), &QPushButton::clicked, this, [this] {
         m_list->setEnabled(false);
         emit RefreshWindowList(1);
     });
-    connect(m_closeButton, &QPushButton::clicked, this, &RTSPIPVer2Form::CloseListIPForm);
+    connect(m_buttons.close(), &QPushButton::clicked, this, &RTSPIPVer2Form::CloseListIPForm);
     hide();
 }
 
@@ -40,12 +32,7 @@ RTSPIPVer2Form::~RTSPIPVer2Form() = default;
 
 QString RTSPIPVer2Form::addressAt(int position) const
 {
-    for (int row = 0; row < m_list->count(); ++row) {
-        const QListWidgetItem *item = m_list->item(row);
-        if (item->data(Qt::UserRole).toInt() == position)
-            return item->text();
-    }
-    return {};
+    return m_list->addressAt(position);
 }
 
 int RTSPIPVer2Form::entryCount() const
@@ -73,15 +60,7 @@ void RTSPIPVer2Form::InitialRtspipver2Form()
 
 void RTSPIPVer2Form::AddIPAddress(QString address, int position)
 {
-    for (int row = 0; row < m_list->count(); ++row) {
-        QListWidgetItem *item = m_list->item(row);
-        if (item->data(Qt::UserRole).toInt() == position) {
-            item->setText(address);
-            return;
-        }
-    }
-    auto *item = new QListWidgetItem(address, m_list);
-    item->setData(Qt::UserRole, position);
+    m_list->setAddress(address, position);
 }
 
 void RTSPIPVer2Form::CloseListIPForm()

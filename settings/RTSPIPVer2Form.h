@@ -1,12 +1,12 @@
 #pragma once
 
 #include "settings/FormPlacement.h"
+#include "settings/RefreshCloseButtons.h"
 
 #include <QWidget>
 
-class QListWidget;
 class QListWidgetItem;
-class QPushButton;
+class ServerList;
 
 // The image-sharing server list of the second kind, a child of the main window. Choosing a server
 // asks the controller to connect to its address (SearchWindowClicked(address, true)); the refresh
@@ -39,8 +39,7 @@ signals:
 private:
     void entryActivated(QListWidgetItem *item);
 
-    QListWidget *m_list = nullptr;
-    QPushButton *m_refreshButton = nullptr;
-    QPushButton *m_closeButton = nullptr;
+    ServerList *m_list = nullptr;
+    RefreshCloseButtons m_buttons;
     FormPlacement m_placement;
 };

@@ -2,7 +2,6 @@
 
 #include "platform/Log.h"
 
-#include <QHBoxLayout>
 #include <QLabel>
 #include <QPushButton>
 #include <QVBoxLayout>
@@ -25,17 +24,13 @@ RTSPIPWirelessForm::RTSPIPWirelessForm(QWidget *parent)
     m_statusLabel = new QLabel(this);
     m_statusLabel->setObjectName(QStringLiteral("statusLabel"));
     layout->addWidget(m_statusLabel);
-    m_refreshButton = new QPushButton(tr("Refresh"), this);
-    m_refreshButton->setObjectName(QStringLiteral("refreshButton"));
-    m_closeButton = new QPushButton(tr("Close"), this);
-    m_closeButton->setObjectName(QStringLiteral("closeButton"));
-    auto *buttons = new QHBoxLayout;
-    buttons->addWidget(m_refreshButton);
-    buttons->addWidget(m_closeButton);
-    layout->addLayout(buttons);
+    m_buttons = RefreshCloseButtons(this);
+    layout->addLayout(m_buttons.row());
 
-    connect(m_refreshButton, &QPushButton::clicked, this, [this] { emit RefreshWindowList(0); });
-    connect(m_closeButton, &QPushButton::clicked, this, &RTSPIPWirelessForm::CloseWirelessIPForm);
+    connect(
+        m_buttons.refresh(), &QPushButton::clicked, this, [this] { emit RefreshWindowList(0); });
+    connect(
+        m_buttons.close(), &QPushButton::clicked, this, &RTSPIPWirelessForm::CloseWirelessIPForm);
     InitialWirelessIPForm();
     hide();
 }
@@ -110,7 +105,7 @@ void RTSPIPWirelessForm::AddNewWirelessIPAddress(char *name, int position, RV300
 
 void RTSPIPWirelessForm::CloseWirelessIPForm()
 {
-    if (sender() == m_closeButton)
+    if (sender() == m_buttons.close())
         emit signal_CloseRTSPIPWirelessForm(false);
     hide();
 }

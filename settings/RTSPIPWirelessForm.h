@@ -2,6 +2,7 @@
 
 #include "settings/FormPlacement.h"
 #include "settings/RV300DeviceInfo.h"
+#include "settings/RefreshCloseButtons.h"
 
 #include <QString>
 #include <QWidget>
@@ -26,7 +27,7 @@ public:
     QString entryText(int position) const;
     bool entryEnabled(int position) const;
     QPushButton *entryButton(int position) const;
-    QPushButton *closeButton() const { return m_closeButton; }
+    QPushButton *closeButton() const { return m_buttons.close(); }
     QString statusText() const;
     bool statusEnabled() const;
     int foundCount() const { return m_foundCount; }
@@ -51,8 +52,7 @@ private:
     std::array<RV300DeviceInfo, kEntryCount> m_records {};
     std::array<bool, kEntryCount> m_filled {};
     QLabel *m_statusLabel = nullptr;
-    QPushButton *m_refreshButton = nullptr;
-    QPushButton *m_closeButton = nullptr;
+    RefreshCloseButtons m_buttons;
     FormPlacement m_placement;
     int m_foundCount = 0; // cameras listed since the last InitialWirelessIPForm()
     int m_chosenPosition = 0; // the camera last chosen, 0 for none

@@ -1,22 +1,16 @@
 #include "settings/TR410SettingForm.h"
 
-#include <QLabel>
 #include <QPushButton>
-#include <QVBoxLayout>
 
 TR410SettingForm::TR410SettingForm(QWidget *parent)
     : QWidget(parent)
+    , m_frame(this)
 {
     setObjectName(QStringLiteral("TR410SettingForm"));
     resize(320, 360);
-    auto *title = new QLabel(tr("Camera Settings"), this);
-    m_closeButton = new QPushButton(tr("Close"), this);
-    m_closeButton->setObjectName(QStringLiteral("closeButton"));
-    auto *layout = new QVBoxLayout(this);
-    layout->addWidget(title);
-    layout->addStretch();
-    layout->addWidget(m_closeButton);
-    connect(m_closeButton, &QPushButton::clicked, this, &TR410SettingForm::CloseTR410SettingForm);
+    m_frame.addStretch();
+    connect(m_frame.closeButton(), &QPushButton::clicked, this,
+        &TR410SettingForm::CloseTR410SettingForm);
     hide();
 }
 
@@ -25,29 +19,20 @@ TR410SettingForm::~TR410SettingForm() = default;
 void TR410SettingForm::TR410SettingFormShow(int model)
 {
     m_model = model;
-    m_placement.centreInWindow(this);
-    show();
-    raise();
+    m_frame.show();
 }
 
 void TR410SettingForm::CloseTR410SettingForm()
 {
-    if (m_closing)
-        return;
-    m_closing = true;
-    hide();
-    emit TR410SettingFormClose();
-    m_closing = false;
+    m_frame.close([this] { emit TR410SettingFormClose(); });
 }
 
 void TR410SettingForm::SetCameraControl(DC_Recv *camera)
 {
-    // Null arrives when the live view ends and the stream is deleted: never keep a stale one.
-    m_camera = camera;
+    m_frame.setCamera(camera);
 }
 
 void TR410SettingForm::slot_UpdateFormSizeGloab(int x, int y, int width, int height)
 {
-    m_placement.update(x, y, width, height);
-    m_placement.centreInWindow(this);
+    m_frame.followWindow(x, y, width, height);
 }

@@ -1,13 +1,12 @@
 #pragma once
 
 #include "DC_Types.h"
-#include "settings/FormPlacement.h"
+#include "settings/ModelFormFrame.h"
 
 #include <QWidget>
 #include <list>
 
 class DC_Recv;
-class QPushButton;
 
 // The settings panel of the TR410 camera (models 15 and 20), made on first use under the
 // annotation window.
@@ -18,7 +17,7 @@ public:
     explicit TR410SettingForm(QWidget *parent = nullptr);
     ~TR410SettingForm() override;
 
-    DC_Recv *cameraControl() const { return m_camera; }
+    DC_Recv *cameraControl() const { return m_frame.camera(); }
     int deviceModel() const { return m_model; }
 
 public slots:
@@ -34,9 +33,6 @@ signals:
     void SignalTR410ResetUpdateRecord(bool recordAllowed);
 
 private:
-    QPushButton *m_closeButton = nullptr;
-    FormPlacement m_placement;
-    DC_Recv *m_camera = nullptr;
+    ModelFormFrame m_frame;
     int m_model = 0;
-    bool m_closing = false;
 };

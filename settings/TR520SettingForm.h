@@ -2,13 +2,12 @@
 
 #include "DC_Types.h"
 #include "app/Dword.h"
-#include "settings/FormPlacement.h"
+#include "settings/ModelFormFrame.h"
 
 #include <QWidget>
 #include <list>
 
 class DC_Recv;
-class QPushButton;
 
 // The settings panel of the TR520 camera, made on first use under the annotation window. For an
 // image-sharing source (model 8) it asks the serving copy for the camera's state through remote
@@ -23,7 +22,7 @@ public:
     explicit TR520SettingForm(QWidget *parent = nullptr);
     ~TR520SettingForm() override;
 
-    DC_Recv *cameraControl() const { return m_camera; }
+    DC_Recv *cameraControl() const { return m_frame.camera(); }
 
 public slots:
     void TR520SettingFormShow();
@@ -39,8 +38,5 @@ signals:
     void RTSPClientCommand(int command, int value);
 
 private:
-    QPushButton *m_closeButton = nullptr;
-    FormPlacement m_placement;
-    DC_Recv *m_camera = nullptr;
-    bool m_closing = false;
+    ModelFormFrame m_frame;
 };
