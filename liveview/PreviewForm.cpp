@@ -1381,7 +1381,7 @@ void PreviewForm::QueryTimerRecordState(bool &timeLapse, bool &recording)
 
 void PreviewForm::QueryBusyStateSignals(bool &busy)
 {
-    busy = m_pRecordChain->isRecording() || bIsTimeLapse || m_bCloudBusy;
+    busy = isBusyForQuit();
 }
 
 void PreviewForm::TimeLapseButtonclickedSlot(bool shown)

@@ -584,7 +584,6 @@ private:
     int m_nCloudButtonState = 0; // 0 normal, 2 busy
     bool m_bMousePressed = false;
     QPointF m_LastMousePoint;
-    bool m_bMailBusy = false;
     bool m_bClosing = false;
     // ==== private: captured-picture view and overlay history ====
 public:
@@ -656,7 +655,6 @@ private:
 
     class DetectNetworkState *m_pDetectNetworkState = nullptr; // while the server runs
     QTimer *m_pDetectNetworkStateTimer = nullptr;
-    int m_nDetectNetworkStateTimerId = 0;
     class TR520SettingForm *m_pTR520SettingForm = nullptr;
     class FX200SettingForm *m_pFX200SettingForm = nullptr;
     class RV500SettingForm *m_pRV500SettingForm = nullptr;
@@ -675,7 +673,6 @@ private:
     void makeTextDialogConnections();
     ConnectionList m_ConstructorConnections;
     ConnectionList m_BuilderConnections;
-    bool m_bTextDialogConnected = false;
 
     PreviewFormServices m_services;
 

@@ -54,8 +54,7 @@ void PreviewForm::resetCloudButton()
         return;
     if (m_pPlaybackTBForm->isShareButtonPressed())
         m_pPlaybackTBForm->Button0Press(); // closes the share menu
-    if (QPushButton *button = m_pPlaybackTBForm->shareButton())
-        button->setStyleSheet(QString::fromLatin1(kCloudButtonFreeStyle));
+    m_pPlaybackTBForm->shareButton()->setStyleSheet(QString::fromLatin1(kCloudButtonFreeStyle));
 }
 
 void PreviewForm::startWatcherForPage()
@@ -440,21 +439,12 @@ void PreviewForm::ChangeCloudFormBtnState(bool busy)
     // An open upload window counts as a running upload for the close question.
     CloudUploadState(busy);
     QPushButton *button = m_pPlaybackTBForm->shareButton();
-    if (busy) {
-        if (button)
-            button->setEnabled(false);
-        if (m_pPlaybackTBForm->isShareButtonPressed())
-            m_pPlaybackTBForm->Button0Press(); // closes the share menu
-        m_nCloudButtonState = 2;
-        if (button)
-            button->setStyleSheet(QString::fromLatin1(kCloudButtonBusyStyle));
-    } else {
-        if (button)
-            button->setEnabled(true);
-        m_nCloudButtonState = 0;
-        if (button)
-            button->setStyleSheet(QString::fromLatin1(kCloudButtonFreeStyle));
-    }
+    button->setEnabled(!busy);
+    if (busy && m_pPlaybackTBForm->isShareButtonPressed())
+        m_pPlaybackTBForm->Button0Press(); // closes the share menu
+    m_nCloudButtonState = busy ? 2 : 0;
+    button->setStyleSheet(
+        QString::fromLatin1(busy ? kCloudButtonBusyStyle : kCloudButtonFreeStyle));
 }
 
 void PreviewForm::CloudUploadState(bool busy)
@@ -479,12 +469,9 @@ void PreviewForm::EmailErrorMessage()
         QStringLiteral("No mail program is set up to send the pictures."));
 }
 
-void PreviewForm::EmailFinishProcess()
-{
-    m_bMailBusy = false;
-}
-
 // ---- Slots with nothing to do ----
+
+void PreviewForm::EmailFinishProcess() { }
 
 void PreviewForm::GrabTimerTimer() { }
 

@@ -12,7 +12,6 @@
 #include "liveview/ResolutionTable.h"
 #include "liveview/TBButton.h"
 #include "liveview/WindowDrag.h"
-#include "platform/Log.h"
 #include "playback/PlaybackForm.h"
 
 #include <QCoreApplication>

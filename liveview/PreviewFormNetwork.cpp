@@ -29,7 +29,6 @@
 #include <QMessageBox>
 #include <QResizeEvent>
 #include <QTimer>
-#include <cstring>
 
 namespace {
 
@@ -75,7 +74,6 @@ void PreviewForm::StartRTSPServerPreivew()
         connect(m_pDetectNetworkStateTimer, &QTimer::timeout, this,
             &PreviewForm::DetectNetworkStateTimer);
         m_pDetectNetworkStateTimer->start(m_services.addressWatchIntervalMs);
-        m_nDetectNetworkStateTimerId = m_pDetectNetworkStateTimer->timerId();
     }
 
     emit ClearAnnotation();
@@ -83,9 +81,7 @@ void PreviewForm::StartRTSPServerPreivew()
         emit StopGrabFrameFromTR1XX();
     m_pPlaybackForm->IsRecording(true);
 
-    StopPreviewVideo();
-    UninitializePreviewVideo();
-    ReleaseDirectXObject();
+    StopPreviewForReleaseFilter(true);
 
     m_fRatio = GetResolutionRatio();
     if (!m_bFullScreen && m_nImageHeight > 0) {
@@ -122,10 +118,7 @@ void PreviewForm::StopRTSPServerPreivew()
     if (model == 3 || model == 4 || model == 6)
         emit StopGrabFrameFromTR1XX();
 
-    StopPreviewVideo();
-    UninitializePreviewVideo();
-    ReleaseDirectXObject();
-    m_bDirectXObjects = false;
+    StopPreviewForReleaseFilter(false);
     VideoPlayerResize();
     m_bDirectXObjects = true;
 
@@ -174,7 +167,6 @@ void PreviewForm::StopRTSPServerPreivew()
         m_pDetectNetworkStateTimer->deleteLater();
         m_pDetectNetworkStateTimer = nullptr;
     }
-    m_nDetectNetworkStateTimerId = 0;
     if (m_pOptionForm)
         disconnect(m_pOptionForm, &optionform_4k::closeFrameNumberAndLogoTimer, this,
             &PreviewForm::IPAddressTableChaged);

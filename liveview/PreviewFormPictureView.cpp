@@ -492,11 +492,8 @@ void PreviewForm::RefleshPlaybackformListForQuery(int page)
 
 void PreviewForm::ResetWatchPlaybackListForPreview()
 {
-    if (!m_pPlaybackForm->isHidden()) {
-        QByteArray title("Loading");
-        QByteArray text("Please Wating...");
-        emit setErrorMessage(title.data(), text.data());
-    }
+    if (!m_pPlaybackForm->isHidden())
+        emitLoadingMessage();
     emit ResetWatchPlaybackList();
     m_pPlaybackForm->setEnabled(false);
 }

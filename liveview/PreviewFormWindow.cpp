@@ -92,7 +92,7 @@ void PreviewForm::InitialChildForms()
         m_Connections.append(connect(form, &NV900EthernetSettingForm::signal_ClickHWFactorySet,
             m_pLTBForm, &LTBForm::ShowSearchWindow));
         form->hide();
-        connect(form, &QObject::destroyed, this, [this] { m_pNV900EthernetSettingForm = nullptr; });
+        forget(form, &m_pNV900EthernetSettingForm);
     }
 }
 

@@ -1,5 +1,3 @@
-#include "DC_MSDC_Control.h"
-#include "DC_Recv.h"
 #include "annotation/AnnotationForm.h"
 #include "annotation/DiagramScene.h"
 #include "annotation/PaintForm.h"
@@ -298,16 +296,11 @@ void PreviewForm::makeConstructorConnections()
     m_ConstructorConnections.link("QTimer::timeout() -> PreviewForm::FirstPreviewTimerTimer()",
         m_pFirstPreviewTimer, &QTimer::timeout, this,
         qOverload<>(&PreviewForm::FirstPreviewTimerTimer));
-    // The text-entry dialog may come after these; then the builder connects it.
-    if (m_pTxtInputDialog)
-        makeTextDialogConnections();
+    makeTextDialogConnections();
 }
 
 void PreviewForm::makeTextDialogConnections()
 {
-    if (m_bTextDialogConnected)
-        return;
-    m_bTextDialogConnected = true;
     // PreviewForm -> TxtInputDialog
     m_ConstructorConnections.link(
         "PreviewForm::ShowTxtInputDialog() -> TxtInputDialog::ShowTxtInputDialog()", this,
@@ -323,8 +316,6 @@ void PreviewForm::makeTextDialogConnections()
 
 void PreviewForm::makeBuilderConnections()
 {
-    makeTextDialogConnections();
-
     DiagramScene *scene = m_pPaintForm ? m_pPaintForm->scene : nullptr;
     TBButton *menuButton = m_pPaintForm ? m_pPaintForm->menuButton : nullptr;
     TBButton *closeButton = m_pPaintForm ? m_pPaintForm->closeButton : nullptr;
