@@ -97,6 +97,7 @@ struct ProbedStream
     std::string pixelFormat;
     std::string colorRange;
     long long frames = -1; // frames ffprobe decoded
+    long long packets = -1; // packets ffprobe read
 };
 
 struct Probe
@@ -120,6 +121,11 @@ struct Probe
         const ProbedStream *s = stream("video");
         return s ? s->frames : -1;
     }
+    long long videoPackets() const
+    {
+        const ProbedStream *s = stream("video");
+        return s ? s->packets : -1;
+    }
 };
 
 inline QString runFfprobe(const QStringList &arguments, QString *errors = nullptr)
@@ -133,15 +139,16 @@ inline QString runFfprobe(const QStringList &arguments, QString *errors = nullpt
     return QString::fromUtf8(ffprobe.readAllStandardOutput());
 }
 
-// What `ffprobe -v error -show_streams -count_frames` reads from the file, and its first
-// video frame.
+// What `ffprobe -v error -show_streams -count_frames -count_packets` reads from the file,
+// and its first video frame.
 inline Probe probe(const std::string &path)
 {
     Probe result;
     QString errors;
     const QString file = QString::fromStdString(path);
     const QString out = runFfprobe(
-        { "-v", "error", "-show_streams", "-count_frames", "-of", "flat=s=_", file }, &errors);
+        { "-v", "error", "-show_streams", "-count_frames", "-count_packets", "-of", "flat=s=_",
+            file }, &errors);
     result.errors = errors.toStdString();
     // streams_stream_0_codec_type="video"
     for (int index = 0;; ++index) {
@@ -166,6 +173,8 @@ inline Probe probe(const std::string &path)
                 s.colorRange = value.toStdString();
             else if (key == "nb_read_frames")
                 s.frames = value.toLongLong();
+            else if (key == "nb_read_packets")
+                s.packets = value.toLongLong();
         }
         result.streams.push_back(s);
     }

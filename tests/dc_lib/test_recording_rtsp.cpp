@@ -187,7 +187,10 @@ TEST(Recording_Rtsp, ALostCameraEndsTheRecordingButKeepsItsFile)
         const std::string file = pathIn(dir, "lost.mp4");
         const Probe probed = probe(file);
         ASSERT_TRUE(probed.readable) << probed.errors;
-        EXPECT_EQ(probed.videoFrames(), stats.videoFramesWritten);
+        // Every packet written is in the file. The camera's last picture may have been cut
+        // off by the loss itself, so it need not decode.
+        EXPECT_EQ(probed.videoPackets(), stats.videoFramesWritten);
+        EXPECT_GE(probed.videoFrames(), stats.videoFramesWritten - 1);
         EXPECT_TRUE(hasBox(file, "mfra")); // the trailer's fragment index
         EXPECT_TRUE(
             log.contains("The recording was cut short: the stream ended. Its file is kept."));
