@@ -7,7 +7,7 @@
 #include <vector>
 
 // The USB cameras this library drives and their model numbers, by USB vendor and product id.
-// Row 0 is a placeholder that never matches; look-ups walk rows 1 to 6 and the first hit wins.
+// Row 0 is empty (model 0, no ids) and never matches; look-ups walk rows 1 to 6, first hit wins.
 class VxSupportedCameras
 {
 public:
