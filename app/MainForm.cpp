@@ -10,6 +10,7 @@
 #include "app/UnavailableControllerNetwork.h"
 #include "app/WarningBox.h"
 #include "platform/AppPaths.h"
+#include "platform/CaptureFolder.h"
 #include "platform/Log.h"
 #include "platform/SecretStore.h"
 
@@ -21,7 +22,6 @@
 #include <QIcon>
 #include <QScreen>
 #include <QShowEvent>
-#include <QStorageInfo>
 #include <QTimer>
 #include <QWidget>
 
@@ -50,12 +50,6 @@ void exitQueued(int exitCode)
         app, [exitCode] { QCoreApplication::exit(exitCode); }, Qt::QueuedConnection);
 }
 
-qint64 storageFreeBytes(const QString &folder)
-{
-    const QStorageInfo storage(folder);
-    return storage.isValid() ? storage.bytesAvailable() : -1;
-}
-
 // A wait that ends on time: timers, network replies and paints are served meanwhile, user input
 // waits until it is over.
 void boundedWait(int milliseconds)
@@ -81,6 +75,7 @@ MainForm::MainForm(QWidget *parent, Qt::WindowFlags flags, MainFormServices serv
     , m_secrets(std::move(services.secrets))
     , m_makeCameraControls(std::move(services.cameraControls))
     , m_freeBytes(std::move(services.freeBytes))
+    , m_prepareFolder(std::move(services.prepareFolder))
     , m_exitApplication(std::move(services.exitApplication))
     , m_now(std::move(services.now))
     , m_sleep(std::move(services.sleep))
@@ -102,7 +97,9 @@ MainForm::MainForm(QWidget *parent, Qt::WindowFlags flags, MainFormServices serv
             return std::make_unique<DcRecvCameraControls>(stream);
         };
     if (!m_freeBytes)
-        m_freeBytes = storageFreeBytes;
+        m_freeBytes = &kx::platform::CaptureFolder::freeBytes;
+    if (!m_prepareFolder)
+        m_prepareFolder = &kx::platform::CaptureFolder::prepare;
     if (!m_exitApplication)
         m_exitApplication = exitQueued;
     if (!m_now)
@@ -527,13 +524,8 @@ void MainForm::RecordButtonPress(bool start)
     if (m_NavState.Record == '0')
         return;
     if (start) {
-        const qint64 freeBytes = m_freeBytes(m_storagePath);
-        if (freeBytes < kRecordFreeBytes) {
-            qCWarning(kxApp) << "MainForm::RecordButtonPress free bytes" << freeBytes << "in"
-                             << m_storagePath;
-            m_warningBox->warning(tr("There is not enough free disk space to save the file."));
+        if (!captureFolderReady(kRecordFreeBytes))
             return;
-        }
         m_NavState.Capture = m_NavState.Freeze = m_NavState.TimeLapse = '0';
         m_NavState.Record = '2';
         emit SetRecordFormVisible(true);
@@ -541,6 +533,25 @@ void MainForm::RecordButtonPress(bool start)
         m_NavState.Capture = m_NavState.Record = m_NavState.Freeze = m_NavState.TimeLapse = '1';
         emit SetRecordFormVisible(false);
     }
+}
+
+bool MainForm::captureFolderReady(qint64 neededBytes)
+{
+    const QString problem = m_prepareFolder(m_storagePath);
+    if (!problem.isEmpty()) {
+        qCWarning(kxApp) << "capture folder not ready:" << problem;
+        m_warningBox->warning(problem);
+        return false;
+    }
+    // Unknown free space (negative) is left to the write itself to report.
+    const qint64 freeBytes = m_freeBytes(m_storagePath);
+    if (freeBytes >= 0 && freeBytes < neededBytes) {
+        qCWarning(kxApp) << "free bytes" << freeBytes << "in" << m_storagePath << "below"
+                         << neededBytes;
+        m_warningBox->warning(tr("There is not enough free disk space to save the file."));
+        return false;
+    }
+    return true;
 }
 
 void MainForm::StartRecord()

@@ -406,6 +406,9 @@ private:
     // Stops a running recording and waits for the main window to confirm it.
     void stopRecordingForDeviceChange();
     void restoreCaptureStates();
+    // Creates the capture folder when missing and checks it takes files and has neededBytes
+    // free; otherwise warns the user (the folder's own problem, or the full disk) and says no.
+    bool captureFolderReady(qint64 neededBytes);
     void stopKeypadThread();
     // Waits, handling events, until flag is set or the reply time-out has passed. False on
     // time-out.
@@ -426,6 +429,7 @@ private:
     std::unique_ptr<kx::platform::ISecretStore> m_secrets;
     std::function<std::unique_ptr<ICameraControls>(DC_Recv *)> m_makeCameraControls;
     std::function<qint64(const QString &)> m_freeBytes;
+    std::function<QString(const QString &)> m_prepareFolder;
     std::function<void(int)> m_exitApplication;
     std::function<QDateTime()> m_now;
     std::function<void(int)> m_sleep;

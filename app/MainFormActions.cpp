@@ -535,8 +535,7 @@ void MainForm::CaptureButtonRelease()
 {
     if (m_NavState.Capture == '0')
         return;
-    if (m_freeBytes(m_storagePath) < kStillFreeBytes) {
-        m_warningBox->warning(tr("There is not enough free disk space to save the file."));
+    if (!captureFolderReady(kStillFreeBytes)) {
         m_NavState.Capture = '1';
         return;
     }

@@ -41,8 +41,12 @@ struct MainFormServices
     std::unique_ptr<kx::platform::ISecretStore> secrets;
     // The controls of a running camera stream. Default: the stream's own control members.
     std::function<std::unique_ptr<ICameraControls>(DC_Recv *)> cameraControls;
-    // Free bytes on the drive of a folder, -1 when unknown. Default: QStorageInfo.
+    // Free bytes on the drive of an existing folder, -1 when unknown. Default:
+    // CaptureFolder::freeBytes.
     std::function<qint64(const QString &folder)> freeBytes;
+    // Makes the capture folder ready before a still or a recording: an empty answer, or the
+    // message for the user naming the folder and the cause. Default: CaptureFolder::prepare.
+    std::function<QString(const QString &folder)> prepareFolder;
     // Ends the program with an exit code. Default: QCoreApplication::exit, queued, so that the
     // events pending at that moment (other forms' close handlers) still run.
     std::function<void(int exitCode)> exitApplication;

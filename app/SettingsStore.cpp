@@ -14,8 +14,10 @@
 #include <algorithm>
 #include <atomic>
 #include <cstring>
+#include <filesystem>
 #include <mutex>
 #include <string>
+#include <system_error>
 #include <vector>
 
 namespace {
@@ -366,11 +368,15 @@ int PivraInitialize()
 
     const QString folder = kx::platform::AppPaths::configFolder();
     if (!QFileInfo(folder).isDir()) {
-        // The folder will hold camera account data too: only its owner may look inside.
-        if (QDir().mkpath(folder))
+        // The folder will hold camera account data too: only its owner may look inside. Its
+        // parents (a new account has no ~/.config yet) get the usual permissions.
+        std::error_code error;
+        std::filesystem::create_directories(QFile::encodeName(folder).toStdString(), error);
+        if (!error)
             QFile::setPermissions(folder, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
         else
-            qCWarning(kxApp, "cannot create the settings folder %s", qUtf8Printable(folder));
+            qCWarning(kxApp, "cannot create the settings folder %s: %s; the settings are not kept",
+                qUtf8Printable(folder), error.message().c_str());
     }
     const QString iniPath = QDir(folder).filePath(kSettingsFile);
     if (!QFile::exists(iniPath))
@@ -441,8 +447,8 @@ int loadBasicInfo(const char *folder)
             value = write(key, QStringLiteral("0"));
             break;
         case Rule::CapturePath:
-            // A folder that is gone (an unplugged drive, say) falls back to the default, which is
-            // created only when the first capture is saved.
+            // A folder that is gone (an unplugged drive, say) falls back to the default; the
+            // program creates that one at start and again before every capture.
             if (value.isEmpty() || !QDir(value).exists())
                 value = write(key, kx::platform::AppPaths::defaultCaptureFolder());
             break;

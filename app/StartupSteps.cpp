@@ -6,6 +6,7 @@
 #include "platform/Log.h"
 
 #include <QCoreApplication>
+#include <QDir>
 #include <QTranslator>
 
 namespace StartupSteps {
@@ -26,9 +27,13 @@ QString translationFolder()
 
 bool loadTranslation(QTranslator &translator, int languageIndex, const QString &folder)
 {
-    if (translator.load(languageCode(languageIndex), folder))
+    const QString code = languageCode(languageIndex);
+    if (translator.load(code, folder))
         return true;
-    qCWarning(kxApp, "[main] translator load fail");
+    // Say which file is missing or unusable: the program goes on with its English texts.
+    qCWarning(kxApp,
+        "[main] translator load fail: %s is missing or unusable; the texts stay English",
+        qUtf8Printable(QDir(folder).filePath(code + QStringLiteral(".qm"))));
     return false;
 }
 

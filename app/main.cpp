@@ -5,6 +5,7 @@
 #include "liveview/MainWindowForms.h"
 #include "liveview/PreviewForm.h"
 #include "platform/AppPaths.h"
+#include "platform/CaptureFolder.h"
 #include "platform/Log.h"
 
 #include <QApplication>
@@ -22,6 +23,12 @@ int main(int argc, char *argv[])
 
     if (PivraInitialize() != 0)
         qCWarning(kxApp, "[main] PivraInitialize fail");
+    // A new user's capture folder is made now, so it is there to browse and choose; a capture
+    // tries again and tells the user when it still cannot be made.
+    const QString captureFolderProblem
+        = kx::platform::CaptureFolder::prepare(QString(g_RegIniInfo.CapturePath));
+    if (!captureFolderProblem.isEmpty())
+        qCWarning(kxApp, "%s", qUtf8Printable(captureFolderProblem));
 
     QTranslator translator;
     StartupSteps::loadTranslation(

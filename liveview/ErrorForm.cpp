@@ -1,5 +1,7 @@
 #include "liveview/ErrorForm.h"
 
+#include "platform/Log.h"
+
 #include <QCoreApplication>
 #include <QFont>
 #include <QFrame>
@@ -85,16 +87,27 @@ void ErrorForm::setErrorMessage(char *title, char *message)
 {
     m_titleLabel->setText(fromUtf8(title));
     m_messageLabel->setText(fromUtf8(message));
-    show();
+    showPanel();
 }
 
 void ErrorForm::CloseErrorForm()
 {
+    if (isHidden())
+        return;
     hide();
+    qCDebug(kxLiveView, "ErrorForm closed");
 }
 
 void ErrorForm::setLoadingMessage(char *message)
 {
     m_messageLabel->setText(fromUtf8(message));
+    showPanel();
+}
+
+void ErrorForm::showPanel()
+{
     show();
+    // A panel that stays up hides what lies below it; the log tells which one it was.
+    qCDebug(kxLiveView, "ErrorForm shown: %s / %s", qUtf8Printable(m_titleLabel->text()),
+        qUtf8Printable(m_messageLabel->text()));
 }

@@ -25,6 +25,8 @@ public slots:
     void setLoadingMessage(char *message);
 
 private:
+    void showPanel();
+
     QGroupBox *m_groupBox = nullptr;
     QLabel *m_titleLabel = nullptr;
     QLabel *m_messageLabel = nullptr;

@@ -29,6 +29,7 @@
 #include "liveview/TimeLapseForm.h"
 #include "liveview/TimeLapseRunner.h"
 #include "liveview/videoThread_D3d.h"
+#include "platform/CaptureFolder.h"
 #include "platform/Log.h"
 #include "playback/CloudForm.h"
 #include "playback/CloudUploadForm.h"
@@ -51,7 +52,6 @@
 #include <QProgressBar>
 #include <QResizeEvent>
 #include <QScreen>
-#include <QStorageInfo>
 #include <QThread>
 #include <QTimer>
 #include <QTransform>
@@ -110,10 +110,7 @@ PreviewForm::PreviewForm(QWidget *parent, PreviewFormServices services)
     if (!m_services.sleepMs)
         m_services.sleepMs = [](int ms) { QThread::msleep(static_cast<unsigned long>(ms)); };
     if (!m_services.freeBytes)
-        m_services.freeBytes = [](const QString &folder) -> qint64 {
-            const QStorageInfo volume(folder);
-            return volume.isValid() ? volume.bytesAvailable() : 0;
-        };
+        m_services.freeBytes = &kx::platform::CaptureFolder::freeBytes;
     if (!m_services.now)
         m_services.now = [] { return QDateTime::currentDateTime(); };
     if (!m_services.chooseDirectory)
@@ -1079,9 +1076,20 @@ int PreviewForm::CaptureImageToStorage(bool timeLapse)
 int PreviewForm::CaptureImageToFile(const QString &target)
 {
     const QString folder = QFileInfo(target).absolutePath();
-    // The volume's free bytes counted in whole MiB, as the threshold is.
-    const qint64 freeBytes = m_services.freeBytes(folder) & ~qint64(0xfffff);
-    if (freeBytes < kMinFreeBytes) {
+    // A new user's folder does not exist yet; a chosen one may be gone or read-only. Either is
+    // told as it is, never as a full disk.
+    const QString folderProblem = kx::platform::CaptureFolder::prepare(folder);
+    if (!folderProblem.isEmpty()) {
+        qCWarning(kxLiveView) << "still not taken:" << folderProblem;
+        showWarning(folderProblem);
+        return 0;
+    }
+    // The volume's free bytes counted in whole MiB, as the threshold is; unknown (negative)
+    // leaves the decision to the write itself.
+    qint64 freeBytes = m_services.freeBytes(folder);
+    if (freeBytes >= 0)
+        freeBytes &= ~qint64(0xfffff);
+    if (freeBytes >= 0 && freeBytes < kMinFreeBytes) {
         qCWarning(kxLiveView) << "still not taken, free bytes in" << folder << ":" << freeBytes;
         showWarning(tr(kNoSpaceText));
         return 0;

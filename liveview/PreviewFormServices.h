@@ -32,7 +32,8 @@ struct PreviewFormServices
     // between two attempts.
     int localOpenAttempts = 3;
     int localOpenPauseMs = 500;
-    // Free bytes for the user on the volume of a folder. Default: QStorageInfo::bytesAvailable.
+    // Free bytes for the user on the volume of an existing folder, negative when unknown.
+    // Default: CaptureFolder::freeBytes.
     std::function<qint64(const QString &folder)> freeBytes;
     // Local time for the names of stills and recordings. Default: QDateTime::currentDateTime.
     std::function<QDateTime()> now;

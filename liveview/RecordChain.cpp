@@ -4,6 +4,7 @@
 #include "app/RegIniInfo.h"
 #include "liveview/IRecordingStream.h"
 #include "platform/CaptureDevices.h"
+#include "platform/CaptureFolder.h"
 #include "platform/Log.h"
 
 #include <QCoreApplication>
@@ -119,8 +120,11 @@ void RecordChain::StartRecord()
     m_recording = true;
     emit EnableRecordTimerForm(true);
 
+    // A new user's capture folder does not exist yet; one that cannot be made or written is
+    // told as it is rather than as the encoder's failure.
+    const QString folderProblem = kx::platform::CaptureFolder::prepare(folder);
     IRecordingStream *stream = m_services.stream();
-    const bool started = stream
+    const bool started = folderProblem.isEmpty() && stream
         && stream->recordingStart(QFile::encodeName(folder).constData(),
             QFile::encodeName(m_recordFileName).constData(), withAudio != 0);
     if (started) {
@@ -134,9 +138,10 @@ void RecordChain::StartRecord()
         m_prepareTimer->start(m_services.prepareMs);
         return;
     }
-    qCWarning(kxLiveView) << "recording could not start:" << m_recordPath;
+    qCWarning(kxLiveView) << "recording could not start:" << m_recordPath << folderProblem;
     if (m_services.warningBox)
-        m_services.warningBox->warning(QString::fromUtf8(kStartFailedText));
+        m_services.warningBox->warning(
+            folderProblem.isEmpty() ? QString::fromUtf8(kStartFailedText) : folderProblem);
     emit ClearAnnotation();
     emit StopRecordVideo();
     emit EnableRecordTimerForm(false);

@@ -69,7 +69,24 @@ bool PlaybackForm::PicturePlyabckDelectPress(QListWidgetItem *item)
 
 void PlaybackForm::RefreshStoragePath(int page)
 {
+    listCaptureFolder();
     emit RefleshPlaybackformList(page);
+}
+
+void PlaybackForm::listCaptureFolder()
+{
+    m_pListWidget->clear();
+    if (m_storagePath.isEmpty())
+        return;
+    // The names carry the capture time, so name order is time order.
+    const QStringList captures
+        = QDir(m_storagePath)
+              .entryList(
+                  { QStringLiteral("*.jpg"), QStringLiteral("*.mp4") }, QDir::Files, QDir::Name);
+    for (const QString &name : captures) {
+        auto *item = new QListWidgetItem(name, m_pListWidget);
+        item->setToolTip(name);
+    }
 }
 
 void PlaybackForm::StoragePathChanged()
@@ -85,7 +102,9 @@ void PlaybackForm::IsFileListFinish(bool &finished)
 
 void PlaybackForm::IsPlaybackListFinish(bool &finished)
 {
-    finished = false;
+    // The list is read from the folder when the page opens, on this thread: it is always
+    // complete, and the page must not wait for a watcher that does not run.
+    finished = true;
 }
 
 void PlaybackForm::CloseThunbnailForThread()

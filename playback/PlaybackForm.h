@@ -65,6 +65,9 @@ public slots:
     QStringList returnSelectedItemList();
 
 private:
+    // Lists the stills and recordings of the capture folder.
+    void listCaptureFolder();
+
     QListWidget *m_pListWidget = nullptr;
     QString m_storagePath;
     QStringList m_newFiles;

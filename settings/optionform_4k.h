@@ -1,16 +1,23 @@
 #pragma once
 
 #include "app/Dword.h"
-#include "settings/FormPlacement.h"
 
 #include <QString>
 #include <QWidget>
 
+class QCheckBox;
+class QComboBox;
+class QGroupBox;
 class QLabel;
+class QLineEdit;
 class QPushButton;
+class QScrollArea;
 
-// The options page: capture folder, image-sharing switch and the machine's address. The
-// constructor hides the page; the main window shows it with OptionsFormShow(false, true).
+// The options page: capture folder, language, factory reset, audio recording, the machine's
+// address and the image-sharing group. It lies over the main window's picture area below the top
+// bar with a black background of its own, its controls in a fixed block centred in a scroll
+// area. The constructor hides the page; the main window shows it with OptionsFormShow(false,
+// true).
 class optionform_4k : public QWidget
 {
     Q_OBJECT
@@ -24,6 +31,8 @@ public:
     QString rtspServerPicture() const { return m_rtspServerPicture; }
     bool rtspServerSwitchEnabled() const;
     bool uvcDeviceIsCamera() const { return m_uvcDeviceIsCamera; }
+    QScrollArea *scrollArea() const { return m_scrollArea; }
+    QGroupBox *contentBox() const { return groupBox_6; }
 
     // The first usable IPv4 address of the machine's adapters (up, running, not loopback);
     // "0.0.0.0" while there is none.
@@ -57,26 +66,52 @@ signals:
     void SynDeviceModel(DWORD &model);
 
 private slots:
-    void closeButtonClicked();
     void rtspServerSwitchClicked();
 
 private:
+    void setupUi();
+    void retranslateUi();
+    void addOwnButtons();
     void setRtspServerPicture(const QString &name);
     void refreshTexts();
 
-    QLabel *m_titleLabel = nullptr;
-    QLabel *m_storageLabel = nullptr;
-    QLabel *m_storagePathLabel = nullptr;
-    QPushButton *m_directoryButton = nullptr;
-    QLabel *m_rtspServerLabel = nullptr;
-    QPushButton *m_rtspServerButton = nullptr;
-    QLabel *m_addressLabel = nullptr;
-    QLabel *m_addressValue = nullptr;
-    QPushButton *m_closeButton = nullptr;
-    FormPlacement m_placement;
+    // The page's controls, by the names the rest of the program and its tests know them.
+    QGroupBox *groupBox_6 = nullptr;
+    QGroupBox *groupBox_5 = nullptr;
+    QLabel *PlaybackFile = nullptr;
+    QLabel *FileDirectory_label = nullptr;
+    QPushButton *PlaybackButton = nullptr;
+    QComboBox *Lang_comboBox = nullptr;
+    QPushButton *FactoryResetButton = nullptr;
+    QGroupBox *groupBox_2 = nullptr;
+    QCheckBox *EnableAudioCheckBox = nullptr;
+    QLabel *AudioSource_label = nullptr;
+    QComboBox *MicComboBox = nullptr;
+    QLabel *EnableAudioCheck_label = nullptr;
+    QLabel *Lang_label = nullptr;
+    QLabel *Setting_label = nullptr;
+    QLabel *label = nullptr;
+    QGroupBox *groupBox_4 = nullptr;
+    QPushButton *RTSPServerButton = nullptr;
+    QLabel *ShareImage_label = nullptr;
+    QLabel *IPAddress_label = nullptr;
+    QLabel *IPAddressShow_label = nullptr;
+    QLabel *ImageQuality_label = nullptr;
+    QComboBox *ImageQualityComboBox = nullptr;
+    QLabel *PortLabel = nullptr;
+    QLineEdit *PortLineEdit = nullptr;
+    QLabel *UMCast_label = nullptr;
+    QComboBox *UMCastComboBox = nullptr;
+
+    // Laid over the designer buttons above, which stay hidden.
+    QPushButton *m_factoryResetButton = nullptr;
+    QPushButton *m_browseButton = nullptr;
+    QPushButton *m_shareSwitch = nullptr;
+    QPushButton *m_audioCheckButton = nullptr;
+    QScrollArea *m_scrollArea = nullptr;
+
     QString m_storagePath;
     QString m_rtspServerPicture;
     bool m_rtspServerOn = false;
     bool m_uvcDeviceIsCamera = true;
-    bool m_closing = false;
 };

@@ -357,6 +357,9 @@ struct MainFormRig
     // The controls handed out for the last camera object.
     FakeCameraControls *controls = nullptr;
     qint64 freeBytes = 1LL << 40;
+    // What the capture-folder check answers (empty: ready), and the folders it was asked about.
+    QString folderProblem;
+    QStringList preparedFolders;
     int powerOnAnswer = 1; // what the camera drive double answers from the start
     QList<int> exitCodes;
     QStringList journal; // identification and power calls, in order
@@ -416,6 +419,10 @@ struct MainFormRig
                 onSleep(ms);
         };
         services.freeBytes = [this](const QString &) { return freeBytes; };
+        services.prepareFolder = [this](const QString &folder) {
+            preparedFolders.append(folder);
+            return folderProblem;
+        };
         if (!exitToApplication)
             services.exitApplication = [this](int code) { exitCodes.append(code); };
         services.replyTimeoutMs = replyTimeoutMs;

@@ -607,6 +607,20 @@ TEST_F(MainFormStill, StillNeedsTwoMebibytesFree)
     EXPECT_EQ(jpegFiles().size(), 1);
 }
 
+TEST_F(MainFormStill, AFolderThatCannotBeMadeIsNamedAndNoStillIsTaken)
+{
+    auto form = sharingClient();
+    rig.folderProblem = QStringLiteral("Cannot save to /nowhere: read-only file system");
+    form->CaptureButtonRelease();
+    EXPECT_TRUE(jpegFiles().isEmpty());
+    EXPECT_EQ(rig.warnings->texts, QStringList { rig.folderProblem });
+    EXPECT_EQ(form->navState().Capture, '1');
+
+    rig.folderProblem.clear();
+    form->CaptureButtonRelease();
+    EXPECT_EQ(jpegFiles().size(), 1);
+}
+
 TEST_F(MainFormStill, UnbelievablePictureSizeGivesNoStill)
 {
     auto form = sharingClient();

@@ -356,6 +356,30 @@ TEST_F(MainFormStates, RecordingNeedsFiveHundredMebibytesFree)
     EXPECT_EQ(rig.warnings->texts.size(), 1);
 }
 
+TEST_F(MainFormStates, RecordingIntoAFolderThatCannotBeMadeNamesItAndItsCause)
+{
+    auto form = rig.make(11, QStringLiteral("1-2"));
+    FakePreviewWindow preview(*form);
+    ASSERT_TRUE(preview.startPreview());
+    form->UpdateStoragePath(QStringLiteral("/captures"));
+
+    // The folder's own problem is told, not a full disk, whatever the free-space answer.
+    rig.freeBytes = -1;
+    rig.folderProblem = QStringLiteral("Cannot save to /captures: permission denied");
+    form->RecordButtonPress(true);
+    EXPECT_EQ(rig.preparedFolders, QStringList({ "/captures" }));
+    EXPECT_EQ(rig.warnings->texts, QStringList({ rig.folderProblem }));
+    EXPECT_EQ(form->navState().Record, '1');
+    EXPECT_FALSE(preview.events.contains(QStringLiteral("SetRecordFormVisible(true)")));
+
+    // Ready folder, free space unknown: the recording is not refused for it.
+    rig.folderProblem.clear();
+    form->RecordButtonPress(true);
+    EXPECT_EQ(form->navState().Record, '2');
+    EXPECT_TRUE(preview.events.contains(QStringLiteral("SetRecordFormVisible(true)")));
+    EXPECT_EQ(rig.warnings->texts.size(), 1);
+}
+
 TEST_F(MainFormStates, ArmedTimeLapseRemembersWhetherRecordingWasPossible)
 {
     auto form = rig.make(11, QStringLiteral("1-2"));

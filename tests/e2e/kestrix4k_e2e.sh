@@ -1,20 +1,27 @@
 #!/usr/bin/env bash
 # End-to-end test of the real Kestrix4K program: starts it under an X server of its own with the
-# virtual camera and a fresh home folder, then uses it as a person would, by clicks on its
-# buttons:
+# virtual camera and the home folder of a new user (empty: no settings file, no Documents folder),
+# then uses it as a person would, by clicks on its buttons:
 #   a) the live picture appears (a screenshot of the picture area is neither black nor still),
 #      and the bars around it show their buttons;
-#   b) the left bar's capture button writes a JPEG into the capture folder;
+#   p) every page of the top bar (playback, options, about, then the live picture again) is
+#      drawn on its own background: still, not blank, not the live picture showing through, and
+#      no "Loading" panel left on it;
+#   b) the left bar's capture button writes a JPEG into "~/Documents/Kestrix 4K", which the
+#      program creates;
 #   c) the right bar's record button and the record window's record and stop buttons write an MP4
-#      that ffprobe reads;
+#      that ffprobe reads, with no warning on the way;
 #   d) the top bar's close button, pressed during a second recording and answered with Yes,
 #      stops that recording, keeps all of it, and ends the program with exit code 0.
+# The program then runs a second time in the same home, now with its settings file and capture
+# folder present, and passes the same steps.
 #
 #   kestrix4k_e2e.sh PROGRAM LAYOUT_PROBE CAMERAS_JSON
 #
 # LAYOUT_PROBE is kx-e2e-layout: given the main window's geometry it prints where the buttons are,
 # from the bars' own layout code. Every wait polls against a deadline. On failure the work folder
-# (settings, captures, program log, screenshots) is kept and named in the output.
+# (home, program logs, screenshots) is kept and named in the output. With KX_E2E_SHOTS set to a
+# folder, the screenshots of the pages are copied there on success too.
 set -uo pipefail
 
 if [ $# -ne 3 ]; then
@@ -46,11 +53,16 @@ for file in "$program" "$probe" "$cameras"; do
     [ -e "$file" ] || { echo "FAIL: $file does not exist" >&2; exit 1; }
 done
 
+# The usual umask of a new account: the folders the program makes get 0755.
+umask 022
 work=$(mktemp -d "${TMPDIR:-/tmp}/kx-e2e.XXXXXX")
-captures="$work/captures"
-mkdir -p "$work/home/.config/Kestrix4K" "$work/home/.cache" "$work/home/.local/share" \
-    "$work/runtime" "$captures"
+# A new account: a home folder with nothing in it, and the session's runtime folder.
+home="$work/home"
+captures="$home/Documents/Kestrix 4K"
+settings="$home/.config/Kestrix4K/PIVRA.ini"
+mkdir -p "$home" "$work/runtime"
 chmod 700 "$work/runtime"
+session=0
 
 xvfb_pid=""
 compositor_pid=""
@@ -78,6 +90,9 @@ finish() {
     stop_pid "$compositor_pid"
     stop_pid "$xvfb_pid"
     if [ "$passed" -eq 1 ]; then
+        if [ -n "${KX_E2E_SHOTS:-}" ]; then
+            mkdir -p "$KX_E2E_SHOTS" && cp "$work"/page-*.png "$KX_E2E_SHOTS"/ 2>/dev/null
+        fi
         rm -rf "$work"
     else
         echo "work folder kept: $work"
@@ -114,7 +129,7 @@ fail() {
     log "captures (bytes name):"
     find "$captures" -maxdepth 1 -type f -printf '    %s %f\n' 2>/dev/null
     log "program log (last lines):"
-    tail -n 40 "$work/program.log" 2>/dev/null | sed 's/^/    /'
+    tail -n 40 "$program_log" 2>/dev/null | sed 's/^/    /'
     exit 1
 }
 
@@ -160,27 +175,25 @@ xcompmgr >"$work/xcompmgr.log" 2>&1 &
 compositor_pid=$!
 log "X server on $DISPLAY"
 
-# --- A fresh user: settings with the capture folder, nothing else ------------------------------
-# Recording sound needs a sound card, which test machines lack; the recording tests of the
-# camera library cover sound with the virtual microphone.
-cat >"$work/home/.config/Kestrix4K/PIVRA.ini" <<EOF
-[BASIC_INFO]
-CapturePath=$captures
-EnableAudioRecorder=0
-EOF
-
-env -u QT_QPA_PLATFORM -u DBUS_SESSION_BUS_ADDRESS -u WAYLAND_DISPLAY \
-    HOME="$work/home" \
-    XDG_CONFIG_HOME="$work/home/.config" \
-    XDG_CACHE_HOME="$work/home/.cache" \
-    XDG_DATA_HOME="$work/home/.local/share" \
-    XDG_RUNTIME_DIR="$work/runtime" \
-    QT_QPA_PLATFORM=xcb \
-    QT_LOGGING_RULES="kestrix.*.debug=true" \
-    KESTRIX4K_VIRTUAL_CAMERAS="$cameras" \
-    "$program" >"$work/program.log" 2>&1 &
-app_pid=$!
-log "started $program (pid $app_pid)"
+# --- One session of the program: start, use, close ---------------------------------------------
+start_program() {
+    session=$((session + 1))
+    program_log="$work/program-$session.log"
+    app_pid="" app_rc="" located_for=""
+    # A new account sets no XDG folders: the program must find (and make) its own under HOME.
+    env -u QT_QPA_PLATFORM -u DBUS_SESSION_BUS_ADDRESS -u WAYLAND_DISPLAY \
+        -u XDG_CONFIG_HOME -u XDG_CACHE_HOME -u XDG_DATA_HOME -u XDG_CONFIG_DIRS \
+        -u XDG_DATA_DIRS \
+        HOME="$home" \
+        XDG_RUNTIME_DIR="$work/runtime" \
+        QT_QPA_PLATFORM=xcb \
+        QT_LOGGING_RULES="kestrix.*.debug=true" \
+        KESTRIX4K_VIRTUAL_CAMERAS="$cameras" \
+        "$program" >"$program_log" 2>&1 &
+    app_pid=$!
+    log "session $session: started $program (pid $app_pid)"
+}
+program_log="$work/program-1.log"
 
 # --- The main window and where its buttons are ----------------------------------------------
 main_window=""
@@ -191,7 +204,6 @@ find_main_window() {
         2>/dev/null | head -n 1)
     [ -n "$main_window" ]
 }
-wait_until 20 find_main_window || fail "the main window \"Kestrix 4K\" did not appear"
 
 # Reads the main window's geometry: sets WIN_X, WIN_Y, WIN_W and WIN_H.
 read_geometry() {
@@ -225,6 +237,19 @@ click_in_window() {
     xdotool mousemove --window "$1" "$2" "$3" click 1
 }
 
+# A message box of the program ("Warning" is the title of every warning it shows).
+warning_window() {
+    program_windows | awk '$6 == "Warning" { print $1; exit }'
+}
+no_warning() {
+    local step=$1 box
+    box=$(warning_window)
+    [ -z "$box" ] && return 0
+    import -window root "$work/warning-$session.png" 2>/dev/null
+    fail "$step a warning box is shown (see $work/warning-$session.png and the log's warnings:" \
+        "$(grep -i 'warn' "$program_log" | tail -n 3 | tr '\n' ' '))"
+}
+
 # --- a) The live picture appears -------------------------------------------------------------
 # The picture area lies between the bars (58 pixels wide each) and below the 55-pixel top bar;
 # its middle holds the camera picture in every aspect ratio.
@@ -251,9 +276,6 @@ picture_is_live() {
         "$work/picture-$shot.png" null: 2>&1)
     [ "${changed%%.*}" -gt 0 ] 2>/dev/null
 }
-wait_until 20 picture_is_live \
-    || fail "a) the live picture did not appear (see $work/picture-$shot.png)"
-log "a) live picture shown (window ${WIN_W}x${WIN_H} at $WIN_X,$WIN_Y)"
 
 # The bars around the picture show their buttons: light pictures on black. A bar that stays
 # black leaves the user without its buttons; the steps below still run (they click where the
@@ -276,41 +298,110 @@ bars_drawn() {
         || black_bars+=" right"
     [ -z "$black_bars" ]
 }
-if wait_until 5 bars_drawn; then
-    log "a) top, left and right bars drawn"
-else
-    problems+=("a) bars that stay black:$black_bars (see $work/bar-*.png)")
-    log "FAIL (going on): ${problems[-1]}"
-fi
+
+# --- p) Every page is drawn on its own background --------------------------------------------
+# Below the top bar a page covers the whole window (the side bars hide with the live picture).
+# Drawn on its own: two looks a moment apart are the same (the live picture would move through
+# a see-through page), and something is drawn (not one flat colour). Each page has its own look
+# on top of that, checked by page_look.
+page_stats=""
+page_settled() {
+    local name=$1 first="$work/page-$session-$1-a.png" second="$work/page-$session-$1.png"
+    read_geometry
+    local crop="${WIN_W}x$((WIN_H - 55))+$WIN_X+$((WIN_Y + 55))"
+    import -window root -crop "$crop" +repage "$first" 2>/dev/null || return 1
+    sleep 0.3
+    import -window root -crop "$crop" +repage "$second" 2>/dev/null || return 1
+    local changed
+    changed=$(compare -metric AE -fuzz 2% "$first" "$second" null: 2>&1)
+    [ "${changed%%.*}" -eq 0 ] 2>/dev/null || return 1
+    # Grey mean and standard deviation.
+    page_stats=$(convert "$second" -colorspace Gray -format \
+        '%[fx:mean] %[fx:standard_deviation]' info:)
+}
+page_blank() { ! greater "${page_stats#* }" 0.02; }
+# A panel ("Loading / Please Wating...") the program showed and has not taken away.
+panel_left_up() {
+    local last
+    last=$(grep -E 'ErrorForm (shown|closed)' "$program_log" | tail -n 1)
+    [[ $last == *"ErrorForm shown"* ]] && echo "${last#*ErrorForm shown: }"
+}
+# open_page NAME TAB [blank]: "blank" accepts a page of one flat colour (the empty browser).
+open_page() {
+    local name=$1 tab=$2 blank=${3:-} attempt panel
+    for attempt in 1 2; do
+        locate_buttons
+        click_at "${pos_x[$tab]}" "${pos_y[$tab]}"
+        wait_until 6 page_settled "$name" && break
+    done
+    page_settled "$name" || fail "p) the $name page is not drawn on its own background (the" \
+        "live picture moves through it; see $work/page-$session-$name.png)"
+    if [ -z "$blank" ] && page_blank; then
+        fail "p) the $name page shows nothing (see $work/page-$session-$name.png)"
+    fi
+    panel=$(panel_left_up)
+    [ -z "$panel" ] || fail "p) the $name page stays under the panel \"$panel\"" \
+        "(see $work/page-$session-$name.png)"
+    log "p) $name page drawn (grey mean and deviation: $page_stats)"
+}
+open_pages() {
+    # The browser lists the captures; with none yet it is empty.
+    if [ "$(count_files jpg)" -eq 0 ] && [ "$(count_files mp4)" -eq 0 ]; then
+        open_page playback mtb.playback blank
+    else
+        open_page playback mtb.playback
+    fi
+    open_page options mtb.options
+    # The options page: light texts on black.
+    greater 0.35 "${page_stats% *}" \
+        || fail "p) the options page is not dark (grey mean ${page_stats% *};" \
+            "see $work/page-$session-options.png)"
+    open_page about mtb.about
+    # Back to the live picture, which moves again.
+    locate_buttons
+    click_at "${pos_x[mtb.preview]}" "${pos_y[mtb.preview]}"
+    wait_until 10 picture_is_live \
+        || fail "p) the live picture did not come back (see $work/picture-$shot.png)"
+    log "p) back on the live picture"
+}
 
 # --- b) Capture through the left bar writes a JPEG -------------------------------------------
 count_files() {
-    find "$captures" -maxdepth 1 -type f -name "*.$1" | wc -l
+    find "$captures" -maxdepth 1 -type f -name "*.$1" 2>/dev/null | wc -l
 }
 newest_file() {
     find "$captures" -maxdepth 1 -type f -name "*.$1" -printf '%T@ %p\n' | sort -n | tail -n 1 \
         | cut -d ' ' -f 2-
 }
-jpeg_written() { [ "$(count_files jpg)" -ge 1 ]; }
+jpeg_count_before=0
+jpeg_written() { [ "$(count_files jpg)" -gt "$jpeg_count_before" ]; }
 
-# The bar's buttons become usable once the picture runs; a click on a button not usable yet is
-# lost, so a second one follows when nothing was written.
-for _ in 1 2; do
-    locate_buttons
-    click_at "${pos_x[ltb.capture]}" "${pos_y[ltb.capture]}"
-    wait_until 8 jpeg_written && break
-done
-jpeg_written || fail "b) no JPEG in the capture folder after clicking the left bar's capture" \
-    "button at ${pos_x[ltb.capture]},${pos_y[ltb.capture]}"
-jpeg=$(newest_file jpg)
-codec=$(ffprobe -v error -select_streams v:0 -show_entries stream=codec_name,width,height \
-    -of csv=p=0 "$jpeg")
-case "$codec" in
-mjpeg,*) ;;
-*) fail "b) $jpeg is no JPEG picture (ffprobe: $codec)" ;;
-esac
-shows_test_pattern "$jpeg" || fail "b) $jpeg does not show the camera's picture"
-log "b) capture wrote $(basename "$jpeg") ($codec)"
+take_still() {
+    jpeg_count_before=$(count_files jpg)
+    # The bar's buttons become usable once the picture runs; a click on a button not usable yet
+    # is lost, so a second one follows when nothing was written.
+    for _ in 1 2; do
+        locate_buttons
+        click_at "${pos_x[ltb.capture]}" "${pos_y[ltb.capture]}"
+        wait_until 8 jpeg_written && break
+        no_warning "b)"
+    done
+    jpeg_written || fail "b) no JPEG in $captures after clicking the left bar's capture" \
+        "button at ${pos_x[ltb.capture]},${pos_y[ltb.capture]}"
+    no_warning "b)"
+    jpeg=$(newest_file jpg)
+    [[ $(basename "$jpeg") =~ ^[0-9]{4}-[0-9]{2}-[0-9]{2}-[0-9]{2}-[0-9]{2}-[0-9]{2}\.jpg$ ]] \
+        || fail "b) the still is named $(basename "$jpeg"), not yyyy-MM-dd-hh-mm-ss.jpg"
+    local codec
+    codec=$(ffprobe -v error -select_streams v:0 -show_entries stream=codec_name,width,height \
+        -of csv=p=0 "$jpeg")
+    case "$codec" in
+    mjpeg,*) ;;
+    *) fail "b) $jpeg is no JPEG picture (ffprobe: $codec)" ;;
+    esac
+    shows_test_pattern "$jpeg" || fail "b) $jpeg does not show the camera's picture"
+    log "b) capture wrote $jpeg ($codec)"
+}
 
 # --- c) Record from the record window writes an MP4 ------------------------------------------
 record_window=""
@@ -320,14 +411,18 @@ find_record_window() {
         -v h="${pos_y[record.window.size]}" '$4 == w && $5 == h { print $1; exit }')
     [ -n "$record_window" ]
 }
-for _ in 1 2; do
-    locate_buttons
-    click_at "${pos_x[rtb.record]}" "${pos_y[rtb.record]}"
-    wait_until 8 find_record_window && break
-done
-[ -n "$record_window" ] || fail "c) the record window did not open after clicking the right" \
-    "bar's record button at ${pos_x[rtb.record]},${pos_y[rtb.record]}"
-log "c) record window open"
+open_record_window() {
+    record_window=""
+    for _ in 1 2; do
+        locate_buttons
+        click_at "${pos_x[rtb.record]}" "${pos_y[rtb.record]}"
+        wait_until 8 find_record_window && break
+        no_warning "c)"
+    done
+    [ -n "$record_window" ] || fail "c) the record window did not open after clicking the right" \
+        "bar's record button at ${pos_x[rtb.record]},${pos_y[rtb.record]}"
+    log "c) record window open"
+}
 
 mp4_count_before=0
 recording_started() { [ "$(count_files mp4)" -gt "$mp4_count_before" ]; }
@@ -342,6 +437,7 @@ start_recording() {
     while ! recording_started; do
         [ "$(date +%s)" -lt "$deadline" ] || fail "$1 no MP4 appeared after pressing record"
         program_running || fail "$1 the program ended while starting a recording"
+        no_warning "$1"
         find_record_window \
             && click_in_window "$record_window" "${pos_x[record.record]}" "${pos_y[record.record]}"
         wait_until 1 recording_started
@@ -355,6 +451,7 @@ start_recording() {
     # The record window hides and the main window's buttons stay disabled while the recording
     # gets ready; both come back together.
     wait_until 10 find_record_window || fail "$1 the record window did not come back"
+    no_warning "$1"
 }
 
 mp4_duration() {
@@ -370,83 +467,134 @@ mp4_readable() {
     [ -n "$video" ] && [ -n "$duration" ] && greater "$duration" 0
 }
 
-start_recording "c)"
-log "c) recording into $(basename "$recording")"
-first_recording=$recording
 # The recorder writes fragments as it goes, so ffprobe reads the file while it grows: the end of
-# a recording shows as the program's own line "PreviewForm::StopRecord() OK". While the recording
-# gets ready the record window is hidden; its stop button is pressed once it shows again.
-stops_logged() { grep -c "PreviewForm::StopRecord() OK" "$work/program.log"; }
-stops_before=$(stops_logged)
+# a recording shows as the program's own line "PreviewForm::StopRecord() OK".
+stops_logged() { grep -c "PreviewForm::StopRecord() OK" "$program_log"; }
+stops_before=0
 recording_stopped() { [ "$(stops_logged)" -gt "$stops_before" ]; }
-stop_deadline=$(($(date +%s) + 15))
-until recording_stopped; do
-    [ "$(date +%s)" -lt "$stop_deadline" ] \
-        || fail "c) the recording did not stop after pressing the record window's stop button"
-    program_running || fail "c) the program ended while stopping the recording"
-    find_record_window \
-        && click_in_window "$record_window" "${pos_x[record.stop]}" "${pos_y[record.stop]}"
-    wait_until 2 recording_stopped
-done
-stopped_size=$(file_size "$first_recording")
-size_kept() { [ "$(file_size "$first_recording")" -eq "$stopped_size" ]; }
-# Nothing is written after the stop (a second look after the length of a few pictures).
-sleep 0.5
-size_kept || fail "c) $first_recording still grows after the recording stopped"
-mp4_readable "$first_recording" || fail "c) ffprobe cannot read $first_recording"
-log "c) stop: ffprobe reads $(basename "$first_recording"), $(mp4_duration "$first_recording") s"
+
+record_and_stop() {
+    open_record_window
+    stops_before=$(stops_logged)
+    start_recording "c)"
+    log "c) recording into $(basename "$recording")"
+    local first_recording=$recording
+    # While the recording gets ready the record window is hidden; its stop button is pressed
+    # once it shows again.
+    local stop_deadline=$(($(date +%s) + 15))
+    until recording_stopped; do
+        [ "$(date +%s)" -lt "$stop_deadline" ] \
+            || fail "c) the recording did not stop after pressing the record window's stop button"
+        program_running || fail "c) the program ended while stopping the recording"
+        find_record_window \
+            && click_in_window "$record_window" "${pos_x[record.stop]}" "${pos_y[record.stop]}"
+        wait_until 2 recording_stopped
+    done
+    local stopped_size
+    stopped_size=$(file_size "$first_recording")
+    # Nothing is written after the stop (a second look after the length of a few pictures).
+    sleep 0.5
+    [ "$(file_size "$first_recording")" -eq "$stopped_size" ] \
+        || fail "c) $first_recording still grows after the recording stopped"
+    mp4_readable "$first_recording" || fail "c) ffprobe cannot read $first_recording"
+    no_warning "c)"
+    log "c) stop: ffprobe reads $(basename "$first_recording")," \
+        "$(mp4_duration "$first_recording") s"
+}
 
 # --- d) Closing during a recording finishes the file and ends the program with 0 -------------
-stops_before=$(stops_logged)
-start_recording "d)"
-second_recording=$recording
-log "d) recording into $(basename "$second_recording")"
-duration_before_close=$(mp4_duration "$second_recording")
+close_while_recording() {
+    stops_before=$(stops_logged)
+    start_recording "d)"
+    local second_recording=$recording
+    log "d) recording into $(basename "$second_recording")"
+    local duration_before_close
+    duration_before_close=$(mp4_duration "$second_recording")
 
-question=""
-asked_or_ended() {
-    program_running || return 0
-    question=$(program_windows | awk '$6 == "Warning" { print $1; exit }')
-    [ -n "$question" ]
-}
-# A click that lands while the buttons are still disabled is lost; another follows. Once the
-# question is up, the box is modal and the main window takes no more clicks.
-for _ in 1 2 3; do
-    locate_buttons
-    click_at "${pos_x[mtb.close]}" "${pos_y[mtb.close]}"
-    wait_until 4 asked_or_ended && break
-done
-asked_or_ended || fail "d) neither the quit question nor the end of the program followed the" \
-    "top bar's close button at ${pos_x[mtb.close]},${pos_y[mtb.close]}"
-if [ -n "$question" ]; then
-    log "d) quit question shown; answering Yes"
-    # Return presses the default button, Yes. The box takes the keyboard focus first; without a
-    # window manager nobody else gives it.
-    xdotool windowfocus --sync "$question" 2>/dev/null
-    xdotool key --clearmodifiers Return
-    question_gone() {
+    question=""
+    asked_or_ended() {
         program_running || return 0
-        ! program_windows | awk '{print $1}' | grep -qx "$question"
+        question=$(warning_window)
+        [ -n "$question" ]
     }
-    if ! wait_until 3 question_gone; then
-        xdotool key --window "$question" Return
-        wait_until 5 question_gone || fail "d) the quit question did not take the answer Yes"
+    # A click that lands while the buttons are still disabled is lost; another follows. Once the
+    # question is up, the box is modal and the main window takes no more clicks.
+    for _ in 1 2 3; do
+        locate_buttons
+        click_at "${pos_x[mtb.close]}" "${pos_y[mtb.close]}"
+        wait_until 4 asked_or_ended && break
+    done
+    asked_or_ended || fail "d) neither the quit question nor the end of the program followed" \
+        "the top bar's close button at ${pos_x[mtb.close]},${pos_y[mtb.close]}"
+    if [ -n "$question" ]; then
+        log "d) quit question shown; answering Yes"
+        # Return presses the default button, Yes. The box takes the keyboard focus first;
+        # without a window manager nobody else gives it.
+        xdotool windowfocus --sync "$question" 2>/dev/null
+        xdotool key --clearmodifiers Return
+        question_gone() {
+            program_running || return 0
+            ! program_windows | awk '{print $1}' | grep -qx "$question"
+        }
+        if ! wait_until 3 question_gone; then
+            xdotool key --window "$question" Return
+            wait_until 5 question_gone || fail "d) the quit question did not take the answer Yes"
+        fi
+    else
+        log "d) the program ended without asking (was the recording running?)"
     fi
-else
-    log "d) the program ended without asking (was the recording running?)"
-fi
-wait_until 20 program_ended || fail "d) the program did not end within 20 s of the answer"
-[ "$app_rc" -eq 0 ] || fail "d) the program ended with exit code $app_rc, not 0"
-recording_stopped || fail "d) the program ended without stopping the recording first"
-mp4_readable "$second_recording" \
-    || fail "d) $second_recording is not finished after closing (ffprobe cannot read it)"
-duration_after_close=$(mp4_duration "$second_recording")
-# What was recorded before the close is all there.
-at_least "$duration_after_close" "${duration_before_close:-0}" \
-    || fail "d) $second_recording lasts $duration_after_close s after closing, less than the" \
-        "${duration_before_close} s it had before"
-log "d) program ended with 0; ffprobe reads $(basename "$second_recording"), \
-$duration_after_close s (${duration_before_close:-0} s before the close)"
+    wait_until 20 program_ended || fail "d) the program did not end within 20 s of the answer"
+    [ "$app_rc" -eq 0 ] || fail "d) the program ended with exit code $app_rc, not 0"
+    recording_stopped || fail "d) the program ended without stopping the recording first"
+    mp4_readable "$second_recording" \
+        || fail "d) $second_recording is not finished after closing (ffprobe cannot read it)"
+    local duration_after_close
+    duration_after_close=$(mp4_duration "$second_recording")
+    # What was recorded before the close is all there.
+    at_least "$duration_after_close" "${duration_before_close:-0}" \
+        || fail "d) $second_recording lasts $duration_after_close s after closing, less than" \
+            "the ${duration_before_close} s it had before"
+    log "d) program ended with 0; ffprobe reads $(basename "$second_recording")," \
+        "$duration_after_close s (${duration_before_close:-0} s before the close)"
+}
+
+# --- A whole session -----------------------------------------------------------------------------
+run_session() {
+    start_program
+    wait_until 20 find_main_window || fail "the main window \"Kestrix 4K\" did not appear"
+    wait_until 20 picture_is_live \
+        || fail "a) the live picture did not appear (see $work/picture-$shot.png)"
+    log "a) live picture shown (window ${WIN_W}x${WIN_H} at $WIN_X,$WIN_Y)"
+    if wait_until 5 bars_drawn; then
+        log "a) top, left and right bars drawn"
+    else
+        problems+=("a) session $session: bars that stay black:$black_bars (see $work/bar-*.png)")
+        log "FAIL (going on): ${problems[-1]}"
+    fi
+    open_pages
+    take_still
+    record_and_stop
+    close_while_recording
+}
+
+# First run: nothing of the program exists in the home folder.
+[ -z "$(ls -A "$home")" ] || fail "the home folder is not empty at the start"
+run_session
+[ -f "$settings" ] || fail "the first run left no settings file $settings"
+# The folders the program made for the user: the user's own permissions, as mkdir would give.
+for folder in "$home/Documents" "$captures"; do
+    mode=$(stat -c %a "$folder" 2>/dev/null)
+    [ "$mode" = 755 ] || fail "$folder has permissions ${mode:-none}, not 755"
+done
+log "first run: settings file and \"$captures\" (755) made"
+
+# Second run in the same home: settings file and capture folder present, earlier captures kept.
+captures_before=$(find "$captures" -maxdepth 1 -type f | wc -l)
+run_session
+[ "$(find "$captures" -maxdepth 1 -type f | wc -l)" -eq $((captures_before + 3)) ] \
+    || fail "the second run did not add one still and two recordings to the $captures_before" \
+        "captures of the first"
+log "second run passed in the same home"
 
 if [ ${#problems[@]} -gt 0 ]; then
     for problem in "${problems[@]}"; do

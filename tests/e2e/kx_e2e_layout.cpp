@@ -1,6 +1,7 @@
 // Tells the end-to-end test where the main window's buttons are: it builds the tool bars, the top
 // bar and the record window with their own layout code, places them as the main window does for
-// the window geometry given on the command line, and prints each button's centre.
+// the window geometry given on the command line, and prints each button's centre (the top bar's
+// page tabs included).
 //
 //   kx-e2e-layout X Y WIDTH HEIGHT
 //
@@ -89,6 +90,10 @@ int main(int argc, char *argv[])
     mainWindow.show();
     settle(*topBar);
     print(out, "mtb.close", centreOnScreen(topBar->closeButton(), QPoint(x, y)));
+    const char *const tabNames[MTBForm::TabCount]
+        = { "mtb.preview", "mtb.playback", "mtb.options", "mtb.about" };
+    for (int tab = 0; tab < MTBForm::TabCount; ++tab)
+        print(out, tabNames[tab], centreOnScreen(topBar->tab(tab), QPoint(x, y)));
 
     RecordForm recordForm;
     recordForm.UpdateFormSizeGloabPos(x, y, width, height);

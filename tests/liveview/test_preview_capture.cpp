@@ -141,6 +141,35 @@ TEST_F(PreviewCapture, AFailedAttemptAlsoBlocksItsSecond)
     EXPECT_EQ(files(), QStringList({ "2021-03-04-15-07-10.jpg" }));
 }
 
+TEST_F(PreviewCapture, ANewUsersFolderIsMadeForTheFirstStill)
+{
+    startPreview();
+    const QString fresh = folder.filePath(QStringLiteral("home/Documents/Kestrix 4K"));
+    form->UpdateDirectoryPath(fresh);
+    EXPECT_EQ(form->CaptureImageToStorage(false), 1);
+    EXPECT_TRUE(QFileInfo(fresh + QStringLiteral("/2021-03-04-15-07-09.jpg")).isFile());
+    // Free space is measured in the folder itself, once it exists.
+    EXPECT_EQ(freeBytesAskedFor, fresh);
+    EXPECT_TRUE(harness->warningBox->texts.isEmpty());
+}
+
+TEST_F(PreviewCapture, AFolderThatCannotBeMadeIsNamedNotCalledFull)
+{
+    startPreview();
+    QFile blocker(folder.filePath(QStringLiteral("a-file")));
+    ASSERT_TRUE(blocker.open(QIODevice::WriteOnly));
+    blocker.close();
+    const QString impossible = blocker.fileName() + QStringLiteral("/Captures");
+    form->UpdateDirectoryPath(impossible);
+    freeBytes = 0; // never asked: a missing folder says nothing about the disk
+    EXPECT_EQ(form->CaptureImageToStorage(false), 0);
+    EXPECT_EQ(harness->warningBox->texts,
+        QStringList({ QStringLiteral("Cannot save to %1: not a directory").arg(impossible) }));
+    EXPECT_TRUE(freeBytesAskedFor.isEmpty());
+    EXPECT_EQ(files(), QStringList({ QStringLiteral("a-file") }));
+    EXPECT_TRUE(listed.isEmpty());
+}
+
 TEST_F(PreviewCapture, FreeSpaceThreshold)
 {
     startPreview();

@@ -61,6 +61,7 @@ private slots:
 
     void startAndStopThroughRecordWindow();
     void failedStartWarnsAndReturnsWindowToIdle();
+    void missingFolderIsMadeAndAnImpossibleOneIsNamed();
     void forcedStopWaitsForTheStop();
     void forcedStopWithoutRecordingFinishesAtOnce();
     void forcedStopAfterWindowWasIdle();
@@ -180,6 +181,41 @@ void RecordChainTest::failedStartWarnsAndReturnsWindowToIdle()
     QCOMPARE(timerEnabled.last().at(0).toBool(), false);
     QTest::qWait(10);
     QCOMPARE(m_box.texts.size(), 1); // no "cut short" after a start that never began
+}
+
+void RecordChainTest::missingFolderIsMadeAndAnImpossibleOneIsNamed()
+{
+    // A new user's folder, two levels below an existing one, is made for the recording.
+    const QString fresh = m_dir->filePath(QStringLiteral("Documents/Kestrix 4K"));
+    g_RegIniInfo.CapturePath = fresh;
+    {
+        RecordChain chain(services());
+        chain.StartRecord();
+        QVERIFY(chain.isRecording());
+        QVERIFY(QFileInfo(fresh).isDir());
+        QCOMPARE(m_stream->starts,
+            QStringList({ fresh + QStringLiteral("|2021-03-04-15-07-09.mp4|0") }));
+        QVERIFY(m_box.texts.isEmpty());
+        chain.StopRecord();
+    }
+
+    // Below a file nothing can be made: the message names the folder and why, the encoder is
+    // never asked.
+    QFile blocker(m_dir->filePath(QStringLiteral("a-file")));
+    QVERIFY(blocker.open(QIODevice::WriteOnly));
+    blocker.close();
+    const QString impossible = blocker.fileName() + QStringLiteral("/Captures");
+    g_RegIniInfo.CapturePath = impossible;
+    RecordChain chain(services());
+    RecordForm form(nullptr, 10000);
+    wire(chain, form);
+    form.RecordImagePress();
+    QTRY_COMPARE(m_box.texts.size(), 1);
+    QCOMPARE(
+        m_box.texts.first(), QStringLiteral("Cannot save to %1: not a directory").arg(impossible));
+    QCOMPARE(m_stream->starts.size(), 1);
+    QTRY_VERIFY(!chain.isRecording());
+    QCOMPARE(int(form.recordMode()), 2);
 }
 
 void RecordChainTest::forcedStopWaitsForTheStop()

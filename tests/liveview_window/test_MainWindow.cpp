@@ -30,6 +30,7 @@
 
 #include <QGuiApplication>
 #include <QLayout>
+#include <QListWidget>
 #include <QMouseEvent>
 #include <QPushButton>
 #include <QScreen>
@@ -99,6 +100,7 @@ private slots:
 
     void pageSwitchesShowOnePageAndStartTheWatcherOnce();
     void previewPageInFullScreenBringsBackTheExitPanel();
+    void playbackPageListsTheCapturesWithoutWaiting();
 
     void closeWhileTimeLapseRunsAsksAndNoKeepsItRunning();
     void closeWhileUploadRunsAsks();
@@ -441,6 +443,40 @@ void MainWindowTest::pageSwitchesShowOnePageAndStartTheWatcherOnce()
     QCOMPARE(paint.last(), QVariantList({ true }));
     QCOMPARE(tabs.last(), QVariantList({ false }));
     QCOMPARE(storage.count(), 1);
+}
+
+void MainWindowTest::playbackPageListsTheCapturesWithoutWaiting()
+{
+    const QDir captures(form()->capturePath());
+    QVERIFY(captures.mkpath(QStringLiteral(".")));
+    for (const char *name : { "2024-05-06-10-00-01.jpg", "2024-05-06-10-00-00.mp4", "notes.txt" }) {
+        QFile file(captures.filePath(QString::fromLatin1(name)));
+        QVERIFY(file.open(QIODevice::WriteOnly));
+    }
+    QStringList panels;
+    connect(form(), &PreviewForm::setErrorMessage, this,
+        [&](char *title, char *) { panels.append(QString::fromUtf8(title)); });
+    QSignalSpy closed(form(), &PreviewForm::CloseErrorForm);
+
+    form()->MTBPlaybackFormButtonPress();
+    // No "Loading" panel that nothing would take away: the list is there at once.
+    QVERIFY(panels.isEmpty());
+    QVERIFY(closed.count() >= 1);
+    QVERIFY(form()->playbackForm()->isEnabled());
+    QListWidget *list = form()->playbackForm()->listWidget();
+    QStringList shown;
+    for (int row = 0; row < list->count(); ++row)
+        shown.append(list->item(row)->text());
+    QCOMPARE(shown, QStringList({ "2024-05-06-10-00-00.mp4", "2024-05-06-10-00-01.jpg" }));
+
+    // With no captures the empty browser shows, again without a panel.
+    for (const QString &name : captures.entryList(QDir::Files))
+        QVERIFY(QFile::remove(captures.filePath(name)));
+    form()->MTBPreviewButtonPress();
+    form()->MTBPlaybackFormButtonPress();
+    QVERIFY(panels.isEmpty());
+    QVERIFY(form()->playbackForm()->isEnabled());
+    QCOMPARE(list->count(), 0);
 }
 
 void MainWindowTest::previewPageInFullScreenBringsBackTheExitPanel()

@@ -4,9 +4,11 @@
 #include "settings/optionform_4k.h"
 
 #include <QHostAddress>
+#include <QGroupBox>
 #include <QLabel>
 #include <QListWidget>
 #include <QPushButton>
+#include <QScrollArea>
 #include <QSignalSpy>
 #include <QtTest>
 
@@ -24,7 +26,7 @@ private slots:
         page.OptionsFormShow(false, true);
         QVERIFY(page.isVisible());
         QCOMPARE(page.storagePath(), QStringLiteral("/home/user/Captures"));
-        QCOMPARE(page.findChild<QLabel *>(QStringLiteral("storagePathLabel"))->text(),
+        QCOMPARE(page.findChild<QLabel *>(QStringLiteral("PlaybackFile"))->text(),
             QStringLiteral("/home/user/Captures"));
         // The machine's first usable address, or "0.0.0.0" without one: always an IPv4 text.
         QHostAddress shown;
@@ -63,7 +65,7 @@ private slots:
         optionform_4k page;
         QSignalSpy start(&page, &optionform_4k::StartRTSPServerPreivew);
         QSignalSpy stop(&page, &optionform_4k::StopRTSPServerPreivew);
-        auto *toggle = page.findChild<QPushButton *>(QStringLiteral("rtspServerButton"));
+        auto *toggle = page.findChild<QPushButton *>(QStringLiteral("shareSwitch"));
 
         page.ChangeRTSPServerButtonState(false);
         QTest::mouseClick(toggle, Qt::LeftButton);
@@ -78,19 +80,16 @@ private slots:
         QCOMPARE(page.rtspServerPicture(), QStringLiteral("BMP/SliderOnOff/off_N.png"));
     }
 
-    void buttonsAnnounceCloseAndFolderChoice()
+    void browseButtonAsksForTheFolder()
     {
         optionform_4k page;
-        QSignalSpy closed(&page, &optionform_4k::OptionsFormClose);
         QSignalSpy folder(&page, &optionform_4k::DirectoryButtonClicked);
         page.OptionsFormShow(false, true);
         QTest::mouseClick(
-            page.findChild<QPushButton *>(QStringLiteral("directoryButton")), Qt::LeftButton);
+            page.findChild<QPushButton *>(QStringLiteral("browseButton")), Qt::LeftButton);
         QCOMPARE(folder.count(), 1);
-        QTest::mouseClick(
-            page.findChild<QPushButton *>(QStringLiteral("closeButton")), Qt::LeftButton);
-        QVERIFY(!page.isVisible());
-        QCOMPARE(closed.count(), 1);
+        // The designer's own button stays hidden under it.
+        QVERIFY(page.findChild<QPushButton *>(QStringLiteral("PlaybackButton"))->isHidden());
     }
 
     void cameraModeFollowsTheMassStorageSwitch()
@@ -103,18 +102,77 @@ private slots:
         QVERIFY(page.uvcDeviceIsCamera());
     }
 
-    void childPageIsCentredTopLevelPageKeepsItsPlace()
+    void pageCoversThePictureAreaWithTheBlockCentred_data()
     {
-        QWidget window;
-        optionform_4k child(&window);
-        child.resize(560, 300);
-        child.UpdateFormSize(1280, 775);
-        QCOMPARE(child.pos(), QPoint((1280 - 560) / 2, 55 + (720 - 300) / 2));
+        QTest::addColumn<QSize>("window");
+        QTest::addColumn<QRect>("page");
+        QTest::addColumn<QRect>("scrollArea");
+        // The block of controls is 781 x 454. With room it is centred both ways (the scroll
+        // area then runs to the page's right edge), without it sits at the top.
+        QTest::newRow("room") << QSize(1280, 775) << QRect(0, 55, 1280, 720)
+                              << QRect(250, 133, 1280, 454);
+        QTest::newRow("odd sizes")
+            << QSize(1023, 630) << QRect(0, 55, 1023, 575) << QRect(121, 60, 1023, 454);
+        QTest::newRow("too low") << QSize(1022, 500) << QRect(0, 55, 1022, 445)
+                                 << QRect(121, 0, 781, 454);
+        QTest::newRow("just fits")
+            << QSize(900, 509) << QRect(0, 55, 900, 454) << QRect(60, 0, 781, 454);
+    }
 
-        optionform_4k top;
-        top.move(40, 30);
-        top.UpdateFormSize(1280, 775);
-        QCOMPARE(top.pos(), QPoint(40, 30));
+    void pageCoversThePictureAreaWithTheBlockCentred()
+    {
+        QFETCH(QSize, window);
+        QFETCH(QRect, page);
+        QFETCH(QRect, scrollArea);
+        QWidget main;
+        optionform_4k options(&main);
+        QCOMPARE(options.contentBox()->size(), QSize(781, 454));
+        options.UpdateFormSize(window.width(), window.height());
+        QCOMPARE(options.geometry(), page);
+        QCOMPARE(options.scrollArea()->geometry(), scrollArea);
+        QCOMPARE(options.scrollArea()->widget(), options.contentBox());
+    }
+
+    // Nothing of what lies below (the live picture) shows through the page: drawn over a red
+    // window, every pixel of the page is black, white or one of its own colours, none red.
+    void pageIsOpaqueAndItsTextsReadable()
+    {
+        QWidget main;
+        main.resize(1022, 630);
+        main.setAutoFillBackground(true);
+        QPalette red = main.palette();
+        red.setColor(QPalette::Window, Qt::red);
+        main.setPalette(red);
+        optionform_4k options(&main);
+        options.UpdateStoragePath(QStringLiteral("/home/user/Documents/Kestrix 4K"));
+        main.show();
+        options.UpdateFormSize(main.width(), main.height());
+        options.OptionsFormShow(false, true);
+        QVERIFY(options.autoFillBackground());
+
+        const QImage shot = main.grab(options.geometry()).toImage();
+        int redPixels = 0;
+        int lightPixels = 0;
+        for (int y = 0; y < shot.height(); ++y) {
+            for (int x = 0; x < shot.width(); ++x) {
+                const QColor c = shot.pixelColor(x, y);
+                if (c.red() > 200 && c.green() < 60 && c.blue() < 60)
+                    ++redPixels;
+                if (c.lightness() > 160)
+                    ++lightPixels;
+            }
+        }
+        QCOMPARE(redPixels, 0);
+        // White captions on black: some light pixels, far fewer than dark ones.
+        QVERIFY(lightPixels > 500);
+        QVERIFY(lightPixels < shot.width() * shot.height() / 5);
+
+        for (const char *caption : { "FileDirectory_label", "Lang_label", "Setting_label",
+                 "AudioSource_label", "ShareImage_label", "IPAddress_label" })
+            QVERIFY2(!options.findChild<QLabel *>(QString::fromLatin1(caption))->text().isEmpty(),
+                caption);
+        QCOMPARE(options.findChild<QLabel *>(QStringLiteral("PlaybackFile"))->text(),
+            QStringLiteral("/home/user/Documents/Kestrix 4K"));
     }
 
     void firstServerListChoosesByPositionAndSearchesAgain()
