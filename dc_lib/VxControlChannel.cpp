@@ -1,8 +1,13 @@
 #include "VxControlChannel.h"
 
+#include "platform/CameraControlSources.h"
 #include "platform/Log.h"
 #include "platform/UvcExtensionUnit.h"
 #include "platform/V4l2Controls.h"
+
+extern "C" {
+#include <libavformat/avformat.h>
+}
 
 #include <cstdlib>
 #include <map>
@@ -68,6 +73,22 @@ std::shared_ptr<VxControlChannel> VxControlChannel::open(const std::string &devi
     }
     return std::make_shared<VxControlChannel>(
         std::move(extensionUnit), std::move(controls), canonicalPath(devicePath));
+}
+
+std::shared_ptr<VxControlChannel> VxControlChannel::openFromInstalledSource(
+    const AVFormatContext *input)
+{
+    std::shared_ptr<kx::platform::ICameraControlSource> source
+        = kx::platform::CameraControlSources::source();
+    if (!source || !input)
+        return nullptr;
+    const std::string format = input->iformat && input->iformat->name ? input->iformat->name : "";
+    const std::string url = input->url ? input->url : "";
+    std::unique_ptr<IUvcExtensionUnit> extensionUnit;
+    std::unique_ptr<IV4l2Controls> controls;
+    if (!source->open(format, url, extensionUnit, controls))
+        return nullptr;
+    return std::make_shared<VxControlChannel>(std::move(extensionUnit), std::move(controls), url);
 }
 
 bool VxControlChannel::hasExtensionUnit() const

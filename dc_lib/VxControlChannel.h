@@ -8,6 +8,8 @@
 #include <mutex>
 #include <string>
 
+struct AVFormatContext;
+
 // The control transports of one opened camera: its vendor extension unit and its standard
 // V4L2 controls. Either may be absent (never obtained, or released with the stream).
 //
@@ -30,6 +32,10 @@ public:
     // The channel of a /dev/videoN through the Linux transports; the parts that cannot be
     // opened stay absent.
     static std::shared_ptr<VxControlChannel> open(const std::string &devicePath);
+    // The channel of an input that is not a device node, from the process's installed control
+    // source (kx::platform::CameraControlSources); null when there is none or it knows nothing
+    // of the input.
+    static std::shared_ptr<VxControlChannel> openFromInstalledSource(const AVFormatContext *input);
 
     bool hasExtensionUnit() const;
     bool hasControls() const;

@@ -149,15 +149,21 @@ int VxIUSBControl::initialize(AVFormatContext *input, int model)
 {
     model_ = model;
     const std::string device = videoDeviceOf(input);
+    std::shared_ptr<VxControlChannel> opened;
     if (device.empty()) {
-        qCDebug(kxCamrion, "DShow filter is NULL");
-        qCDebug(kxCamrion, "xxDShow filter is NULL!!");
-        return DC_CONTROL_NO_DEVICE;
+        // Not a device node: controls only where an installed source provides them (a
+        // simulated camera behind a virtual one).
+        opened = VxControlChannel::openFromInstalledSource(input);
+        if (!opened) {
+            qCDebug(kxCamrion, "DShow filter is NULL");
+            qCDebug(kxCamrion, "xxDShow filter is NULL!!");
+            return DC_CONTROL_NO_DEVICE;
+        }
+    } else {
+        opened = opener_ ? opener_(device) : VxControlChannel::open(device);
+        if (!opened)
+            opened = std::make_shared<VxControlChannel>(nullptr, nullptr, device);
     }
-    std::shared_ptr<VxControlChannel> opened
-        = opener_ ? opener_(device) : VxControlChannel::open(device);
-    if (!opened)
-        opened = std::make_shared<VxControlChannel>(nullptr, nullptr, device);
     {
         std::lock_guard<std::mutex> lock(stateMutex_);
         channel_ = opened;

@@ -1,50 +1,93 @@
 #pragma once
 
-#include "settings/FormPlacement.h"
+#include "DC_Types.h"
 
 #include <QString>
+#include <QStringList>
 #include <functional>
+#include <list>
 
 class DC_Recv;
-class QPushButton;
-class QVBoxLayout;
+class QComboBox;
 class QWidget;
+class baseCameraSettingForm;
 
-// What every per-model camera settings form has around its own controls: the title above them and
-// the close button below, the place on the main window's picture area, the close that runs once
-// even when the close announcement is answered with another close request, and the camera stream
-// a USB model's form works on. A form owns one as a member and builds its controls into it.
+// What the settings forms of the USB camera models have in common around their
+// baseCameraSettingForm panel. A form owns one as a member, constructed with the form itself.
+//
+// - The window: the form becomes a frameless, translucent top-level window of panel size holding
+//   a named frame (a black layer at alpha 150) with the panel in it. It starts hidden.
+// - Placement: centred on the main window's whole geometry, following it as it reports moves
+//   and resizes (followWindow).
+// - The camera: the stream engine of the running preview, borrowed from the main window, which
+//   hands in null just before it deletes the engine. No camera call is made while it is null.
+// - The initialising flag: set while the form reads the camera and refills its lists, so the
+//   form's change handlers ignore what the refill itself causes.
+// - The close: hides the form and announces it once, even when the announcement is answered
+//   with another close request.
+// - Pauses between camera commands, through an injectable wait (tests record them instead).
+// - The output-size list and the stored output-size choice ("Resolution").
 class ModelFormFrame
 {
 public:
-    // Lays out form as title and close button; the form's controls go between them.
-    explicit ModelFormFrame(QWidget *form);
+    using Wait = std::function<void(int milliseconds)>;
 
-    QPushButton *closeButton() const { return m_closeButton; }
+    // form becomes the window named formName; frameName names the frame around the panel.
+    ModelFormFrame(QWidget *form, const QString &formName, const QString &frameName);
 
-    // Adds a control above the close button; the close button stays last in the tab order.
-    void addContent(QWidget *widget);
-    // Fills the free height above the close button.
-    void addStretch();
+    baseCameraSettingForm *panel() const { return m_panel; }
 
-    // Centres the form on the window's picture area and shows it on top.
-    void show();
-    // Hides the form and runs announceClose, unless a close is already running (the controller
-    // answers the announcement with a close request).
-    void close(const std::function<void()> &announceClose);
-    // The main window moved or changed size (width and height -1 when it only moved).
-    void followWindow(int x, int y, int width, int height);
-
-    // The stream is the live view's; null arrives when the live view ends and the stream is
-    // deleted, so no stale one is ever kept.
     void setCamera(DC_Recv *camera) { m_camera = camera; }
     DC_Recv *camera() const { return m_camera; }
 
+    bool initialising() const { return m_initialising; }
+    void setInitialising(bool initialising) { m_initialising = initialising; }
+
+    // Shows the form on top.
+    void show();
+    // Hides the form and runs announceClose, unless a close is already running.
+    void close(const std::function<void()> &announceClose);
+    // The main window's geometry: the form is centred on it. A width or height of 0 or less
+    // keeps the last size reported (the window only moved).
+    void followWindow(int x, int y, int width, int height);
+
+    // Blocks for the pause the camera needs between two commands.
+    void wait(int milliseconds) const;
+    // Replaces the blocking wait (tests); an empty one restores it.
+    void setWait(Wait wait);
+
+    // The output-size texts of formats: H264 and MJPEG entries only, in their order, each
+    // "<codec>, <width>x<height>, <rate>fps" with the rate in six significant digits.
+    static QStringList outputSizeItems(const std::list<DC_VideoFormat> &formats);
+    // Fills the panel's output-size list with the texts of formats and selects the stored
+    // choice, then writes the stored choice back. Through the panel's filler (nothing emitted),
+    // or, with direct, item by item on the combo box (emits; the caller's flag guards).
+    void fillOutputSizes(const std::list<DC_VideoFormat> &formats, bool direct);
+    // Stores index as the output-size choice: the "Resolution" key and the settings record.
+    static void storeResolution(int index);
+
+    // One debug line for a camera command's result under name, only with "DebugMode" on:
+    // success, no camera object (-252) or a refused command (-3); other results write nothing.
+    static void logControlResult(int result, const QString &name);
+
+    // The handler rule of the forms that log their results (FX200, NV900 over USB): nothing
+    // while initialising, else command on the camera, or nothing without one (both give
+    // kNotSent); the result is logged under name and returned.
+    static constexpr int kNotSent = -246;
+    int loggedCommand(const QString &name, const std::function<int(DC_Recv &)> &command);
+    // Their reads into a list: with a camera, read it and select position value + offset in
+    // combo when the read succeeded (a failed read keeps the current choice); the result is
+    // logged under name, noCameraResult without a camera.
+    void loggedRead(QComboBox *combo, int offset, const QString &name, int noCameraResult,
+        const std::function<int(DC_Recv &, int *)> &read);
+
 private:
     QWidget *m_form = nullptr;
-    QVBoxLayout *m_layout = nullptr;
-    QPushButton *m_closeButton = nullptr;
-    FormPlacement m_placement;
+    baseCameraSettingForm *m_panel = nullptr;
     DC_Recv *m_camera = nullptr;
+    bool m_initialising = false;
     bool m_closing = false;
+    int m_lastWidth = 0;
+    int m_lastHeight = 0;
+    Wait m_wait;
 };

@@ -7,12 +7,12 @@
 #include <QPushButton>
 #include <QSignalBlocker>
 #include <QSlider>
+#include <QVBoxLayout>
 #include <algorithm>
 #include <cstring>
 
 NV900EthernetSettingForm::NV900EthernetSettingForm(QWidget *parent)
     : QWidget(parent)
-    , m_frame(this)
 {
     setObjectName(QStringLiteral("NV900EthernetSettingForm"));
     resize(320, 220);
@@ -23,16 +23,19 @@ NV900EthernetSettingForm::NV900EthernetSettingForm(QWidget *parent)
     m_autoTuneButton->setObjectName(QStringLiteral("autoTuneButton"));
     m_statusLabel = new QLabel(this);
     m_statusLabel->setObjectName(QStringLiteral("statusLabel"));
-    m_frame.addContent(brightnessLabel);
-    m_frame.addContent(m_brightnessSlider);
-    m_frame.addContent(m_autoTuneButton);
-    m_frame.addContent(m_statusLabel);
+    auto *title = new QLabel(tr("Camera Settings"), this);
+    auto *closeButton = new QPushButton(tr("Close"), this);
+    closeButton->setObjectName(QStringLiteral("closeButton"));
+    auto *layout = new QVBoxLayout(this);
+    for (QWidget *widget : std::initializer_list<QWidget *> { title, brightnessLabel,
+             m_brightnessSlider, m_autoTuneButton, m_statusLabel, closeButton })
+        layout->addWidget(widget);
 
     connect(m_brightnessSlider, &QSlider::sliderReleased, this,
         &NV900EthernetSettingForm::brightnessReleased);
     connect(m_autoTuneButton, &QPushButton::clicked, this, [this] { setAutoTuneTrigger(); });
-    connect(m_frame.closeButton(), &QPushButton::clicked, this,
-        &NV900EthernetSettingForm::nv900SettingFormClose);
+    connect(
+        closeButton, &QPushButton::clicked, this, &NV900EthernetSettingForm::nv900SettingFormClose);
     hide();
 }
 
@@ -127,17 +130,26 @@ void NV900EthernetSettingForm::nv900SettingFormShow(char *login, int model)
     if (login && !m_channel)
         setEthernetCommend(login);
     readBrightness();
-    m_frame.show();
+    m_placement.centreInWindow(this);
+    show();
+    raise();
 }
 
 void NV900EthernetSettingForm::nv900SettingFormClose()
 {
-    m_frame.close([this] { emit closeNV900SettingForm(); });
+    // The main window answers the announcement with a close request: announce once.
+    if (m_closing)
+        return;
+    m_closing = true;
+    hide();
+    emit closeNV900SettingForm();
+    m_closing = false;
 }
 
 void NV900EthernetSettingForm::slot_UpdateFormSizeGloab(int x, int y, int width, int height)
 {
-    m_frame.followWindow(x, y, width, height);
+    m_placement.update(x, y, width, height);
+    m_placement.centreInWindow(this);
 }
 
 void NV900EthernetSettingForm::brightnessReleased()

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "settings/ModelFormFrame.h"
+#include "settings/FormPlacement.h"
 #include "settings/NV900DeviceInfo_t.h"
 
 #include <QWidget>
@@ -62,7 +62,8 @@ private:
     QLabel *m_statusLabel = nullptr;
     QSlider *m_brightnessSlider = nullptr;
     QPushButton *m_autoTuneButton = nullptr;
-    ModelFormFrame m_frame;
+    FormPlacement m_placement;
+    bool m_closing = false;
     std::unique_ptr<NV900_EthernetCommend> m_channel;
     int m_model = 0;
     int m_timeoutMs = 3000;

@@ -8,8 +8,9 @@
 
 class DC_Recv;
 
-// The settings panel of the network camera attached by USB (models 16 and 18), made on first use
-// under the annotation window.
+// The settings window of the NV900 camera on USB (models 16 and 18), filled from the camera on
+// each show: every row of the panel, with the two HDMI rotations and four image modes (model 18
+// has no "Microscope"). With "DebugMode" on, every camera command's result is logged.
 class NV900SettingForm : public QWidget
 {
     Q_OBJECT
@@ -19,12 +20,21 @@ public:
 
     DC_Recv *cameraControl() const { return m_frame.camera(); }
     int deviceModel() const { return m_model; }
+    baseCameraSettingForm *panel() const { return m_frame.panel(); }
+    void setWait(ModelFormFrame::Wait wait) { m_frame.setWait(std::move(wait)); }
 
 public slots:
     void nv900SettingFormShow(int model);
     void nv900SettingFormClose();
     void setCameraControl(DC_Recv *camera);
     void slot_UpdateFormSizeGloab(int x, int y, int width, int height);
+    int autoWhiteBalanceMouseUp();
+    int factoryResetMouseUp();
+    void resolutionComboBoxOnChange(int index);
+    int rotateComboBoxOnChange(int index);
+    int imageStateComboBoxOnChange(int index);
+    int imageModeComboBoxOnChange(int index);
+    int autoExposureComboBoxOnChange(int index);
 
 signals:
     void closeNV900SettingForm();
@@ -32,6 +42,8 @@ signals:
     void getResolutionList(std::list<DC_VideoFormat> &formats);
 
 private:
+    void initialise();
+
     ModelFormFrame m_frame;
     int m_model = 0;
 };

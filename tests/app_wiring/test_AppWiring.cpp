@@ -3,8 +3,10 @@
 // in the fixed order, the placement of the forms on the main window, and closing the program in
 // the middle of a recording.
 
+#include "annotation/PaintForm.h"
 #include "app/MainForm.h"
 #include "app/MainFormTestDoubles.h"
+#include "fixtures/SimulatedCameraControls.h"
 #include "fixtures/VirtualCameraFixture.h"
 #include "liveview/AboutForm.h"
 #include "liveview/BSForm.h"
@@ -15,18 +17,23 @@
 #include "liveview/MainWindowForms.h"
 #include "liveview/PreviewForm.h"
 #include "liveview/RSForm.h"
+#include "liveview/RTBForm.h"
 #include "liveview/RecordChain.h"
 #include "liveview/RecordForm.h"
 #include "liveview/ResizeForm.h"
 #include "liveview/StatusForm.h"
+#include "liveview/TBButton.h"
 #include "liveview/TimeLapseForm.h"
 #include "settings/ConfigForm.h"
 #include "settings/RTSPIPForm.h"
 #include "settings/RTSPIPVer2Form.h"
 #include "settings/SettingForm.h"
+#include "settings/TR520SettingForm.h"
+#include "settings/baseCameraSettingForm.h"
 #include "settings/optionform_4k.h"
 
 #include <QApplication>
+#include <QComboBox>
 #include <QElapsedTimer>
 #include <QFileInfo>
 #include <QProcess>
@@ -499,6 +506,46 @@ private slots:
         QVERIFY(probe.waitForFinished(10000));
         QCOMPARE(probe.exitCode(), 0);
         QCOMPARE(QString::fromUtf8(probe.readAllStandardOutput()).trimmed(), QString("video"));
+    }
+
+    // The settings button over a running TR520: its form opens over the picture, a choice
+    // reaches the camera, and closing the form returns the button to normal.
+    void theSettingsButtonOpensTheCameraFormOverThePicture()
+    {
+        kx::test::SimulatedCameraControls controls;
+        VirtualCameraFixture devices(
+            { VirtualCameraFixture::lavfiCamera("Virtual TR520", 0x1d4d, 0x600b, "virtual-1",
+                { VirtualCameraFixture::format(1280, 720, VideoCoding::Mjpeg, 30) }) });
+        g_RegIniInfo.Resolution = 0;
+        MainWindowForms forms(doubledServices(11, QStringLiteral("virtual-1"), nullptr));
+        PreviewForm &window = forms.previewForm();
+        window.show();
+        if (!window.isPreviewRunning())
+            forms.mainForm().PreviewButtonPress();
+        QVERIFY(waitUntil([&] { return window.isPreviewRunning(); }, 10000));
+        QCOMPARE(controls.opened(), 1);
+        controls.extensionUnit().setAnswer(22, 3); // pan mode off
+
+        RTBForm *bar = window.rtbForm();
+        bar->ShowCameraSetting();
+        auto *form = window.paintForm()->findChild<TR520SettingForm *>();
+        QVERIFY(form);
+        QVERIFY(form->isVisible());
+        QVERIFY(form->cameraControl());
+        QCOMPARE(bar->button(RTBForm::CameraSetting)->state(), 1);
+        const QRect main = window.geometry();
+        QCOMPARE(form->geometry(),
+            QRect(main.x() + (main.width() - 450) / 2, main.y() + (main.height() - 380) / 2, 450,
+                380));
+
+        controls.extensionUnit().clear();
+        form->panel()->rotateComboBox()->setCurrentIndex(3); // "Mirror"
+        const std::vector<kx::test::FakeUvcExtensionUnit::Sent> expected = { { 13, 231, 0x1103 } };
+        QVERIFY(controls.extensionUnit().writes() == expected);
+
+        form->CloseTR520SettingForm();
+        QVERIFY(!form->isVisible());
+        QCOMPARE(bar->button(RTBForm::CameraSetting)->state(), 0);
     }
 
 private:

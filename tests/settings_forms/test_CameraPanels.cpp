@@ -112,13 +112,18 @@ private slots:
     void panelsShowAndAnnounceTheirClose_data()
     {
         QTest::addColumn<QString>("panel");
-        for (const char *name : { "TR520", "FX200", "TR410", "NV900", "RV500", "Setting" })
-            QTest::newRow(name) << QString::fromLatin1(name);
+        QTest::addColumn<bool>("hasCloseButton");
+        // The model forms are closed by the main window's settings button.
+        for (const char *name : { "TR520", "FX200", "TR410", "NV900" })
+            QTest::newRow(name) << QString::fromLatin1(name) << false;
+        for (const char *name : { "RV500", "Setting" })
+            QTest::newRow(name) << QString::fromLatin1(name) << true;
     }
 
     void panelsShowAndAnnounceTheirClose()
     {
         QFETCH(QString, panel);
+        QFETCH(bool, hasCloseButton);
         Panel p = panelNamed(panel);
         QVERIFY(!p.form->isVisible()); // made hidden
         QSignalSpy closed(p.form.get(), p.closeSignal);
@@ -130,6 +135,10 @@ private slots:
         QVERIFY(!p.form->isVisible());
         QCOMPARE(closed.count(), 1);
 
+        if (!hasCloseButton) {
+            QVERIFY(!p.form->findChild<QPushButton *>(QStringLiteral("closeButton")));
+            return;
+        }
         // The close button does the same.
         p.show();
         QTest::mouseClick(
@@ -138,7 +147,12 @@ private slots:
         QCOMPARE(closed.count(), 2);
     }
 
-    void closeAnsweredWithCloseDoesNotLoop_data() { panelsShowAndAnnounceTheirClose_data(); }
+    void closeAnsweredWithCloseDoesNotLoop_data()
+    {
+        QTest::addColumn<QString>("panel");
+        for (const char *name : { "TR520", "FX200", "TR410", "NV900", "RV500", "Setting" })
+            QTest::newRow(name) << QString::fromLatin1(name);
+    }
 
     void closeAnsweredWithCloseDoesNotLoop()
     {
