@@ -7,7 +7,6 @@
 
 #include <QChar>
 #include <QComboBox>
-#include <QPushButton>
 
 namespace {
 
@@ -16,7 +15,6 @@ constexpr int kAutoExposureOffRow = 42;
 constexpr int kPanModeOn = 1;
 constexpr int kNoCamera = -254;
 constexpr int kNoCameraObject = -252;
-constexpr int kFirmwareTextSize = 21;
 
 } // namespace
 
@@ -95,36 +93,15 @@ void FX200SettingForm::initialise()
     m_frame.loggedRead(panel->photoTextComboBox(), 0, QStringLiteral("phototext_comboBox"),
         kNoCamera, [](DC_Recv &camera, int *value) { return camera.getPhotoText(value); });
 
-    if (DC_Recv *camera = m_frame.camera()) {
-        int panMode = 0;
-        const int result = camera->getPanMode(&panMode);
-        // The camera does not rotate while it pans.
-        if (result == 0)
-            panel->setRotateEnabled(panMode != kPanModeOn);
-        ModelFormFrame::logControlResult(result, QStringLiteral("GetPenMode"));
-    } else {
-        ModelFormFrame::logControlResult(kNoCameraObject, QStringLiteral("GetPenMode"));
-    }
-
-    if (DC_Recv *camera = m_frame.camera()) {
-        char version[kFirmwareTextSize + 1] = {};
-        int length = 0;
-        const int result = camera->getFWVersion(version, &length);
-        panel->setFWVersionText(QString::fromLatin1(version));
-        ModelFormFrame::logControlResult(result, QStringLiteral("GetFWVersion"));
-    } else {
-        ModelFormFrame::logControlResult(ModelFormFrame::kNotSent, QStringLiteral("GetFWVersion"));
-    }
+    m_frame.loggedPanModeRead(kPanModeOn, QStringLiteral("GetPenMode"));
+    ModelFormFrame::logControlResult(m_frame.showFirmwareVersion(), QStringLiteral("GetFWVersion"));
 
     panel->setImageModeList({ tr("Normal") }, 0, false);
 }
 
 int FX200SettingForm::autoWhiteBalanceMouseUp()
 {
-    DC_Recv *camera = m_frame.camera();
-    const int result = camera ? camera->setAutoWhitebalanceTrigger() : kNoCameraObject;
-    ModelFormFrame::logControlResult(result, m_frame.panel()->awbButton()->objectName());
-    return result;
+    return m_frame.loggedAutoWhiteBalance();
 }
 
 int FX200SettingForm::factoryResetMouseUp()

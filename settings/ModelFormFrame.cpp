@@ -1,5 +1,6 @@
 #include "settings/ModelFormFrame.h"
 
+#include "DC_Recv.h"
 #include "app/RegIniInfo.h"
 #include "app/SettingsStore.h"
 #include "platform/Log.h"
@@ -8,6 +9,7 @@
 #include <QComboBox>
 #include <QFrame>
 #include <QIcon>
+#include <QPushButton>
 #include <QThread>
 #include <QVBoxLayout>
 #include <QVariant>
@@ -16,6 +18,9 @@
 namespace {
 
 constexpr int kCodecH264 = 1;
+constexpr int kNoCameraObject = -252;
+// The library's longest version text and its terminator.
+constexpr int kFirmwareTextSize = 21;
 constexpr int kCodecMjpeg = 4;
 
 void blockingWait(int milliseconds)
@@ -172,4 +177,36 @@ void ModelFormFrame::loggedRead(QComboBox *combo, int offset, const QString &nam
     if (result == 0)
         combo->setCurrentIndex(value + offset);
     logControlResult(result, name);
+}
+
+void ModelFormFrame::loggedPanModeRead(int panningValue, const QString &name)
+{
+    if (!m_camera) {
+        logControlResult(kNoCameraObject, name);
+        return;
+    }
+    int panMode = -1;
+    const int result = m_camera->getPanMode(&panMode);
+    // The camera does not rotate while it pans.
+    if (result == 0)
+        m_panel->setRotateEnabled(panMode != panningValue);
+    logControlResult(result, name);
+}
+
+int ModelFormFrame::loggedAutoWhiteBalance()
+{
+    const int result = m_camera ? m_camera->setAutoWhitebalanceTrigger() : kNoCameraObject;
+    logControlResult(result, m_panel->awbButton()->objectName());
+    return result;
+}
+
+int ModelFormFrame::showFirmwareVersion()
+{
+    if (!m_camera)
+        return kNotSent;
+    char version[kFirmwareTextSize + 1] = {};
+    int length = 0;
+    const int result = m_camera->getFWVersion(version, &length);
+    m_panel->setFWVersionText(QString::fromLatin1(version));
+    return result;
 }

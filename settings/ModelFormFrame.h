@@ -80,6 +80,15 @@ public:
     // logged under name, noCameraResult without a camera.
     void loggedRead(QComboBox *combo, int offset, const QString &name, int noCameraResult,
         const std::function<int(DC_Recv &, int *)> &read);
+    // Reads the pan mode and greys the rotate row while the camera pans (reads panningValue);
+    // a failed read leaves the row as it is. Logged under name (-252 without a camera).
+    void loggedPanModeRead(int panningValue, const QString &name);
+    // One-shot auto white balance, logged under the button's name; -252 without a camera.
+    int loggedAutoWhiteBalance();
+
+    // Reads the camera's firmware version into the panel's firmware line; the library's result,
+    // kNotSent without a camera (the line then keeps its text).
+    int showFirmwareVersion();
 
 private:
     QWidget *m_form = nullptr;

@@ -5,7 +5,6 @@
 
 #include <QChar>
 #include <QComboBox>
-#include <QPushButton>
 #include <limits>
 
 namespace {
@@ -18,7 +17,6 @@ constexpr int kImageModeFirstRow = 66;
 constexpr int kPanModeOn = 2;
 constexpr int kNoCamera = -254;
 constexpr int kNoCameraObject = -252;
-constexpr int kFirmwareTextSize = 21;
 
 } // namespace
 
@@ -105,27 +103,9 @@ void NV900SettingForm::initialise()
     m_frame.loggedRead(panel->photoTextComboBox(), 0, QStringLiteral("phototext_comboBox"),
         kNoCamera, [](DC_Recv &camera, int *value) { return camera.getPhotoText(value); });
 
-    if (DC_Recv *camera = m_frame.camera()) {
-        int panMode = -1;
-        const int result = camera->getPanMode(&panMode);
-        // The camera does not rotate while it pans.
-        if (result == 0)
-            panel->setRotateEnabled(panMode != kPanModeOn);
-        ModelFormFrame::logControlResult(result, QStringLiteral("getPanMode"));
-    } else {
-        ModelFormFrame::logControlResult(kNoCameraObject, QStringLiteral("getPanMode"));
-    }
-
-    if (DC_Recv *camera = m_frame.camera()) {
-        char version[kFirmwareTextSize + 1] = {};
-        int length = 0;
-        const int result = camera->getFWVersion(version, &length);
-        panel->setFWVersionText(QString::fromLatin1(version));
-        ModelFormFrame::logControlResult(result, QStringLiteral("updateFWVersionValue"));
-    } else {
-        ModelFormFrame::logControlResult(
-            ModelFormFrame::kNotSent, QStringLiteral("updateFWVersionValue"));
-    }
+    m_frame.loggedPanModeRead(kPanModeOn, QStringLiteral("getPanMode"));
+    ModelFormFrame::logControlResult(
+        m_frame.showFirmwareVersion(), QStringLiteral("updateFWVersionValue"));
 
     panel->setImageModeList({ tr("Normal"), tr("Film"), tr("Slide"), tr("Microscope") }, 0, true);
     // The camera counts its image modes from 1.
@@ -135,10 +115,7 @@ void NV900SettingForm::initialise()
 
 int NV900SettingForm::autoWhiteBalanceMouseUp()
 {
-    DC_Recv *camera = m_frame.camera();
-    const int result = camera ? camera->setAutoWhitebalanceTrigger() : kNoCameraObject;
-    ModelFormFrame::logControlResult(result, m_frame.panel()->awbButton()->objectName());
-    return result;
+    return m_frame.loggedAutoWhiteBalance();
 }
 
 int NV900SettingForm::factoryResetMouseUp()

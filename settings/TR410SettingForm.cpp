@@ -10,7 +10,6 @@ namespace {
 constexpr int kAutoExposureOnRow = 41;
 constexpr int kAutoExposureOffRow = 42;
 constexpr int kFocusMaximum = 900;
-constexpr int kFirmwareTextSize = 21;
 
 // The camera's rotation command for each position of the rotate list (0°, 180°, flip, mirror).
 int rotationSetting(int position)
@@ -93,12 +92,7 @@ void TR410SettingForm::initialise()
 
     UpdateComboBoxValue();
 
-    if (DC_Recv *camera = m_frame.camera()) {
-        char version[kFirmwareTextSize + 1] = {};
-        int length = 0;
-        camera->getFWVersion(version, &length);
-        m_frame.panel()->setFWVersionText(QString::fromLatin1(version));
-    }
+    m_frame.showFirmwareVersion();
 }
 
 void TR410SettingForm::UpdateResolutionComboBoxList()

@@ -17,7 +17,6 @@ constexpr int kAutoExposureOnRow = 41;
 constexpr int kAutoExposureOffRow = 42;
 constexpr int kImageModeFirstRow = 66;
 constexpr int kNoCameraObject = -252;
-constexpr int kFirmwareTextSize = 21;
 
 // The camera's rotation command for each position of the rotate list: the two HDMI
 // orientations sit between the others in the camera's own order.
@@ -141,12 +140,7 @@ void TR520SettingForm::initialise()
 
     UpdateComboBoxValue();
 
-    if (DC_Recv *camera = m_frame.camera()) {
-        char version[kFirmwareTextSize + 1] = {};
-        int length = 0;
-        camera->getFWVersion(version, &length);
-        m_frame.panel()->setFWVersionText(QString::fromLatin1(version));
-    }
+    m_frame.showFirmwareVersion();
 }
 
 void TR520SettingForm::readRotate()

@@ -232,6 +232,23 @@ QStringList connectedOrder(const QStringList &names, const DeliveryOrder &order)
     return receivers;
 }
 
+// A TR520 on USB whose pictures come from a test pattern.
+VirtualCameraFixture virtualTR520()
+{
+    return VirtualCameraFixture({ VirtualCameraFixture::lavfiCamera("Virtual TR520", 0x1d4d, 0x600b,
+        "virtual-1", { VirtualCameraFixture::format(1280, 720, VideoCoding::Mjpeg, 30) }) });
+}
+
+// Shows the main window and starts its preview unless it started by itself.
+bool startPreview(MainWindowForms &forms)
+{
+    PreviewForm &window = forms.previewForm();
+    window.show();
+    if (!window.isPreviewRunning())
+        forms.mainForm().PreviewButtonPress();
+    return waitUntil([&] { return window.isPreviewRunning(); }, 10000);
+}
+
 QString listFailed(const ConnectionList &list)
 {
     return list.failed().join(QStringLiteral("\n"));
@@ -460,16 +477,11 @@ private slots:
     // every close handler runs, and the event loop ends with exit code 0.
     void closingDuringARecordingFinishesItAndExitsZero()
     {
-        VirtualCameraFixture devices(
-            { VirtualCameraFixture::lavfiCamera("Virtual TR520", 0x1d4d, 0x600b, "virtual-1",
-                { VirtualCameraFixture::format(1280, 720, VideoCoding::Mjpeg, 30) }) });
+        VirtualCameraFixture devices = virtualTR520();
         g_RegIniInfo.Resolution = 0;
         MainWindowForms forms(doubledServices(11, QStringLiteral("virtual-1"), nullptr));
         PreviewForm &window = forms.previewForm();
-        window.show();
-        if (!window.isPreviewRunning())
-            forms.mainForm().PreviewButtonPress();
-        QVERIFY(waitUntil([&] { return window.isPreviewRunning(); }, 10000));
+        QVERIFY(startPreview(forms));
 
         emit window.recordForm()->StartRecord(); // the record window's start button
         QVERIFY(waitUntil([&] { return window.recordChain()->isRecording(); }, 10000));
@@ -513,16 +525,11 @@ private slots:
     void theSettingsButtonOpensTheCameraFormOverThePicture()
     {
         kx::test::SimulatedCameraControls controls;
-        VirtualCameraFixture devices(
-            { VirtualCameraFixture::lavfiCamera("Virtual TR520", 0x1d4d, 0x600b, "virtual-1",
-                { VirtualCameraFixture::format(1280, 720, VideoCoding::Mjpeg, 30) }) });
+        VirtualCameraFixture devices = virtualTR520();
         g_RegIniInfo.Resolution = 0;
         MainWindowForms forms(doubledServices(11, QStringLiteral("virtual-1"), nullptr));
         PreviewForm &window = forms.previewForm();
-        window.show();
-        if (!window.isPreviewRunning())
-            forms.mainForm().PreviewButtonPress();
-        QVERIFY(waitUntil([&] { return window.isPreviewRunning(); }, 10000));
+        QVERIFY(startPreview(forms));
         QCOMPARE(controls.opened(), 1);
         controls.extensionUnit().setAnswer(22, 3); // pan mode off
 

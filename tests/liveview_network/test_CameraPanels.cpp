@@ -132,7 +132,7 @@ void CameraPanelsTest::panelSignalsReachTheWindow()
     QVERIFY(made);
     window.log->take();
 
-    // The panel's own close button: the window relays it to the controller and the right bar.
+    // The panel's close: the window relays it to the controller and the right bar.
     QVERIFY(QMetaObject::invokeMethod(made, closeSlot.constData()));
     QVERIFY(!made->isVisible());
     QCOMPARE(window.only({ "CloseSettingForm" }), QStringList { "CloseSettingForm()" });
