@@ -26,7 +26,9 @@ namespace kx::platform {
 //                  { "name": "Clip camera", ...,
 //                    "source": { "file": "clip.mjpeg", "loop": true, "paced": true } } ],
 //     "microphones": [ { "name": "Virtual microphone", "sampleRate": 48000, "channels": 1,
-//                        "source": { "lavfi": "sine=frequency=440:sample_rate=48000" } } ] }
+//                        "source": { "lavfi": "sine=frequency=440:sample_rate=48000,arealtime" } } ] }
+// A lavfi source makes its pictures or samples as fast as they are read; "realtime" and
+// "arealtime" at the end pace it like a device, so sound and picture keep time in a recording.
 // "coding" is "mjpeg", "h264" or "other"; "fps" a rate or the [fastest, slowest] pair; a
 // relative "file" is relative to the description file; "vendorId"/"productId" are optional
 // (without them the camera is not a USB camera).

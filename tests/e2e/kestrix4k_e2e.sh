@@ -332,7 +332,9 @@ open_page() {
     for attempt in 1 2; do
         locate_buttons
         click_at "${pos_x[$tab]}" "${pos_y[$tab]}"
-        wait_until 6 page_settled "$name" && break
+        # Screenshots are slow on a busy machine: none of the page still being switched.
+        sleep 0.5
+        wait_until 8 page_settled "$name" && break
     done
     page_settled "$name" || fail "p) the $name page is not drawn on its own background (the" \
         "live picture moves through it; see $work/page-$session-$name.png)"
@@ -476,6 +478,8 @@ recording_stopped() { [ "$(stops_logged)" -gt "$stops_before" ]; }
 record_and_stop() {
     open_record_window
     stops_before=$(stops_logged)
+    local pressed_at
+    pressed_at=$(now)
     start_recording "c)"
     log "c) recording into $(basename "$recording")"
     local first_recording=$recording
@@ -497,6 +501,13 @@ record_and_stop() {
     [ "$(file_size "$first_recording")" -eq "$stopped_size" ] \
         || fail "c) $first_recording still grows after the recording stopped"
     mp4_readable "$first_recording" || fail "c) ffprobe cannot read $first_recording"
+    # The file lasts no longer than the recording ran (sound and picture keep time).
+    local ran duration
+    ran=$(awk -v a="$(now)" -v b="$pressed_at" 'BEGIN { print a - b }')
+    duration=$(mp4_duration "$first_recording")
+    greater "$duration" "$ran" && fail "c) $first_recording lasts $duration s, but the recording" \
+        "ran only $ran s (streams: $(ffprobe -v error -show_entries stream=codec_type,duration \
+            -of csv=p=0 "$first_recording" | tr '\n' ' '))"
     no_warning "c)"
     log "c) stop: ffprobe reads $(basename "$first_recording")," \
         "$(mp4_duration "$first_recording") s"
