@@ -32,7 +32,7 @@ struct AudioCapability
 // What FFmpeg needs to open a device: an input format ("video4linux2", "alsa",
 // "lavfi", "mjpeg", ...) and the URL or graph text handed to it. The text may hold
 // the placeholders ${video_size} and ${framerate}, replaced when the device is opened.
-struct CaptureInputSpec
+struct CaptureInputDescription
 {
     std::string format;
     std::string url;
@@ -55,7 +55,7 @@ struct VideoCaptureDevice
     uint16_t productId = 0;
     std::string interfaceNumber; // USB interface, "00" for a camera's capture interface
     std::vector<VideoCapability> capabilities;
-    CaptureInputSpec input;
+    CaptureInputDescription input;
     // What the system knows of the device beyond the fields above (udev properties of the
     // node, or a virtual camera's description), for diagnostics only.
     std::map<std::string, std::string> properties;
@@ -65,7 +65,7 @@ struct AudioCaptureDevice
 {
     std::string friendlyName;
     std::vector<AudioCapability> capabilities;
-    CaptureInputSpec input;
+    CaptureInputDescription input;
 };
 
 } // namespace kx::platform

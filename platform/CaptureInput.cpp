@@ -53,13 +53,13 @@ bool isFrameRate(const std::string &text)
     return std::regex_match(text, rate);
 }
 
-std::string optionOr(const CaptureInputSpec &spec, const char *key, const std::string &requested,
-    const char *fallback)
+std::string optionOr(const CaptureInputDescription &description, const char *key,
+    const std::string &requested, const char *fallback)
 {
     if (!requested.empty())
         return requested;
-    const auto found = spec.options.find(key);
-    return found != spec.options.end() && !found->second.empty() ? found->second : fallback;
+    const auto found = description.options.find(key);
+    return found != description.options.end() && !found->second.empty() ? found->second : fallback;
 }
 
 void replaceAll(std::string &text, const std::string &from, const std::string &to)
@@ -95,13 +95,14 @@ void freeClipIo(AVIOContext **io)
     avio_context_free(io);
 }
 
-int openClip(AVFormatContext **ctx, const AVInputFormat *format, const CaptureInputSpec &spec,
-    const std::string &frameRate, std::map<std::string, std::string> own, AVDictionary **options)
+int openClip(AVFormatContext **ctx, const AVInputFormat *format,
+    const CaptureInputDescription &description, const std::string &frameRate,
+    std::map<std::string, std::string> own, AVDictionary **options)
 {
     AVRational rate { 0, 1 };
     if (av_parse_video_rate(&rate, frameRate.c_str()) < 0 || rate.num <= 0 || rate.den <= 0) {
         av_log(nullptr, AV_LOG_ERROR, "Invalid frame rate \"%s\" for %s\n", frameRate.c_str(),
-            spec.url.c_str());
+            description.url.c_str());
         avformat_free_context(*ctx);
         *ctx = nullptr;
         return AVERROR(EINVAL);
@@ -109,11 +110,11 @@ int openClip(AVFormatContext **ctx, const AVInputFormat *format, const CaptureIn
     PacedMjpegReader::Options readerOptions;
     readerOptions.frameInterval
         = std::chrono::nanoseconds(av_rescale(1000000000, rate.den, rate.num));
-    readerOptions.loop = spec.loop;
-    readerOptions.paced = spec.paced;
+    readerOptions.loop = description.loop;
+    readerOptions.paced = description.paced;
     std::string error;
     std::unique_ptr<PacedMjpegReader> reader
-        = PacedMjpegReader::open(spec.url, std::move(readerOptions), &error);
+        = PacedMjpegReader::open(description.url, std::move(readerOptions), &error);
     if (!reader) {
         av_log(nullptr, AV_LOG_ERROR, "Cannot use the clip: %s\n", error.c_str());
         avformat_free_context(*ctx);
@@ -141,7 +142,7 @@ int openClip(AVFormatContext **ctx, const AVInputFormat *format, const CaptureIn
     // The demuxer stamps the pictures at this rate.
     own["framerate"] = frameRate;
     AVDictionary *merged = mergeOptions(own, options ? *options : nullptr);
-    const int result = avformat_open_input(&input, spec.url.c_str(), format, &merged);
+    const int result = avformat_open_input(&input, description.url.c_str(), format, &merged);
     handBackOptions(options, merged);
     *ctx = input;
     if (result < 0) {
@@ -159,10 +160,10 @@ int openClip(AVFormatContext **ctx, const AVInputFormat *format, const CaptureIn
 } // namespace
 
 std::map<std::string, std::string> captureInputOptions(
-    const CaptureInputSpec &spec, const CaptureOpenRequest &request)
+    const CaptureInputDescription &description, const CaptureOpenRequest &request)
 {
-    std::map<std::string, std::string> options = spec.options;
-    if (spec.format == "video4linux2") {
+    std::map<std::string, std::string> options = description.options;
+    if (description.format == "video4linux2") {
         if (!request.videoSize.empty())
             options["video_size"] = request.videoSize;
         if (!request.frameRate.empty())
@@ -171,7 +172,7 @@ std::map<std::string, std::string> captureInputOptions(
             options["input_format"] = "mjpeg";
         else if (request.coding == VideoCoding::H264)
             options["input_format"] = "h264";
-    } else if (spec.format == "lavfi" || spec.loop || spec.paced) {
+    } else if (description.format == "lavfi" || description.loop || description.paced) {
         // Defaults for the graph's placeholders or the clip's rate, not demuxer options.
         options.erase("video_size");
         options.erase("framerate");
@@ -179,7 +180,7 @@ std::map<std::string, std::string> captureInputOptions(
     return options;
 }
 
-int openCaptureInput(AVFormatContext **ctx, const CaptureInputSpec &spec,
+int openCaptureInput(AVFormatContext **ctx, const CaptureInputDescription &description,
     const CaptureOpenRequest &request, AVDictionary **options)
 {
     if (!ctx)
@@ -191,27 +192,29 @@ int openCaptureInput(AVFormatContext **ctx, const CaptureInputSpec &spec,
         return error;
     };
 
-    const AVInputFormat *format = av_find_input_format(spec.format.c_str());
+    const AVInputFormat *format = av_find_input_format(description.format.c_str());
     if (!format) {
-        av_log(nullptr, AV_LOG_ERROR, "No input format \"%s\" for %s\n", spec.format.c_str(),
-            spec.url.c_str());
+        av_log(nullptr, AV_LOG_ERROR, "No input format \"%s\" for %s\n", description.format.c_str(),
+            description.url.c_str());
         return fail(AVERROR_DEMUXER_NOT_FOUND);
     }
     const std::string videoSize
-        = optionOr(spec, "video_size", request.videoSize, kDefaultVideoSize);
-    const std::string frameRate = optionOr(spec, "framerate", request.frameRate, kDefaultFrameRate);
+        = optionOr(description, "video_size", request.videoSize, kDefaultVideoSize);
+    const std::string frameRate
+        = optionOr(description, "framerate", request.frameRate, kDefaultFrameRate);
     if (!isVideoSize(videoSize) || !isFrameRate(frameRate)) {
         av_log(nullptr, AV_LOG_ERROR, "Invalid picture size \"%s\" or frame rate \"%s\"\n",
             videoSize.c_str(), frameRate.c_str());
         return fail(AVERROR(EINVAL));
     }
-    std::map<std::string, std::string> own = captureInputOptions(spec, request);
+    std::map<std::string, std::string> own = captureInputOptions(description, request);
 
-    if (spec.format != "video4linux2" && spec.format != "lavfi" && (spec.loop || spec.paced))
-        return openClip(ctx, format, spec, frameRate, std::move(own), options);
+    if (description.format != "video4linux2" && description.format != "lavfi"
+        && (description.loop || description.paced))
+        return openClip(ctx, format, description, frameRate, std::move(own), options);
 
-    std::string url = spec.url;
-    if (spec.format == "lavfi") {
+    std::string url = description.url;
+    if (description.format == "lavfi") {
         replaceAll(url, "${video_size}", videoSize);
         replaceAll(url, "${framerate}", frameRate);
         // A graph delivers raw pictures: a coding forced for a camera's compressed stream

@@ -14,7 +14,7 @@ extern "C" {
 #include <fstream>
 #include <string>
 
-using kx::platform::CaptureInputSpec;
+using kx::platform::CaptureInputDescription;
 using kx::platform::CaptureOpenRequest;
 using kx::platform::VideoCoding;
 using kx::test::VirtualCameraFixture;
@@ -28,14 +28,14 @@ struct InputCloser
     ~InputCloser() { kx::platform::closeCaptureInput(&input); }
 };
 
-CaptureInputSpec lavfiSpec()
+CaptureInputDescription lavfiDescription()
 {
     return VirtualCameraFixture::lavfiCamera("Virtual", 0x1d4d, 0x600b, "9-1",
         { VirtualCameraFixture::format(640, 480, VideoCoding::Mjpeg, 30) })
         .input;
 }
 
-CaptureInputSpec clipSpec(const std::string &path, bool loop, bool paced)
+CaptureInputDescription clipDescription(const std::string &path, bool loop, bool paced)
 {
     return VirtualCameraFixture::clipCamera("Clip", 0x1d4d, 0x6011, "9-2", path, loop, paced,
         { VirtualCameraFixture::format(160, 120, VideoCoding::Mjpeg, 25) })
@@ -69,7 +69,8 @@ TEST(CaptureInput, LavfiCameraDeliversRequestedSizeAtItsRate)
     closer.input = avformat_alloc_context();
     closer.input->video_codec_id = AV_CODEC_ID_MJPEG;
     CaptureOpenRequest request { "320x240", "25.000000", VideoCoding::Mjpeg };
-    ASSERT_EQ(kx::platform::openCaptureInput(&closer.input, lavfiSpec(), request, nullptr), 0);
+    ASSERT_EQ(
+        kx::platform::openCaptureInput(&closer.input, lavfiDescription(), request, nullptr), 0);
     ASSERT_EQ(closer.input->nb_streams, 1u);
     const AVCodecParameters *video = closer.input->streams[0]->codecpar;
     EXPECT_EQ(video->codec_type, AVMEDIA_TYPE_VIDEO);
@@ -111,7 +112,7 @@ TEST_F(CaptureInputClip, LoopedClipContinuesPastItsEndAtItsRate)
     InputCloser closer;
     CaptureOpenRequest request { "160x120", "50", VideoCoding::Mjpeg };
     ASSERT_EQ(kx::platform::openCaptureInput(
-                  &closer.input, clipSpec(clip_, true, true), request, nullptr),
+                  &closer.input, clipDescription(clip_, true, true), request, nullptr),
         0);
     ASSERT_EQ(avformat_find_stream_info(closer.input, nullptr), 0);
     const AVCodecParameters *video = closer.input->streams[0]->codecpar;
@@ -145,7 +146,7 @@ TEST_F(CaptureInputClip, UnloopedClipEndsAndUnpacedClipRunsFree)
 {
     {
         InputCloser closer;
-        ASSERT_EQ(kx::platform::openCaptureInput(&closer.input, clipSpec(clip_, false, true),
+        ASSERT_EQ(kx::platform::openCaptureInput(&closer.input, clipDescription(clip_, false, true),
                       { "", "100", VideoCoding::Mjpeg }, nullptr),
             0);
         AVPacket *packet = av_packet_alloc();
@@ -163,7 +164,7 @@ TEST_F(CaptureInputClip, UnloopedClipEndsAndUnpacedClipRunsFree)
         // Unpaced and looped: a benchmark source that never ends.
         InputCloser closer;
         ASSERT_EQ(kx::platform::openCaptureInput(
-                      &closer.input, clipSpec(clip_, true, false), {}, nullptr),
+                      &closer.input, clipDescription(clip_, true, false), {}, nullptr),
             0);
         AVPacket *packet = av_packet_alloc();
         for (int i = 0; i < 20 * kClipFrames; ++i) {
@@ -181,7 +182,7 @@ TEST_F(CaptureInputClip, InterruptEndsAWaitingRead)
     InputCloser closer;
     closer.input = avformat_alloc_context();
     closer.input->interrupt_callback = { [](void *) { return stop.load(); }, nullptr };
-    ASSERT_EQ(kx::platform::openCaptureInput(&closer.input, clipSpec(clip_, true, true),
+    ASSERT_EQ(kx::platform::openCaptureInput(&closer.input, clipDescription(clip_, true, true),
                   { "", "1/5", VideoCoding::Mjpeg }, nullptr),
         0);
     stop = 1;
@@ -213,33 +214,35 @@ TEST_F(CaptureInputClip, BadSourcesFailCleanly)
     struct Case
     {
         const char *what;
-        CaptureInputSpec spec;
+        CaptureInputDescription description;
         CaptureOpenRequest request;
     } cases[] = {
-        { "corrupt clip", clipSpec(corrupt, true, true), {} },
-        { "clip cut inside its first picture", clipSpec(cut, true, true), {} },
-        { "missing clip", clipSpec("/nonexistent/clip.mjpeg", true, true), {} },
-        { "bad clip rate", clipSpec(clip_, true, true), { "", "0", VideoCoding::Mjpeg } },
+        { "corrupt clip", clipDescription(corrupt, true, true), {} },
+        { "clip cut inside its first picture", clipDescription(cut, true, true), {} },
+        { "missing clip", clipDescription("/nonexistent/clip.mjpeg", true, true), {} },
+        { "bad clip rate", clipDescription(clip_, true, true), { "", "0", VideoCoding::Mjpeg } },
         { "unknown input format", { "no-such-format", "x", {}, false, false }, {} },
         { "missing V4L2 node", { "video4linux2", "/dev/video-none", {}, false, false },
             { "640x480", "30.000000", VideoCoding::Mjpeg } },
-        { "graph text in the size", lavfiSpec(), { "320x240,movie=/etc/passwd", "", {} } },
-        { "graph text in the rate", lavfiSpec(), { "", "30[out0];nullsrc", {} } },
+        { "graph text in the size", lavfiDescription(), { "320x240,movie=/etc/passwd", "", {} } },
+        { "graph text in the rate", lavfiDescription(), { "", "30[out0];nullsrc", {} } },
     };
     for (const auto &c : cases) {
         // Pre-allocated contexts are freed on failure, as avformat_open_input does.
         AVFormatContext *input = avformat_alloc_context();
-        EXPECT_LT(kx::platform::openCaptureInput(&input, c.spec, c.request, nullptr), 0) << c.what;
+        EXPECT_LT(kx::platform::openCaptureInput(&input, c.description, c.request, nullptr), 0)
+            << c.what;
         EXPECT_EQ(input, nullptr) << c.what;
         kx::platform::closeCaptureInput(&input);
     }
     kx::platform::closeCaptureInput(nullptr);
-    EXPECT_EQ(kx::platform::openCaptureInput(nullptr, lavfiSpec(), {}, nullptr), AVERROR(EINVAL));
+    EXPECT_EQ(
+        kx::platform::openCaptureInput(nullptr, lavfiDescription(), {}, nullptr), AVERROR(EINVAL));
 }
 
 TEST(CaptureInput, RequestBecomesTheDeviceKindsOptions)
 {
-    const CaptureInputSpec v4l2 { "video4linux2", "/dev/video0", {}, false, false };
+    const CaptureInputDescription v4l2 { "video4linux2", "/dev/video0", {}, false, false };
     using Options = std::map<std::string, std::string>;
     EXPECT_EQ(
         kx::platform::captureInputOptions(v4l2, { "1920x1080", "30.000000", VideoCoding::Mjpeg }),
@@ -250,7 +253,7 @@ TEST(CaptureInput, RequestBecomesTheDeviceKindsOptions)
     EXPECT_EQ(kx::platform::captureInputOptions(v4l2, { "640x480", "", VideoCoding::Other }),
         (Options { { "video_size", "640x480" } }));
     // For a graph, size and rate are placeholder defaults, not demuxer options.
-    CaptureInputSpec lavfi = lavfiSpec();
+    CaptureInputDescription lavfi = lavfiDescription();
     lavfi.options = { { "video_size", "640x480" }, { "framerate", "30" }, { "dumpgraph", "0" } };
     EXPECT_EQ(kx::platform::captureInputOptions(lavfi, { "320x240", "25", VideoCoding::Mjpeg }),
         (Options { { "dumpgraph", "0" } }));
