@@ -1,26 +1,19 @@
 // Every picture the bars, tabs and windows of the main window name is delivered beside the
 // program (or in the compiled bundle) and shows on its button.
 //
-// With KX_BARS_SAVE_DIR set, the test saves what each bar draws there. With KX_BARS_HOLD_MS set,
-// the test also keeps a scene of all bars on screen for that long, so that a screenshot can be
-// taken under a real X server, for example with
-//   xvfb-run -a -s "-screen 0 1920x1080x24" sh -c 'QT_QPA_PLATFORM=xcb KX_BARS_HOLD_MS=4000
-//   ./liveview_bars_test_BarPictures & sleep 3; import -window root bars.png; wait'
+// With KX_BARS_SAVE_DIR set, the test saves what each bar draws there. To look at all bars on a
+// real screen, run kx-bars-screenshot (tests/liveview_bars/kx-bars-screenshot.cpp).
 
+#include "BarScene.h"
 #include "liveview/ButtonPictures.h"
-#include "liveview/ErrorForm.h"
-#include "liveview/LHTBForm.h"
 #include "liveview/LTBForm.h"
 #include "liveview/MTBForm.h"
-#include "liveview/RHTBForm.h"
 #include "liveview/RTBForm.h"
 #include "liveview/TBButton.h"
 
 #include <QDir>
-#include <QElapsedTimer>
 #include <QImage>
 #include <QTest>
-#include <memory>
 
 namespace {
 
@@ -43,67 +36,6 @@ int drawnPixels(QWidget *button)
     return count;
 }
 
-// The main window's bars around a 1022 x 630 window at (449, 225) on a 1920 x 1080 screen:
-// the live bars in front, a second right bar on its other page and a left bar with every button
-// disabled beside them, so that one screenshot shows every picture.
-struct Scene
-{
-    Scene()
-    {
-        const int x = 449;
-        const int y = 225;
-        window = std::make_unique<QWidget>(nullptr, Qt::Window | Qt::FramelessWindowHint);
-        QPalette colours = window->palette();
-        colours.setColor(QPalette::Window, QColor(40, 44, 46));
-        window->setPalette(colours);
-        window->setAutoFillBackground(true);
-        window->setGeometry(x, y, 1022, 630);
-        top = new MTBForm(window.get());
-        top->UpdateFormSize(1022, 630);
-        error = new ErrorForm(window.get());
-        error->UpdateFormSize(1022, 630);
-        QByteArray title("Kestrix 4K");
-        QByteArray text("Every picture of the bars");
-        error->setErrorMessage(title.data(), text.data());
-
-        left = std::make_unique<LTBForm>();
-        left->ChangeLeftRightBarStateMode(2, 11);
-        right = std::make_unique<RTBForm>();
-        right->ChangeLeftRightBarStateMode(2, 11);
-        rightPageOne = std::make_unique<RTBForm>();
-        rightPageOne->ChangeLeftRightBarStateMode(2, 11);
-        rightPageOne->RightButton_00_clicked();
-        leftDisabled = std::make_unique<LTBForm>();
-        leftDisabled->ChangeLeftRightBarStateMode(0, 0);
-        leftDisabled->DisconnectSerchWindowForm();
-        leftTab = std::make_unique<LHTBForm>();
-        rightTab = std::make_unique<RHTBForm>();
-
-        // Shown in stacking order: the live bars last, above everything else.
-        for (QWidget *form : { static_cast<QWidget *>(leftDisabled.get()),
-                 static_cast<QWidget *>(rightPageOne.get()), window.get(),
-                 static_cast<QWidget *>(leftTab.get()), static_cast<QWidget *>(rightTab.get()),
-                 static_cast<QWidget *>(left.get()), static_cast<QWidget *>(right.get()) })
-            form->show();
-        left->UpdateFormSizeGloabPos(x, y, 1022, 630);
-        right->UpdateFormSizeGloabPos(x, y, 1022, 630);
-        rightPageOne->UpdateFormSizeGloabPos(x + 100, y, 1022, 630);
-        leftDisabled->UpdateFormSizeGloabPos(x - 100, y, 1022, 630);
-        leftTab->UpdateFormSizeGloabPos(x, y, 1022, 630);
-        rightTab->UpdateFormSizeGloabPos(x, y, 1022, 630);
-    }
-
-    std::unique_ptr<QWidget> window;
-    MTBForm *top = nullptr;
-    ErrorForm *error = nullptr;
-    std::unique_ptr<LTBForm> left;
-    std::unique_ptr<RTBForm> right;
-    std::unique_ptr<RTBForm> rightPageOne;
-    std::unique_ptr<LTBForm> leftDisabled;
-    std::unique_ptr<LHTBForm> leftTab;
-    std::unique_ptr<RHTBForm> rightTab;
-};
-
 } // namespace
 
 class BarPicturesTest : public QObject
@@ -115,7 +47,6 @@ private slots:
     void windowPicturesExist_data();
     void windowPicturesExist();
     void everyButtonShowsItsPicture();
-    void holdForScreenshot();
 };
 
 void BarPicturesTest::barPicturesExistInBothStates()
@@ -200,7 +131,7 @@ void BarPicturesTest::windowPicturesExist()
 
 void BarPicturesTest::everyButtonShowsItsPicture()
 {
-    Scene scene;
+    BarScene scene;
     const QString saveDir = qEnvironmentVariable("KX_BARS_SAVE_DIR");
     if (!saveDir.isEmpty()) {
         const std::pair<QWidget *, const char *> bars[] = {
@@ -238,18 +169,6 @@ void BarPicturesTest::everyButtonShowsItsPicture()
     check(scene.rightTab->tabButton(), QStringLiteral("tab"));
     // The empty places are empty.
     QCOMPARE(drawnPixels(scene.rightPageOne->button(RTBForm::FirstBlank)), 0);
-}
-
-void BarPicturesTest::holdForScreenshot()
-{
-    const int holdMs = qEnvironmentVariableIntValue("KX_BARS_HOLD_MS");
-    if (holdMs <= 0)
-        QSKIP("KX_BARS_HOLD_MS not set: no screenshot wanted");
-    Scene scene;
-    QElapsedTimer clock;
-    clock.start();
-    while (clock.elapsed() < holdMs)
-        QTest::qWait(50);
 }
 
 QTEST_MAIN(BarPicturesTest)
