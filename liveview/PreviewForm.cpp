@@ -1275,7 +1275,7 @@ QString PreviewForm::returnLocalFileDirectory()
 
 void PreviewForm::ApplySelectedFormatSize()
 {
-    const int wanted = m_FormatMap[g_RegIniInfo.Resolution];
+    const int wanted = m_FormatMap.value(g_RegIniInfo.Resolution, 0);
     for (const DC_VideoFormat &format : m_CaptureFormats.videoFormats) {
         if (format.index == wanted) {
             applyPictureSize(format.width, format.height);

@@ -412,6 +412,11 @@ TEST_F(PreviewCapture, TheChosenFormatGivesThePictureSize)
         EXPECT_EQ(form->resolutionId(), expected.height == 720 ? 5 : 2);
         EXPECT_FLOAT_EQ(form->pictureRatio(), float(expected.height) / expected.width);
     }
+    // A resolution from the settings file that the camera does not offer is only looked up: it
+    // never becomes an accepted format.
+    g_RegIniInfo.Resolution = 77;
+    form->ApplySelectedFormatSize();
+    EXPECT_EQ(form->acceptedFormatMap(), accepted);
 }
 
 TEST_F(PreviewCapture, PictureAreaLayouts)
