@@ -153,7 +153,10 @@ void MainForm::AddManualIPList(int position)
             kStreamingInfoGroup, "DeviceNumber", "0", folder.constData(), kStreamingFile);
         std::strcpy(text, "0");
     }
-    const int count = std::max(0, NumberText::leadingDecimal(QString::fromUtf8(text)));
+    // The count is only as good as the file: a corrupt one may claim far more entries than it
+    // holds, and each would be a read of the whole file.
+    const int count = std::clamp(NumberText::leadingDecimal(QString::fromUtf8(text)), 0,
+        CountIniGroups_File("VideoStreaming_", folder.constData(), kStreamingFile));
     const QByteArray address = m_serverRecords[size_t(position)].address();
 
     for (int n = 0; n < count; ++n) {

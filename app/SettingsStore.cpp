@@ -506,6 +506,23 @@ int SetIniData_File(
     return writeValue(path, fromUtf8(group), fromUtf8(key), fromUtf8(value)) ? 1 : 0;
 }
 
+int CountIniGroups_File(const char *prefix, const char *folder, const char *fileName)
+{
+    const QString path = filePathIn(folder, fromUtf8(fileName));
+    if (path.isEmpty() || !prefix || !QFileInfo::exists(path))
+        return 0;
+    QSettings settings(path, QSettings::IniFormat);
+    openIni(settings);
+    const QString head = fromUtf8(prefix);
+    int count = 0;
+    for (const QString &group : settings.childGroups()) {
+        bool number = false;
+        if (group.startsWith(head) && (group.mid(head.size()).toInt(&number), number))
+            ++count;
+    }
+    return count;
+}
+
 int SetIniCapturePath(const QString &path)
 {
     const QString iniPath = filePathIn(settingsFolderString(), kSettingsFile);

@@ -53,6 +53,10 @@ int GetBasicInfoFromINI_File(const char *group, const char *key, char *out, cons
 int SetIniData_File(const char *group, const char *key, const char *value, const char *folder,
     const char *fileName);
 
+// How many groups of the file fileName in folder are named prefix followed by a number (0 for a
+// missing or refused file): what a count kept in the file itself may at most claim.
+int CountIniGroups_File(const char *prefix, const char *folder, const char *fileName);
+
 // Writes path as CapturePath of group "BASIC_INFO" in the settings file. Returns 1 or 0 as
 // SetIniData_Standard does.
 int SetIniCapturePath(const QString &path);

@@ -5,6 +5,7 @@
 #include "app/CameraCgiServer.h"
 #include "app/MainForm.h"
 #include "app/MainFormTestDoubles.h"
+#include "app/SettingsStore.h"
 #include "app/StreamSourceCheck.h"
 #include "app/WirelessAccountFile.h"
 
@@ -267,6 +268,25 @@ TEST_F(MainFormSources, MissingCountIsCreatedAsZero)
     form->AddManualIPList(0);
     EXPECT_TRUE(iniEntries("VideoStreaming.ini").contains("VideoStreaming_0/IP=10.0.0.1"));
     EXPECT_TRUE(iniEntries("VideoStreaming.ini").contains("VideoStreaming_INFO/DeviceNumber=1"));
+}
+
+TEST_F(MainFormSources, ACorruptCountIsBoundedByTheGroupsTheFileHolds)
+{
+    // A count near INT_MAX once meant as many reads of the file: the program hung (here: the
+    // test would run into its time-out).
+    const char *folder = settingsFolderString();
+    SetIniData_File(
+        "VideoStreaming_INFO", "DeviceNumber", "2147483646", folder, "VideoStreaming.ini");
+    SetIniData_File("VideoStreaming_0", "IP", "10.0.0.1", folder, "VideoStreaming.ini");
+    EXPECT_EQ(CountIniGroups_File("VideoStreaming_", folder, "VideoStreaming.ini"), 1);
+
+    auto form = make();
+    form->setServerRecord(0, serverRecord("10.0.0.2"));
+    form->AddManualIPList(0);
+    const QStringList entries = iniEntries("VideoStreaming.ini");
+    EXPECT_TRUE(entries.contains("VideoStreaming_0/IP=10.0.0.1"));
+    EXPECT_TRUE(entries.contains("VideoStreaming_1/IP=10.0.0.2"));
+    EXPECT_TRUE(entries.contains("VideoStreaming_INFO/DeviceNumber=2"));
 }
 
 TEST_F(MainFormSources, RefreshDeletesTheListAndSearchesAgain)
