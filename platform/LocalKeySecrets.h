@@ -10,7 +10,9 @@ namespace kx::platform {
 // Secrets sealed with AES-256-GCM under a per-user key. The key is 32 random bytes in the file
 // "secret.key" of the given folder, created on first use with access for its owner only (0600).
 // A key file that others may read, that is no plain file of this user or that has the wrong size
-// is not used: protect() then fails rather than seal with a key that is not private.
+// is not used: protect() then fails rather than seal with a key that is not private. The key is
+// read from its file for each protect() or reveal() and wiped from memory right after; so is
+// the plain text of the secret.
 //
 // Protected form: "aes-gcm:v1:" + Base64(nonce (12 bytes) | cipher text | tag (16 bytes)); the
 // context is the additional authenticated data, so a value moved to another entry does not open.
@@ -28,12 +30,15 @@ public:
 
     QString keyFilePath() const;
 
+    // The key as read for one operation; wiped (OPENSSL_cleanse) when it goes.
+    class KeyBytes;
+
 private:
-    // The key, created when missing; empty when no private key is at hand.
-    QByteArray key(bool create);
+    // Reads the key into out, creating the file when missing; false when no private key is at
+    // hand. The key is read for every operation and never kept in the object.
+    bool key(bool create, KeyBytes &out);
 
     QString m_folder;
-    QByteArray m_key;
 };
 
 } // namespace kx::platform

@@ -106,6 +106,19 @@ TEST(LocalKeySecrets, KeyOthersMayReadIsNotUsed)
     EXPECT_TRUE(exposed.protect(kContext, QStringLiteral("new")).isEmpty());
 }
 
+TEST(LocalKeySecrets, KeyIsNotKeptInMemoryBetweenUses)
+{
+    // The key is read from its file for each use and wiped afterwards: once the file is gone,
+    // the same object can open nothing it sealed.
+    QTemporaryDir folder;
+    LocalKeySecrets secrets(folder.path());
+    const QString sealed = secrets.protect(kContext, QStringLiteral("secret"));
+    ASSERT_FALSE(sealed.isEmpty());
+    ASSERT_EQ(secrets.reveal(kContext, sealed), QStringLiteral("secret"));
+    ASSERT_TRUE(QFile::remove(secrets.keyFilePath()));
+    EXPECT_EQ(secrets.reveal(kContext, sealed), std::nullopt);
+}
+
 TEST(LocalKeySecrets, KeyThatIsASymbolicLinkIsNotFollowed)
 {
     QTemporaryDir folder;
