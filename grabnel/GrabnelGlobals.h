@@ -24,9 +24,11 @@
 #include <vector>
 
 // The library's module state: one set of pipeline objects for the whole process. Each slot is
-// empty at load, filled by the export that builds its part of the pipeline, and released and
-// cleared by ReleaseDirectXObject (all but g_pRTSPSetting). Every export holds stateMutex() while
-// it works on them.
+// empty at load. No export builds a pipeline on Linux, so the slots stay empty in the program;
+// only tests put objects in them, to drive the exports that use a built pipeline. A few exports
+// derive one slot from another (g_pQualProp, g_pRTSPServerControl, g_pAMStreamControl).
+// ReleaseDirectXObject releases and clears them all but g_pRTSPSetting. Every export holds
+// stateMutex() while it works on them.
 namespace grabnel {
 
 extern std::shared_ptr<IFilterGraph> g_pGraph;

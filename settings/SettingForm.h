@@ -13,7 +13,9 @@ class QSlider;
 
 // The generic camera settings panel, a child of the main window. The controller pushes the
 // camera's values into it (Set...Value, ...OnChangeServer, InitializeForm...); the panel keeps
-// them and shows them in its controls. Changes by the user go out through its signals.
+// them and shows them in its controls. Of the user's changes only the resolution goes out (through
+// SwitchResolutionTriggerSignals); the other lists and the focus slider only change the values
+// the panel keeps, and the AF button does nothing yet.
 class SettingForm : public QWidget
 {
     Q_OBJECT
