@@ -1,7 +1,7 @@
 #include "annotation/DiagramScene.h"
 
-#include "app/RegIniInfo.h"
 #include "platform/Log.h"
+#include "store/RegIniInfo.h"
 
 #include <QBrush>
 

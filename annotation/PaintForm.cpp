@@ -1,9 +1,9 @@
 #include "annotation/PaintForm.h"
 
 #include "annotation/DiagramScene.h"
-#include "liveview/ButtonPictures.h"
-#include "liveview/TBButton.h"
 #include "platform/Log.h"
+#include "widgets/ButtonPictures.h"
+#include "widgets/TBButton.h"
 
 #include <QGraphicsView>
 #include <QPixmap>

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "settings/DiscoverInfo.h"
-#include "settings/ImageSharingServerInfo.h"
+#include "netcam/DiscoverInfo.h"
+#include "netcam/ImageSharingServerInfo.h"
 
 #include <QByteArray>
 #include <QString>

@@ -6,13 +6,13 @@
 #include "app/GrabnelCaptureLibrary.h"
 #include "app/ModelTables.h"
 #include "app/MsdcMassStoragePower.h"
-#include "app/RegIniInfo.h"
 #include "app/UnavailableControllerNetwork.h"
 #include "app/WarningBox.h"
 #include "platform/AppPaths.h"
 #include "platform/CaptureFolder.h"
 #include "platform/Log.h"
 #include "platform/SecretStore.h"
+#include "store/RegIniInfo.h"
 
 #include <QCloseEvent>
 #include <QCoreApplication>

@@ -1,13 +1,13 @@
 #pragma once
 
-#include "app/Dword.h"
 #include "app/MainFormServices.h"
 #include "app/NavState.h"
-#include "settings/DiscoverInfo.h"
-#include "settings/ImageSharingServerInfo.h"
-#include "settings/NV900DeviceInfo_t.h"
-#include "settings/RV300DeviceInfo.h"
-#include "settings/RV500Parameter.h"
+#include "netcam/DiscoverInfo.h"
+#include "netcam/ImageSharingServerInfo.h"
+#include "netcam/NV900DeviceInfo_t.h"
+#include "netcam/RV300DeviceInfo.h"
+#include "netcam/RV500Parameter.h"
+#include "store/Dword.h"
 
 #include <QByteArray>
 #include <QDateTime>

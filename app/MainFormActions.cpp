@@ -6,11 +6,11 @@
 #include "app/HttpClient.h"
 #include "app/MainForm.h"
 #include "app/ModelTables.h"
-#include "app/RegIniInfo.h"
 #include "app/StreamSourceCheck.h"
 #include "app/WaitCursor.h"
+#include "netcam/NV900_EthernetCommend.h"
 #include "platform/Log.h"
-#include "settings/NV900_EthernetCommend.h"
+#include "store/RegIniInfo.h"
 
 #include <QDir>
 #include <QNetworkRequest>

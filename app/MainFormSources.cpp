@@ -4,15 +4,15 @@
 // scanner of their replies.
 
 #include "app/MainForm.h"
-#include "app/NumberText.h"
-#include "app/RegIniInfo.h"
-#include "app/SettingsStore.h"
 #include "app/StreamSourceCheck.h"
 #include "app/WaitCursor.h"
 #include "app/WirelessAccountFile.h"
+#include "netcam/NV900_EthernetCommend.h"
 #include "platform/AppPaths.h"
 #include "platform/Log.h"
-#include "settings/NV900_EthernetCommend.h"
+#include "store/NumberText.h"
+#include "store/RegIniInfo.h"
+#include "store/SettingsStore.h"
 
 #include <QDir>
 #include <QFile>

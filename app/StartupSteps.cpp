@@ -1,9 +1,9 @@
 #include "StartupSteps.h"
 
-#include "app/NumberText.h"
-#include "app/RegIniInfo.h"
 #include "platform/AppPaths.h"
 #include "platform/Log.h"
+#include "store/NumberText.h"
+#include "store/RegIniInfo.h"
 
 #include <QCoreApplication>
 #include <QDir>

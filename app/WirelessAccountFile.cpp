@@ -1,8 +1,8 @@
 #include "app/WirelessAccountFile.h"
 
-#include "app/NumberText.h"
-#include "app/SettingsStore.h"
 #include "platform/Log.h"
+#include "store/NumberText.h"
+#include "store/SettingsStore.h"
 
 namespace {
 

@@ -1,12 +1,12 @@
 #include "liveview/AboutForm.h"
 
-#include "app/RegIniInfo.h"
 #include "liveview/AboutLinks.h"
-#include "liveview/ButtonPictures.h"
-#include "liveview/ClickLabel.h"
 #include "liveview/DesktopUrlOpener.h"
-#include "liveview/TBButton.h"
 #include "platform/Log.h"
+#include "store/RegIniInfo.h"
+#include "widgets/ButtonPictures.h"
+#include "widgets/ClickLabel.h"
+#include "widgets/TBButton.h"
 
 #include <QCoreApplication>
 #include <QDateTime>

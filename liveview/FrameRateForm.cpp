@@ -1,6 +1,6 @@
 #include "liveview/FrameRateForm.h"
 
-#include "app/RegIniInfo.h"
+#include "store/RegIniInfo.h"
 
 #include <QCoreApplication>
 #include <QFont>

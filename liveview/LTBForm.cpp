@@ -1,9 +1,9 @@
 #include "liveview/LTBForm.h"
 
-#include "liveview/BarStyles.h"
 #include "liveview/QuestionBox.h"
-#include "liveview/TBButton.h"
 #include "platform/Log.h"
+#include "widgets/BarStyles.h"
+#include "widgets/TBButton.h"
 
 #include <QPalette>
 #include <QPushButton>

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "app/Dword.h"
 #include "liveview/IQuestionBox.h"
+#include "store/Dword.h"
 
 #include <QWidget>
 #include <array>

@@ -9,11 +9,8 @@
 #include "annotation/PaintForm.h"
 #include "annotation/TxtInputDialog.h"
 #include "app/ModelTables.h"
-#include "app/RegIniInfo.h"
-#include "app/SettingsStore.h"
 #include "app/WarningBox.h"
 #include "liveview/AboutForm.h"
-#include "liveview/ButtonPictures.h"
 #include "liveview/CaptureFormatRules.h"
 #include "liveview/ConnectionLostBox.h"
 #include "liveview/DcRecvRecordingStream.h"
@@ -37,6 +34,9 @@
 #include "playback/PlaybackForm.h"
 #include "playback/PlaybackTBForm.h"
 #include "settings/optionform_4k.h"
+#include "store/RegIniInfo.h"
+#include "store/SettingsStore.h"
+#include "widgets/ButtonPictures.h"
 
 #include <QApplication>
 #include <QCoreApplication>

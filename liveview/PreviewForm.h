@@ -1,13 +1,13 @@
 #pragma once
 
 #include "DC_Types.h"
-#include "app/Dword.h"
 #include "liveview/ConnectionList.h"
 #include "liveview/OverlayStep.h"
 #include "liveview/PreviewFormServices.h"
-#include "settings/NV900DeviceInfo_t.h"
-#include "settings/RV300DeviceInfo.h"
-#include "settings/RV500Parameter.h"
+#include "netcam/NV900DeviceInfo_t.h"
+#include "netcam/RV300DeviceInfo.h"
+#include "netcam/RV500Parameter.h"
+#include "store/Dword.h"
 
 #include <QByteArray>
 #include <QColor>
@@ -504,6 +504,7 @@ private:
     // ==== private: window construction, geometry and commands ====
     // Builds the forms over the picture, once, from the constructor.
     void InitialChildForms();
+
 public:
     static const char *const kQuitWhileBusyText;
     static const char *const kTempFolderName;

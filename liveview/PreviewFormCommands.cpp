@@ -2,8 +2,6 @@
 #include "annotation/AnnotationForm.h"
 #include "annotation/DiagramScene.h"
 #include "annotation/PaintForm.h"
-#include "app/RegIniInfo.h"
-#include "app/SettingsStore.h"
 #include "liveview/AboutForm.h"
 #include "liveview/IQuestionBox.h"
 #include "liveview/LiveVideoWidget.h"
@@ -20,6 +18,8 @@
 #include "settings/RTSPIPWirelessForm.h"
 #include "settings/RTSPWirelessAccountForm.h"
 #include "settings/optionform_4k.h"
+#include "store/RegIniInfo.h"
+#include "store/SettingsStore.h"
 
 #include <QCloseEvent>
 #include <QLabel>

@@ -10,9 +10,9 @@
 #include "liveview/RTBForm.h"
 #include "liveview/RecordForm.h"
 #include "liveview/ResolutionTable.h"
-#include "liveview/TBButton.h"
 #include "liveview/WindowDrag.h"
 #include "playback/PlaybackForm.h"
+#include "widgets/TBButton.h"
 
 #include <QCoreApplication>
 #include <QEvent>

@@ -6,7 +6,6 @@
 #include "Grabnel.h"
 #include "annotation/PaintForm.h"
 #include "app/DetectNetworkState.h"
-#include "app/RegIniInfo.h"
 #include "liveview/PreviewForm.h"
 #include "liveview/RTBForm.h"
 #include "platform/Log.h"
@@ -22,6 +21,7 @@
 #include "settings/TR410SettingForm.h"
 #include "settings/TR520SettingForm.h"
 #include "settings/optionform_4k.h"
+#include "store/RegIniInfo.h"
 
 #include <QApplication>
 #include <QCoreApplication>

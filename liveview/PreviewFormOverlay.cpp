@@ -3,9 +3,9 @@
 
 #include "annotation/PaintForm.h"
 #include "annotation/TxtInputDialog.h"
-#include "app/RegIniInfo.h"
 #include "liveview/GrabnelOverlayStack.h"
 #include "liveview/PreviewForm.h"
+#include "store/RegIniInfo.h"
 
 namespace {
 

@@ -1,7 +1,6 @@
 #include "annotation/AnnotationForm.h"
 #include "annotation/PaintForm.h"
 #include "liveview/AboutForm.h"
-#include "liveview/ButtonPictures.h"
 #include "liveview/LHTBForm.h"
 #include "liveview/LTBForm.h"
 #include "liveview/PreviewForm.h"
@@ -11,12 +10,13 @@
 #include "liveview/RecordForm.h"
 #include "liveview/RecordTimerForm.h"
 #include "liveview/SearchWindowForm.h"
-#include "liveview/TBButton.h"
 #include "platform/Log.h"
 #include "settings/NV900EthernetSettingForm.h"
 #include "settings/RTSPIPWirelessForm.h"
 #include "settings/RTSPWirelessAccountForm.h"
 #include "settings/optionform_4k.h"
+#include "widgets/ButtonPictures.h"
+#include "widgets/TBButton.h"
 
 #include <QDir>
 #include <QFile>

@@ -13,7 +13,6 @@
 #include "liveview/RecordForm.h"
 #include "liveview/RecordTimerForm.h"
 #include "liveview/SearchWindowForm.h"
-#include "liveview/TBButton.h"
 #include "playback/CloudForm.h"
 #include "playback/CloudUploadForm.h"
 #include "playback/PicturePlaybackTBForm.h"
@@ -22,6 +21,7 @@
 #include "settings/RTSPIPWirelessForm.h"
 #include "settings/RTSPWirelessAccountForm.h"
 #include "settings/optionform_4k.h"
+#include "widgets/TBButton.h"
 
 #include <QListWidgetItem>
 #include <QTimer>

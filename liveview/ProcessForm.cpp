@@ -1,8 +1,8 @@
 #include "liveview/ProcessForm.h"
 
-#include "liveview/ButtonPictures.h"
 #include "liveview/IWindowMover.h"
-#include "liveview/TBButton.h"
+#include "widgets/ButtonPictures.h"
+#include "widgets/TBButton.h"
 
 #include <QLabel>
 #include <QPushButton>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app/Dword.h"
+#include "store/Dword.h"
 
 #include <QWidget>
 

@@ -1,7 +1,7 @@
 #include "liveview/RHTBForm.h"
 
-#include "liveview/BarStyles.h"
-#include "liveview/TBButton.h"
+#include "widgets/BarStyles.h"
+#include "widgets/TBButton.h"
 
 #include <QVBoxLayout>
 

@@ -1,8 +1,8 @@
 #include "liveview/RTBForm.h"
 
-#include "liveview/BarStyles.h"
-#include "liveview/TBButton.h"
 #include "platform/Log.h"
+#include "widgets/BarStyles.h"
+#include "widgets/TBButton.h"
 
 #include <QPalette>
 #include <QPushButton>

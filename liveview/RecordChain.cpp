@@ -1,11 +1,11 @@
 #include "liveview/RecordChain.h"
 
 #include "app/IWarningBox.h"
-#include "app/RegIniInfo.h"
 #include "liveview/IRecordingStream.h"
 #include "platform/CaptureDevices.h"
 #include "platform/CaptureFolder.h"
 #include "platform/Log.h"
+#include "store/RegIniInfo.h"
 
 #include <QCoreApplication>
 #include <QDir>

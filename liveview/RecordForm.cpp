@@ -1,9 +1,9 @@
 #include "liveview/RecordForm.h"
 
-#include "app/RegIniInfo.h"
-#include "liveview/ButtonPictures.h"
 #include "liveview/IWindowMover.h"
-#include "liveview/TBButton.h"
+#include "store/RegIniInfo.h"
+#include "widgets/ButtonPictures.h"
+#include "widgets/TBButton.h"
 
 #include <QHBoxLayout>
 #include <QPushButton>

@@ -1,8 +1,8 @@
 #include "liveview/SearchWindowForm.h"
 
-#include "liveview/ButtonPictures.h"
-#include "liveview/SWLabel.h"
 #include "platform/Log.h"
+#include "widgets/ButtonPictures.h"
+#include "widgets/SWLabel.h"
 
 #include <QFont>
 #include <QFrame>

@@ -1,6 +1,6 @@
 #include "liveview/StatusForm.h"
 
-#include "liveview/ButtonPictures.h"
+#include "widgets/ButtonPictures.h"
 
 #include <QLabel>
 

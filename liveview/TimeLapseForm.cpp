@@ -1,11 +1,11 @@
 #include "liveview/TimeLapseForm.h"
 
-#include "app/RegIniInfo.h"
-#include "app/SettingsStore.h"
-#include "liveview/ButtonPictures.h"
-#include "liveview/TBButton.h"
 #include "liveview/TimeLapseFieldRules.h"
 #include "platform/Log.h"
+#include "store/RegIniInfo.h"
+#include "store/SettingsStore.h"
+#include "widgets/ButtonPictures.h"
+#include "widgets/TBButton.h"
 
 #include <QCalendarWidget>
 #include <QCloseEvent>

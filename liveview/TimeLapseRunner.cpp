@@ -1,7 +1,7 @@
 #include "liveview/TimeLapseRunner.h"
 
-#include "app/RegIniInfo.h"
 #include "platform/Log.h"
+#include "store/RegIniInfo.h"
 
 #include <QDir>
 #include <QTimer>

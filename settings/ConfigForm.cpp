@@ -1,8 +1,8 @@
 #include "settings/ConfigForm.h"
 
-#include "app/RegIniInfo.h"
-#include "app/SettingsStore.h"
 #include "platform/Log.h"
+#include "store/RegIniInfo.h"
+#include "store/SettingsStore.h"
 
 #include <QComboBox>
 #include <QHBoxLayout>

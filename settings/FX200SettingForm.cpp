@@ -1,9 +1,9 @@
 #include "settings/FX200SettingForm.h"
 
 #include "DC_Recv.h"
-#include "app/RegIniInfo.h"
 #include "platform/Log.h"
 #include "settings/baseCameraSettingForm.h"
+#include "store/RegIniInfo.h"
 
 #include <QChar>
 #include <QComboBox>

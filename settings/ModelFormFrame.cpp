@@ -1,10 +1,10 @@
 #include "settings/ModelFormFrame.h"
 
 #include "DC_Recv.h"
-#include "app/RegIniInfo.h"
-#include "app/SettingsStore.h"
 #include "platform/Log.h"
 #include "settings/baseCameraSettingForm.h"
+#include "store/RegIniInfo.h"
+#include "store/SettingsStore.h"
 
 #include <QComboBox>
 #include <QFrame>

@@ -1,7 +1,7 @@
 #include "settings/NV900EthernetSettingForm.h"
 
-#include "settings/EthernetCommandRow.h"
-#include "settings/NV900_EthernetCommend.h"
+#include "netcam/EthernetCommandRow.h"
+#include "netcam/NV900_EthernetCommend.h"
 
 #include <QLabel>
 #include <QPushButton>

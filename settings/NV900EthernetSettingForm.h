@@ -1,7 +1,7 @@
 #pragma once
 
+#include "netcam/NV900DeviceInfo_t.h"
 #include "settings/FormPlacement.h"
-#include "settings/NV900DeviceInfo_t.h"
 
 #include <QWidget>
 #include <memory>

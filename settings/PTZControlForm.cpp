@@ -1,6 +1,6 @@
 #include "settings/PTZControlForm.h"
 
-#include "settings/NV900_EthernetCommend.h"
+#include "netcam/NV900_EthernetCommend.h"
 
 #include <QGridLayout>
 #include <QLabel>

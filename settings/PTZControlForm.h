@@ -1,8 +1,8 @@
 #pragma once
 
+#include "netcam/NV900DeviceInfo_t.h"
+#include "netcam/RV500Parameter.h"
 #include "settings/FormPlacement.h"
-#include "settings/NV900DeviceInfo_t.h"
-#include "settings/RV500Parameter.h"
 
 #include <QRect>
 #include <QString>

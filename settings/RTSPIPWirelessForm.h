@@ -1,7 +1,7 @@
 #pragma once
 
+#include "netcam/RV300DeviceInfo.h"
 #include "settings/FormPlacement.h"
-#include "settings/RV300DeviceInfo.h"
 #include "settings/RefreshCloseButtons.h"
 
 #include <QString>

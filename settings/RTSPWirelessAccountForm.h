@@ -1,8 +1,8 @@
 #pragma once
 
+#include "netcam/NV900DeviceInfo_t.h"
+#include "netcam/RV300DeviceInfo.h"
 #include "settings/FormPlacement.h"
-#include "settings/NV900DeviceInfo_t.h"
-#include "settings/RV300DeviceInfo.h"
 
 #include <QWidget>
 

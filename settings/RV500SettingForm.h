@@ -1,7 +1,7 @@
 #pragma once
 
+#include "netcam/RV500Parameter.h"
 #include "settings/FormPlacement.h"
-#include "settings/RV500Parameter.h"
 
 #include <QString>
 #include <QWidget>

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "app/Dword.h"
 #include "settings/FormPlacement.h"
+#include "store/Dword.h"
 
 #include <QWidget>
 

@@ -2,8 +2,8 @@
 
 #include "DC_ControlTypes.h"
 #include "DC_Types.h"
-#include "app/Dword.h"
 #include "settings/ModelFormFrame.h"
+#include "store/Dword.h"
 
 #include <QWidget>
 #include <list>

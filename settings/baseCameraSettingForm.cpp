@@ -1,6 +1,6 @@
 #include "settings/baseCameraSettingForm.h"
 
-#include "app/RegIniInfo.h"
+#include "store/RegIniInfo.h"
 
 #include <QComboBox>
 #include <QCoreApplication>

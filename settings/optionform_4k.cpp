@@ -1,7 +1,7 @@
 #include "settings/optionform_4k.h"
 
-#include "app/RegIniInfo.h"
 #include "platform/AppPaths.h"
+#include "store/RegIniInfo.h"
 
 #include <QCheckBox>
 #include <QComboBox>

@@ -7,14 +7,14 @@
 // only note what they were asked, and a stand-in for the main window's answers.
 
 #include "app/MainForm.h"
-#include "app/RegIniInfo.h"
-#include "app/SettingsStore.h"
 #include "platform/AppPaths.h"
 #include "platform/IDeviceMonitor.h"
 #include "platform/IDisplayMonitor.h"
 #include "platform/IPowerMonitor.h"
 #include "platform/LocalKeySecrets.h"
 #include "platform/SecretStore.h"
+#include "store/RegIniInfo.h"
+#include "store/SettingsStore.h"
 
 #include <QByteArray>
 #include <QDateTime>

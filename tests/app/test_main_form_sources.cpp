@@ -5,9 +5,9 @@
 #include "app/CameraCgiServer.h"
 #include "app/MainForm.h"
 #include "app/MainFormTestDoubles.h"
-#include "app/SettingsStore.h"
 #include "app/StreamSourceCheck.h"
 #include "app/WirelessAccountFile.h"
+#include "store/SettingsStore.h"
 
 #include <QApplication>
 #include <QDir>

@@ -1,6 +1,6 @@
-#include "app/RegIniInfo.h"
-#include "app/SettingsStore.h"
 #include "fixtures/LogCapture.h"
+#include "store/RegIniInfo.h"
+#include "store/SettingsStore.h"
 
 #include <QByteArray>
 #include <QDir>

@@ -1,6 +1,6 @@
-#include "app/RegIniInfo.h"
 #include "app/StartupSteps.h"
 #include "fixtures/LogCapture.h"
+#include "store/RegIniInfo.h"
 
 #include <QDir>
 #include <QElapsedTimer>

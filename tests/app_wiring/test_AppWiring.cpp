@@ -22,7 +22,6 @@
 #include "liveview/RecordForm.h"
 #include "liveview/ResizeForm.h"
 #include "liveview/StatusForm.h"
-#include "liveview/TBButton.h"
 #include "liveview/TimeLapseForm.h"
 #include "settings/ConfigForm.h"
 #include "settings/RTSPIPForm.h"
@@ -31,6 +30,7 @@
 #include "settings/TR520SettingForm.h"
 #include "settings/baseCameraSettingForm.h"
 #include "settings/optionform_4k.h"
+#include "widgets/TBButton.h"
 
 #include <QApplication>
 #include <QComboBox>

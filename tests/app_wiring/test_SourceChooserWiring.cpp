@@ -5,16 +5,16 @@
 
 #include "app/MainForm.h"
 #include "app/MainFormTestDoubles.h"
-#include "app/SettingsStore.h"
 #include "app/WirelessAccountFile.h"
 #include "liveview/LTBForm.h"
 #include "liveview/MainWindowForms.h"
 #include "liveview/PreviewForm.h"
-#include "liveview/SWLabel.h"
 #include "liveview/SearchWindowForm.h"
-#include "liveview/TBButton.h"
 #include "settings/RTSPIPWirelessForm.h"
 #include "settings/RTSPWirelessAccountForm.h"
+#include "store/SettingsStore.h"
+#include "widgets/SWLabel.h"
+#include "widgets/TBButton.h"
 
 #include <QApplication>
 #include <QDir>

@@ -9,12 +9,12 @@
 // windows of their own placed from the main window's position; the top bar is a child of the main
 // window at its top left), and coordinates inside the record window for its buttons, which the
 // test finds as a window of its own.
-#include "liveview/ButtonPictures.h"
 #include "liveview/LTBForm.h"
 #include "liveview/MTBForm.h"
 #include "liveview/RTBForm.h"
 #include "liveview/RecordForm.h"
-#include "liveview/TBButton.h"
+#include "widgets/ButtonPictures.h"
+#include "widgets/TBButton.h"
 
 #include <QApplication>
 #include <QLayout>

@@ -4,8 +4,8 @@
 // a journal of signals in the order they came, and picture checks.
 
 #include "app/IWarningBox.h"
-#include "app/RegIniInfo.h"
-#include "app/SettingsStore.h"
+#include "store/RegIniInfo.h"
+#include "store/SettingsStore.h"
 
 #include <QApplication>
 #include <QCoreApplication>

@@ -9,7 +9,7 @@
 #include "DC_Recv.h"
 #include "LiveViewTestSupport.h"
 #include "liveview/PreviewForm.h"
-#include "settings/NV900DeviceInfo_t.h"
+#include "netcam/NV900DeviceInfo_t.h"
 
 #include <QPointer>
 #include <cstring>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "liveview/TBButton.h"
+#include "widgets/TBButton.h"
 
 #include <QString>
 #include <QTest>

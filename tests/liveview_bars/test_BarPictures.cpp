@@ -5,11 +5,11 @@
 // real screen, run kx-bars-screenshot (tests/liveview_bars/kx-bars-screenshot.cpp).
 
 #include "BarScene.h"
-#include "liveview/ButtonPictures.h"
 #include "liveview/LTBForm.h"
 #include "liveview/MTBForm.h"
 #include "liveview/RTBForm.h"
-#include "liveview/TBButton.h"
+#include "widgets/ButtonPictures.h"
+#include "widgets/TBButton.h"
 
 #include <QDir>
 #include <QImage>

@@ -1,11 +1,11 @@
 // Picture buttons and labels of the bars: the hover rules of TBButton by kind and state, the
 // press and release reports of SWLabel, ClickLabel, and how picture names find their files.
 
-#include "liveview/BarStyles.h"
-#include "liveview/ButtonPictures.h"
-#include "liveview/ClickLabel.h"
-#include "liveview/SWLabel.h"
-#include "liveview/TBButton.h"
+#include "widgets/BarStyles.h"
+#include "widgets/ButtonPictures.h"
+#include "widgets/ClickLabel.h"
+#include "widgets/SWLabel.h"
+#include "widgets/TBButton.h"
 
 #include <QCoreApplication>
 #include <QDir>

@@ -8,7 +8,7 @@
 #include "liveview/LSForm.h"
 #include "liveview/RSForm.h"
 #include "liveview/ResizeForm.h"
-#include "liveview/TBButton.h"
+#include "widgets/TBButton.h"
 
 #include <QGuiApplication>
 #include <QMouseEvent>

@@ -3,10 +3,10 @@
 
 #include "BarChecks.h"
 #include "SignalLog.h"
-#include "liveview/BarStyles.h"
 #include "liveview/LHTBForm.h"
 #include "liveview/LTBForm.h"
-#include "liveview/TBButton.h"
+#include "widgets/BarStyles.h"
+#include "widgets/TBButton.h"
 
 #include <QSignalSpy>
 #include <QTest>

@@ -2,9 +2,9 @@
 // geometry it takes from the main window.
 
 #include "SignalLog.h"
-#include "liveview/BarStyles.h"
 #include "liveview/MTBForm.h"
-#include "liveview/TBButton.h"
+#include "widgets/BarStyles.h"
+#include "widgets/TBButton.h"
 
 #include <QTest>
 

@@ -1,8 +1,8 @@
 // The time-lapse progress window: progress text, show and close, the stop button, placement.
 
 #include "liveview/ProcessForm.h"
-#include "liveview/TBButton.h"
 #include "liveview_bars/SignalLog.h"
+#include "widgets/TBButton.h"
 
 #include <QTest>
 

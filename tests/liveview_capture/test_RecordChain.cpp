@@ -2,11 +2,11 @@
 // name, the start and stop order, a failed start, the forced stop and a camera lost mid-way.
 
 #include "app/IWarningBox.h"
-#include "app/RegIniInfo.h"
 #include "liveview/IRecordingStream.h"
 #include "liveview/RecordChain.h"
 #include "liveview/RecordForm.h"
 #include "liveview_bars/SignalLog.h"
+#include "store/RegIniInfo.h"
 
 #include <QDir>
 #include <QFile>

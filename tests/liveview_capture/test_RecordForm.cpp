@@ -1,8 +1,8 @@
 // The record window: its modes, the stop cool-down, closing while recording and placement.
 
 #include "liveview/RecordForm.h"
-#include "liveview/TBButton.h"
 #include "liveview_bars/SignalLog.h"
+#include "widgets/TBButton.h"
 
 #include <QSignalSpy>
 #include <QTest>

@@ -1,10 +1,10 @@
 // The time-lapse settings window: fields from the settings, checks while typing, Start and
 // Cancel, the scheduled start and placement.
 
-#include "app/RegIniInfo.h"
-#include "liveview/TBButton.h"
 #include "liveview/TimeLapseForm.h"
 #include "liveview_bars/SignalLog.h"
+#include "store/RegIniInfo.h"
+#include "widgets/TBButton.h"
 
 #include <QCalendarWidget>
 #include <QLineEdit>

@@ -1,7 +1,7 @@
 // The time-lapse run: totals, the capture timer, counting and the still names.
 
-#include "app/RegIniInfo.h"
 #include "liveview/TimeLapseRunner.h"
+#include "store/RegIniInfo.h"
 
 #include <QFileInfo>
 #include <QSignalSpy>

@@ -1,11 +1,11 @@
-#include "app/RegIniInfo.h"
 #include "liveview/AboutForm.h"
 #include "liveview/AboutLinks.h"
-#include "liveview/ClickLabel.h"
 #include "liveview/IUrlOpener.h"
 #include "liveview/IWindowMover.h"
-#include "liveview/TBButton.h"
 #include "liveview/WindowDrag.h"
+#include "store/RegIniInfo.h"
+#include "widgets/ClickLabel.h"
+#include "widgets/TBButton.h"
 
 #include <QFile>
 #include <QGroupBox>

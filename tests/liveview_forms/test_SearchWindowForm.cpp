@@ -1,6 +1,6 @@
-#include "liveview/SWLabel.h"
 #include "liveview/SearchWindowForm.h"
 #include "liveview_bars/SignalLog.h"
+#include "widgets/SWLabel.h"
 
 #include <QPushButton>
 #include <QtTest>

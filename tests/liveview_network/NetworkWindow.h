@@ -4,11 +4,11 @@
 // test sets, and the controller's answers to the login and model queries.
 
 #include "annotation/PaintForm.h"
-#include "app/RegIniInfo.h"
-#include "app/SettingsStore.h"
 #include "liveview/PreviewForm.h"
 #include "liveview_bars/SignalLog.h"
-#include "settings/NV900DeviceInfo_t.h"
+#include "netcam/NV900DeviceInfo_t.h"
+#include "store/RegIniInfo.h"
+#include "store/SettingsStore.h"
 
 #include <QElapsedTimer>
 #include <QSettings>

@@ -2,9 +2,9 @@
 // library's undo stack of overlay levels that it releases and limits in step.
 #include "annotation/PaintForm.h"
 #include "app/IWarningBox.h"
-#include "app/RegIniInfo.h"
 #include "liveview/IOverlayStack.h"
 #include "liveview/PreviewForm.h"
+#include "store/RegIniInfo.h"
 
 #include <QTemporaryDir>
 #include <QUndoCommand>

@@ -4,12 +4,12 @@
 #include "annotation/DiagramScene.h"
 #include "annotation/PaintForm.h"
 #include "app/IWarningBox.h"
-#include "app/RegIniInfo.h"
 #include "liveview/IUrlOpener.h"
 #include "liveview/PreviewForm.h"
 #include "playback/PicturePlaybackTBForm.h"
 #include "playback/PlaybackForm.h"
 #include "playback/PlaybackTBForm.h"
+#include "store/RegIniInfo.h"
 
 #include <QFile>
 #include <QGraphicsRectItem>

@@ -4,8 +4,6 @@
 #include "annotation/AnnotationForm.h"
 #include "annotation/DiagramScene.h"
 #include "annotation/PaintForm.h"
-#include "app/RegIniInfo.h"
-#include "app/SettingsStore.h"
 #include "liveview/AboutForm.h"
 #include "liveview/IQuestionBox.h"
 #include "liveview/IWindowMover.h"
@@ -18,7 +16,6 @@
 #include "liveview/RecordForm.h"
 #include "liveview/RecordTimerForm.h"
 #include "liveview/SearchWindowForm.h"
-#include "liveview/TBButton.h"
 #include "playback/CloudUploadForm.h"
 #include "playback/PicturePlaybackTBForm.h"
 #include "playback/PlaybackForm.h"
@@ -27,6 +24,9 @@
 #include "settings/RTSPIPWirelessForm.h"
 #include "settings/RTSPWirelessAccountForm.h"
 #include "settings/optionform_4k.h"
+#include "store/RegIniInfo.h"
+#include "store/SettingsStore.h"
+#include "widgets/TBButton.h"
 
 #include <QGuiApplication>
 #include <QLayout>

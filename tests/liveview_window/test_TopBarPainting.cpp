@@ -1,10 +1,10 @@
 // The top bar on the main window while the live picture shows: it lies above the picture area in
 // the window's stacking order, with the width of the window, and a repaint of the whole window
 // leaves its buttons drawn (not the picture area's black over them).
-#include "app/SettingsStore.h"
 #include "liveview/LiveVideoWidget.h"
 #include "liveview/MTBForm.h"
 #include "liveview/PreviewForm.h"
+#include "store/SettingsStore.h"
 
 #include <QBackingStore>
 #include <QEvent>

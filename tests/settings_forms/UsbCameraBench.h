@@ -6,10 +6,10 @@
 
 #include "DC_Find.h"
 #include "DC_Recv.h"
-#include "app/RegIniInfo.h"
-#include "app/SettingsStore.h"
 #include "fixtures/SimulatedCameraControls.h"
 #include "fixtures/VirtualCameraFixture.h"
+#include "store/RegIniInfo.h"
+#include "store/SettingsStore.h"
 
 #include <QByteArray>
 #include <QStringList>

@@ -1,6 +1,6 @@
-#include "app/RegIniInfo.h"
-#include "app/SettingsStore.h"
 #include "settings/ConfigForm.h"
+#include "store/RegIniInfo.h"
+#include "store/SettingsStore.h"
 
 #include <QComboBox>
 #include <QDir>

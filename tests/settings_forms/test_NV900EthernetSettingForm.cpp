@@ -1,6 +1,6 @@
 #include "fixtures/HttpTestServer.h"
+#include "netcam/NV900_EthernetCommend.h"
 #include "settings/NV900EthernetSettingForm.h"
-#include "settings/NV900_EthernetCommend.h"
 
 #include <QSignalSpy>
 #include <QSlider>

@@ -1,7 +1,7 @@
-#include "app/RegIniInfo.h"
 #include "settings/RTSPIPForm.h"
 #include "settings/RTSPIPVer2Form.h"
 #include "settings/optionform_4k.h"
+#include "store/RegIniInfo.h"
 
 #include <QHostAddress>
 #include <QGroupBox>

@@ -1,7 +1,7 @@
-#include "liveview/TBButton.h"
+#include "widgets/TBButton.h"
 
-#include "liveview/BarStyles.h"
-#include "liveview/ButtonPictures.h"
+#include "widgets/BarStyles.h"
+#include "widgets/ButtonPictures.h"
 
 namespace {
 

@@ -1,12 +1,12 @@
-#include "app/RegIniInfo.h"
-#include "app/SettingsStore.h"
 #include "app/StartupSteps.h"
-#include "liveview/ButtonPictures.h"
 #include "liveview/MainWindowForms.h"
 #include "liveview/PreviewForm.h"
 #include "platform/AppPaths.h"
 #include "platform/CaptureFolder.h"
 #include "platform/Log.h"
+#include "store/RegIniInfo.h"
+#include "store/SettingsStore.h"
+#include "widgets/ButtonPictures.h"
 
 #include <QApplication>
 #include <QTranslator>

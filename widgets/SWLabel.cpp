@@ -1,4 +1,4 @@
-#include "liveview/SWLabel.h"
+#include "widgets/SWLabel.h"
 
 namespace {
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app/SettingText.h"
+#include "store/SettingText.h"
 
 #include <atomic>
 

@@ -1,4 +1,4 @@
-#include "liveview/ClickLabel.h"
+#include "widgets/ClickLabel.h"
 
 #include <QMouseEvent>
 

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "settings/DiscoverInfo.h"
-#include "settings/EthernetCommandRow.h"
+#include "netcam/DiscoverInfo.h"
+#include "netcam/EthernetCommandRow.h"
 
 #include <QByteArray>
 #include <QMap>

@@ -1,4 +1,4 @@
-#include "liveview/ButtonPictures.h"
+#include "widgets/ButtonPictures.h"
 
 #include "platform/AppPaths.h"
 #include "platform/Log.h"
