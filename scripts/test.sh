@@ -7,6 +7,5 @@ top=$(cd "$(dirname "$0")/.." && pwd)
 build=${KX_BUILD_DIR:-$top/build}
 export QT_QPA_PLATFORM=offscreen
 cd "$build"
-# A test whose real peer (the RTSP or HTTP server) stumbles under the load of a parallel run gets
-# one more try; a test that fails twice fails the run.
-ctest --output-on-failure -j"$(nproc)" --timeout 600 --repeat until-pass:2 "$@"
+# Every test runs once: a test that fails, fails the run.
+ctest --output-on-failure -j"$(nproc)" --timeout 600 "$@"
