@@ -1,6 +1,7 @@
 // Stills, freeze, time-lapse stills and a recording taken through the main window from a
 // virtual camera: file names, the one-per-second rule, the free-space threshold, the drawing laid
 // over the picture, and the MP4 that ffprobe reads.
+#include "DC_Recv.h"
 #include "PreviewFormHarness.h"
 #include "annotation/DiagramScene.h"
 #include "annotation/PaintForm.h"
@@ -68,6 +69,16 @@ protected:
         ASSERT_TRUE(harness->start());
         ASSERT_EQ(form->pictureWidth(), 1280);
         form->VideoPlayerResize();
+        // Ready once the camera gives a still: on a busy machine the first picture can come
+        // later than a still's own wait, and a test that takes a still at once would see it fail.
+        ASSERT_TRUE(waitUntil(
+            [this] {
+                DC_JPEG_Frame still;
+                const bool taken = form->stream()->captureJPEG(&still, 100) == DC_Success;
+                form->stream()->freeJPEG(&still);
+                return taken;
+            },
+            kWaitMs));
     }
 
     QStringList files() const
