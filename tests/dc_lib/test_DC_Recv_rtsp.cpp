@@ -150,10 +150,11 @@ TEST(DC_Recv_Rtsp, AnEmptyListCostsTheWholeTimeOut)
     recv.freeVideo(&frame);
 
     // Nothing more arrives while the camera is frozen; what is left is taken first. Pictures
-    // still in the socket and the decoder may trickle in late on a loaded machine, so the
-    // drain waits long enough to be sure the pipeline is empty.
+    // still in the socket and the decoder may trickle in late on a loaded machine, where the
+    // receiving and decoding threads can wait for a processor for well over half a second, so
+    // the drain takes two quiet seconds as the sign that the pipeline is empty.
     server.freeze();
-    while (recv.captureVideo(&frame, 500) == DC_Success)
+    while (recv.captureVideo(&frame, 2000) == DC_Success)
         recv.freeVideo(&frame);
     for (const unsigned timeoutMs : { 7u, 120u }) {
         const auto start = Clock::now();
