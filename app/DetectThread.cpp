@@ -1,5 +1,6 @@
 #include "DetectThread.h"
 
+#include "CameraModels.h"
 #include "DC_Recv.h"
 
 #include <chrono>
@@ -63,8 +64,7 @@ void DetectThread::stop()
 
 bool DetectThread::hasKeypad(int model)
 {
-    // TR520, FX200 and TR410 have the keys; the other TR410 variant (20) is not polled.
-    return model == 11 || model == 12 || model == 15;
+    return CameraModel::has(model, CameraModel::Keypad);
 }
 
 void DetectThread::run()

@@ -1,10 +1,10 @@
 #include "app/MainForm.h"
 
+#include "CameraModels.h"
 #include "app/DcFindCameraIdentifier.h"
 #include "app/DcRecvCameraControls.h"
 #include "app/DetectThread.h"
 #include "app/GrabnelCaptureLibrary.h"
-#include "app/ModelTables.h"
 #include "app/MsdcMassStoragePower.h"
 #include "app/UnavailableControllerNetwork.h"
 #include "app/WarningBox.h"
@@ -33,12 +33,12 @@ constexpr qint64 kRecordFreeBytes = 500LL * 1024 * 1024;
 
 bool isMassStorageModel(int model)
 {
-    return ModelTables::massStorageModels().contains(model);
+    return CameraModel::has(model, CameraModel::MassStorage);
 }
 
 bool isAlwaysOnModel(int model)
 {
-    return ModelTables::alwaysOnModels().contains(model);
+    return CameraModel::has(model, CameraModel::AlwaysOn);
 }
 
 void exitQueued(int exitCode)
@@ -114,7 +114,7 @@ MainForm::MainForm(QWidget *parent, Qt::WindowFlags flags, MainFormServices serv
 
     // A network camera is reached by its saved address; only a USB camera is looked for.
     const int savedModel = g_RegIniInfo.DeviceModel;
-    if (ModelTables::isNetworkModel(savedModel)) {
+    if (CameraModel::has(savedModel, CameraModel::Network)) {
         m_DeviceModel = savedModel;
     } else {
         if (m_power->isDevicePowerOn() == 0)
@@ -124,24 +124,24 @@ MainForm::MainForm(QWidget *parent, Qt::WindowFlags flags, MainFormServices serv
         m_deviceLocation = location;
     }
 
-    m_DeviceState = m_DeviceModel != 0 ? DeviceReady : DeviceNone;
+    m_DeviceState = m_DeviceModel != CameraModel::NoCamera ? DeviceReady : DeviceNone;
     qCDebug(kxApp) << "MainForm::MainForm m_NavState.Preview" << m_NavState.Preview;
 
     switch (m_DeviceModel) {
-    case 11:
-    case 15:
-    case 16:
-    case 18:
-    case 20:
+    case CameraModel::TR520:
+    case CameraModel::TR410:
+    case CameraModel::NV900Usb:
+    case CameraModel::NV900Usb6017:
+    case CameraModel::TR410_6019:
         m_PowerState = 1;
         m_BarMode = 2;
         break;
-    case 8:
-    case 12:
-    case 13:
-    case 14:
-    case 17:
-    case 19:
+    case CameraModel::ImageSharing:
+    case CameraModel::FX200:
+    case CameraModel::RV300:
+    case CameraModel::Network14:
+    case CameraModel::NV900Ethernet:
+    case CameraModel::Network19:
         m_BarMode = 1;
         break;
     default:
@@ -207,7 +207,7 @@ void MainForm::applyNavPattern(NavState &s, int model, int barMode, int powerSta
         s.Options = '1';
     };
 
-    if (ModelTables::isNetworkModel(model)) {
+    if (CameraModel::has(model, CameraModel::Network)) {
         switch (barMode) {
         case 2:
             s.Preview = '2';
@@ -219,7 +219,7 @@ void MainForm::applyNavPattern(NavState &s, int model, int barMode, int powerSta
         case 1:
             s.Preview = '1';
             s.Capture = s.Record = s.Freeze = '0';
-            s.Power = model == 13 ? '0' : '1';
+            s.Power = model == CameraModel::RV300 ? '0' : '1';
             s.AutoTune = '1';
             s.Setting = '0';
             // The playback view keeps its own annotation, mask and spotlight states.
@@ -277,7 +277,7 @@ void MainForm::ChangeStateModeBitmapImage()
     if (mode > 2)
         return;
 
-    if (ModelTables::isNetworkModel(model)) {
+    if (CameraModel::has(model, CameraModel::Network)) {
         applyNavPattern(m_NavState, model, mode, m_PowerState, m_playback);
         if (mode == 1) {
             emit ChangeLeftRightBarStateMode(1, model);
@@ -317,7 +317,7 @@ void MainForm::SynDeviceModel(DWORD &model)
 
 bool MainForm::checkIsUSBMode(ulong)
 {
-    return ModelTables::isUsbModel(m_DeviceModel);
+    return CameraModel::has(m_DeviceModel, CameraModel::Usb);
 }
 
 void MainForm::ChangDeviceModel(int model)
@@ -329,13 +329,13 @@ void MainForm::ChangDeviceModel(int model)
         KillTimeLapse();
     stopRecordingForDeviceChange();
 
-    if (model == 0) {
+    if (model == CameraModel::NoCamera) {
         m_stoppedBySuspend = false;
         m_suspendHandled = false;
         qCDebug(kxApp) << "m_DeviceModel" << m_DeviceModel;
         QString location;
         m_DeviceModel = identifyCamera(location);
-        if (m_DeviceModel != 0) {
+        if (m_DeviceModel != CameraModel::NoCamera) {
             m_deviceLocation = location;
             if (m_NavState.Preview == '2')
                 PreviewButtonPress();
@@ -346,13 +346,13 @@ void MainForm::ChangDeviceModel(int model)
             emit SWUSBButtonState(false);
             PreviewButtonPress();
         }
-    } else if (model == 8) {
+    } else if (model == CameraModel::ImageSharing) {
         GetRTSPIP_FastChange();
         if (m_NavState.Preview == '1')
             ChangeStateModeBitmapImage();
-        if (m_DeviceModel == 0)
-            m_DeviceModel = 8;
-    } else if (model > 12) {
+        if (m_DeviceModel == CameraModel::NoCamera)
+            m_DeviceModel = CameraModel::ImageSharing;
+    } else if (model > CameraModel::FX200) { // the wireless camera chosen
         GetWirelessIP_FastChange();
         m_reconnectPending = false;
     }
@@ -365,7 +365,7 @@ void MainForm::slot_deviceUSBPlugIn()
     m_reconnectPending = false;
     QString location;
     const int model = identifyCamera(location);
-    if (model == 0)
+    if (model == CameraModel::NoCamera)
         return;
 
     if (m_heartbeat->isActive())
@@ -392,7 +392,7 @@ void MainForm::slot_deviceUSBPlugOut()
 {
     if (isPreviewedCameraStillAttached())
         return;
-    if (!ModelTables::isUsbModel(m_DeviceModel) || m_NavState.Preview != '2')
+    if (!CameraModel::has(m_DeviceModel, CameraModel::Usb) || m_NavState.Preview != '2')
         return;
 
     if (m_NavState.TimeLapse == '2')
@@ -482,7 +482,7 @@ void MainForm::PreviewButtonPress()
         }
         if (g_RegIniInfo.SimpleMode != 0)
             emit DisableAnnotation();
-        if (m_DeviceModel >= 8 && m_DeviceModel <= 10)
+        if (CameraModel::has(m_DeviceModel, CameraModel::CaptureLibraryStream))
             emit ChangeRTSPServerButtonState(false);
         emit UpdateOptionForm();
         return;
@@ -647,7 +647,7 @@ void MainForm::disconnectUsbListener()
 void MainForm::showEvent(QShowEvent *event)
 {
     QMainWindow::showEvent(event);
-    emit ChangeRTSPServerButtonState(static_cast<unsigned>(m_DeviceModel) < 11u);
+    emit ChangeRTSPServerButtonState(!CameraModel::has(m_DeviceModel, CameraModel::FourK));
 }
 
 void MainForm::CloseMainForm()

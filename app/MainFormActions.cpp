@@ -2,10 +2,10 @@
 // spotlight, lamp, auto tune, settings, resolution change, the camera object and keypad thread,
 // and the still procedure of the older cameras.
 
+#include "CameraModels.h"
 #include "app/DetectThread.h"
 #include "app/HttpClient.h"
 #include "app/MainForm.h"
-#include "app/ModelTables.h"
 #include "app/StreamSourceCheck.h"
 #include "app/WaitCursor.h"
 #include "netcam/NV900_EthernetCommend.h"
@@ -112,7 +112,7 @@ void MainForm::PowerButtonPress()
     emit ChangeLeftRightBarStateMode(1, m_DeviceModel);
 
     if (m_BarMode == 1) {
-        if (ModelTables::isNetworkModel(m_DeviceModel)) {
+        if (CameraModel::has(m_DeviceModel, CameraModel::Network)) {
             NV900_EthernetCommend command(nullptr, m_address, m_userName, m_password);
             command.sendCommandWithValue(ethernetCommandRow(kPowerOnRow));
             {
@@ -127,8 +127,8 @@ void MainForm::PowerButtonPress()
         m_PowerState = 1;
         m_NavState.Preview = '1';
         m_NavState.Power = '1';
-    } else if (m_BarMode == 2 && ModelTables::isPowerControlModel(m_DeviceModel)) {
-        if (m_DeviceModel == 17 || m_DeviceModel == 19) {
+    } else if (m_BarMode == 2 && CameraModel::has(m_DeviceModel, CameraModel::PowerControl)) {
+        if (CameraModel::has(m_DeviceModel, CameraModel::EthernetCommands)) {
             NV900_EthernetCommend command(nullptr, m_address, m_userName, m_password);
             command.sendCommandWithValue(ethernetCommandRow(kPowerOffRow));
             PreviewButtonPress();
@@ -316,31 +316,31 @@ void MainForm::LampButtonRelease()
         return;
     int value = 0;
     switch (m_DeviceModel) {
-    case 8:
+    case CameraModel::ImageSharing:
         RTSPClientCommand(2, 1);
         break;
-    case 11:
-    case 15:
+    case CameraModel::TR520:
+    case CameraModel::TR410:
         if (m_cameraControls && m_cameraControls->getLamp(&value) == 0)
             m_cameraControls->setLamp(value == 2 ? 2 : 3);
         break;
-    case 12:
+    case CameraModel::FX200:
         if (m_cameraControls && m_cameraControls->getLamp(&value) == 0)
             m_cameraControls->setLamp(5 - value);
         break;
-    case 16:
+    case CameraModel::NV900Usb:
         if (m_cameraControls && m_cameraControls->getLamp(&value) == 0)
             m_cameraControls->setLamp(value == 2 ? 2 : value == 0 ? 4 : 3);
         break;
-    case 17: {
+    case CameraModel::NV900Ethernet: {
         int lamp = -1;
         emit SignalForNV900EthernetGetLamp(&lamp);
         if (lamp != -1)
             emit SignalForNV900EthernetSetLamp(lamp == 1 ? 2 : lamp == 0 ? 4 : 3);
         break;
     }
-    case 13:
-    case 14: {
+    case CameraModel::RV300:
+    case CameraModel::Network14: {
         const QUrl url
             = wirelessCameraUrl(m_address, QStringLiteral("/cgi-bin/admin/cgiIoctlDcCtrl.cgi"),
                 QStringLiteral("id=%1").arg(kLampRegister));
@@ -371,23 +371,23 @@ void MainForm::AutoTuneButtonRelease()
     if (m_NavState.AutoTune == '0')
         return;
     switch (m_DeviceModel) {
-    case 8:
+    case CameraModel::ImageSharing:
         RTSPClientCommand(1, 1);
         break;
-    case 13:
-    case 14:
+    case CameraModel::RV300:
+    case CameraModel::Network14:
         WriteASIC_RV300(kAutoFocusRegister, kAutoFocusValue, kAutoFocusCgiKind);
         break;
-    case 17:
-    case 19:
+    case CameraModel::NV900Ethernet:
+    case CameraModel::Network19:
         emit SignalForNV900EthernetAutoTune();
         break;
-    case 11:
-    case 12:
-    case 15:
-    case 16:
-    case 18:
-    case 20:
+    case CameraModel::TR520:
+    case CameraModel::FX200:
+    case CameraModel::TR410:
+    case CameraModel::NV900Usb:
+    case CameraModel::NV900Usb6017:
+    case CameraModel::TR410_6019:
         if (m_cameraControls)
             m_cameraControls->setAutoTuneTrigger();
         break;
@@ -400,7 +400,7 @@ void MainForm::AutoTuneButtonRelease()
 void MainForm::PropertyButtonPress(bool show)
 {
     m_NavState.Setting = '2';
-    if (m_DeviceModel != 8)
+    if (m_DeviceModel != CameraModel::ImageSharing)
         return;
     if (m_remoteGeneration == 1) {
         if (show)
@@ -453,7 +453,7 @@ void MainForm::SetPowerControl(DC_MSDC_Control *)
 void MainForm::startKeypadThread()
 {
     const int model = m_DeviceModel;
-    if ((model != 11 && model != 12 && model != 15) || !m_cameraControl)
+    if (!CameraModel::has(model, CameraModel::Keypad) || !m_cameraControl)
         return;
     // One poller per camera: a second start replaces the first.
     stopKeypadThread();
@@ -468,7 +468,7 @@ void MainForm::startKeypadThread()
 
 void MainForm::StartGrabFrameFromTR1XX()
 {
-    if (m_DeviceModel == 8 && m_NavState.Record != '2') {
+    if (m_DeviceModel == CameraModel::ImageSharing && m_NavState.Record != '2') {
         m_BarMode = 2;
         ChangeStateModeBitmapImage();
     }
@@ -571,8 +571,7 @@ void MainForm::CaptureButtonRelease()
     } else {
         const int pixelBytes = width * height * 4;
         const int model = m_DeviceModel;
-        const bool wide = model == 8 || model == 9 || model == 10
-            || (model == 7 && g_RegIniInfo.SimpleMode == 0);
+        const bool wide = CameraModel::stillHas32BitPixels(model, g_RegIniInfo.SimpleMode != 0);
         QByteArray bmp = bmpHeader(width, height, wide ? 32 : 24);
         bmp.resize(54 + pixelBytes);
         m_capture->CaptureStillImageToFile(bmp.data() + 54);
@@ -659,7 +658,8 @@ void MainForm::PreviewButtonPressForRetry(int)
             emit InitialMaskSpot();
             m_maskSpotReinitPending = false;
         }
-        emit ChangeRTSPServerButtonState(m_DeviceModel < 8 || m_DeviceModel > 10);
+        emit ChangeRTSPServerButtonState(
+            !CameraModel::has(m_DeviceModel, CameraModel::CaptureLibraryStream));
         emit UpdateOptionForm();
         return;
     }

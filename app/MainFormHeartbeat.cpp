@@ -1,7 +1,7 @@
 // The controller's 500 ms heartbeat.
 
+#include "CameraModels.h"
 #include "app/MainForm.h"
-#include "app/ModelTables.h"
 #include "app/WaitCursor.h"
 #include "netcam/NV900_EthernetCommend.h"
 #include "platform/Log.h"
@@ -49,9 +49,9 @@ void MainForm::QueryTimer()
     tickListWatches();
     update();
 
-    if (m_DeviceModel == 8)
+    if (m_DeviceModel == CameraModel::ImageSharing)
         tickImageSharing();
-    else if (ModelTables::isNetworkModel(m_DeviceModel))
+    else if (CameraModel::has(m_DeviceModel, CameraModel::Network))
         tickNetworkCamera();
     else
         tickUsbCamera();
@@ -231,10 +231,10 @@ void MainForm::tickUsbCamera()
         m_reconnectPending = false;
         QString location;
         const int model = identifyCamera(location);
-        if (model != 0) {
+        if (model != CameraModel::NoCamera) {
             m_DeviceModel = model;
             m_deviceLocation = location;
-            if (ModelTables::massStorageModels().contains(model))
+            if (CameraModel::has(model, CameraModel::MassStorage))
                 m_PowerState = 1;
             m_DeviceState = DeviceReady;
             m_BarMode = 1;
@@ -250,10 +250,10 @@ void MainForm::tickUsbCamera()
 
     if (m_DeviceState == DeviceFound) {
         const int model = m_DeviceModel;
-        if (model == 15 || model == 20) {
+        if (CameraModel::has(model, CameraModel::AlwaysOn)) {
             m_DeviceState = DeviceReady;
             ChangeStateModeBitmapImage();
-        } else if (ModelTables::massStorageModels().contains(model)) {
+        } else if (CameraModel::has(model, CameraModel::MassStorage)) {
             int powerOn = m_power->isDevicePowerOn();
             if (powerOn != 0 && m_NavState.Preview == '1') {
                 qCDebug(kxApp) << "DeviceType == DEVICE_TYPE_MSDC isDevicePowerOn" << powerOn;
@@ -280,13 +280,14 @@ void MainForm::tickUsbCamera()
 
     if (m_DeviceState == DeviceReady) {
         const int model = m_DeviceModel;
-        if (ModelTables::massStorageModels().contains(model)) {
+        if (CameraModel::has(model, CameraModel::MassStorage)) {
             emit SWUSBButtonState(true);
             if (m_NavState.Preview == '1') {
                 PreviewButtonPress();
                 m_reconnectPending = false;
             }
-        } else if (model == 12 || model == 15 || model == 20) {
+        } else if (CameraModel::has(model, CameraModel::Usb)
+            && !CameraModel::has(model, CameraModel::MassStorage)) {
             if (!m_stoppedBySuspend && m_NavState.Preview == '1') {
                 emit SWUSBButtonState(true);
                 PreviewButtonPress();

@@ -3,6 +3,7 @@
 // to a server or a wireless or network camera of the lists, the login kept for them, and the tag
 // scanner of their replies.
 
+#include "CameraModels.h"
 #include "app/MainForm.h"
 #include "app/StreamSourceCheck.h"
 #include "app/WaitCursor.h"
@@ -438,7 +439,8 @@ void MainForm::ChangeStateModeBitmapImage_WL(int position, int mode, char *login
 
     m_suspendHandled = false;
     m_linkErrorShown = false;
-    if (m_DeviceModel != 11 && m_DeviceModel != 8 && m_BarMode == 0) {
+    if (m_DeviceModel != CameraModel::TR520 && m_DeviceModel != CameraModel::ImageSharing
+        && m_BarMode == 0) {
         m_BarMode = 2;
         ChangeStateModeBitmapImage();
     }
@@ -473,9 +475,9 @@ int MainForm::RV300ClientGetServerInfo(QString address)
 
     DiscoverInfo &record = m_discoverRecords[1];
     int result = -255;
-    if (m_DeviceModel == 13) {
+    if (CameraModel::has(m_DeviceModel, CameraModel::WirelessCommands)) {
         result = ReadDiscoverInfo_RV300(reinterpret_cast<char *>(&record)) ? 0 : -1;
-    } else if (m_DeviceModel == 17 || m_DeviceModel == 19) {
+    } else if (CameraModel::has(m_DeviceModel, CameraModel::EthernetCommands)) {
         NV900_EthernetCommend command(nullptr, m_address, m_userName, m_password);
         result = command.discover(&record);
     }

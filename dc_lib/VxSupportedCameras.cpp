@@ -1,5 +1,6 @@
 #include "VxSupportedCameras.h"
 
+#include "CameraModels.h"
 #include "platform/CaptureDevices.h"
 
 #include <algorithm>
@@ -21,14 +22,15 @@ std::string lowerCase(const char *text)
 
 const std::vector<VxSupportedCameras::Row> &VxSupportedCameras::rows()
 {
-    static const std::vector<Row> table = {
-        { 0, "", "" }, { 11, "1d4d", "600b" }, // TR520
-        { 12, "1d4d", "6011" }, // FX200
-        { 15, "1d4d", "6016" }, // TR410
-        { 16, "1d4d", "600d" }, // NV900 attached by USB
-        { 18, "1d4d", "6017" }, // NV900 attached by USB
-        { 20, "1d4d", "6019" }, // TR410
-    };
+    // Row 0, then the USB models of the model table in their order.
+    static const std::vector<Row> table = [] {
+        std::vector<Row> rows { { CameraModel::NoCamera, "", "" } };
+        for (const CameraModel::Row &model : CameraModel::kRows) {
+            if (model.capabilities & CameraModel::Usb)
+                rows.push_back({ model.model, model.usbVendorId, model.usbProductId });
+        }
+        return rows;
+    }();
     return table;
 }
 

@@ -6,8 +6,9 @@
 #include <string>
 #include <vector>
 
-// The USB cameras this library drives and their model numbers, by USB vendor and product id.
-// Row 0 is empty (model 0, no ids) and never matches; look-ups walk rows 1 to 6, first hit wins.
+// The USB cameras this library drives and their model numbers, by USB vendor and product id: the
+// USB models of the model table (CameraModels.h). Row 0 is empty (model 0, no ids) and never
+// matches; look-ups walk the rows after it, first hit wins.
 class VxSupportedCameras
 {
 public:

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "CameraModels.h"
 #include "DC_Types.h"
 
 #include <QMap>
@@ -31,7 +32,10 @@ public:
     static void splitFrameRates(std::list<DC_VideoFormat> &formats);
 
     // Whether the models' frame-rate split applies to model.
-    static bool splitsFrameRates(int model) { return model == 15 || model == 20; }
+    static bool splitsFrameRates(int model)
+    {
+        return CameraModel::has(model, CameraModel::SplitFrameRates);
+    }
 
     // H.264 (1) and MJPEG (4) are accepted; every other coding is not offered.
     static bool isAcceptedCodec(int codec) { return codec == 1 || codec == 4; }

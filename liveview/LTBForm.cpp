@@ -1,5 +1,6 @@
 #include "liveview/LTBForm.h"
 
+#include "CameraModels.h"
 #include "liveview/QuestionBox.h"
 #include "platform/Log.h"
 #include "widgets/BarStyles.h"
@@ -87,17 +88,7 @@ QString LTBForm::pictureFor(int index, bool usable)
 
 bool LTBForm::isPowerControlModel(int model)
 {
-    switch (model) {
-    case 7:
-    case 11:
-    case 16:
-    case 17:
-    case 18:
-    case 19:
-        return true;
-    default:
-        return false;
-    }
+    return CameraModel::has(model, CameraModel::PowerControl);
 }
 
 void LTBForm::setUsable(int index, bool usable)
@@ -343,19 +334,20 @@ void LTBForm::ChangeLeftRightBarStateMode(int mode, int model)
         storeModel(model);
 
     if (mode == 1) {
-        if (model == 6 || model == 8 || model == 9 || model == 10)
+        if (model == CameraModel::GraphCamera6
+            || CameraModel::has(model, CameraModel::CaptureLibraryStream))
             setUsable(Power, false);
-        else if (model == 0 || isPowerControlModel(model))
+        else if (model == CameraModel::NoCamera || isPowerControlModel(model))
             setUsable(Power, true);
         setUsable(AutoTune, false);
     } else if (mode == 2) {
         setUsable(Power, isPowerControlModel(model));
         setUsable(AutoTune, true);
     } else {
-        if (model == 7) {
+        if (model == CameraModel::DirectDraw7) {
             setUsable(Power, true);
             setUsable(AutoTune, true);
-        } else if (model == 6 || model == 8) {
+        } else if (model == CameraModel::GraphCamera6 || model == CameraModel::ImageSharing) {
             setUsable(Power, false);
         }
     }

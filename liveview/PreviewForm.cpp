@@ -1,5 +1,6 @@
 #include "liveview/PreviewForm.h"
 
+#include "CameraModels.h"
 #include "DC_Find.h"
 #include "DC_MSDC_Control.h"
 #include "DC_Recv.h"
@@ -8,7 +9,6 @@
 #include "annotation/DiagramScene.h"
 #include "annotation/PaintForm.h"
 #include "annotation/TxtInputDialog.h"
-#include "app/ModelTables.h"
 #include "app/WarningBox.h"
 #include "liveview/AboutForm.h"
 #include "liveview/CaptureFormatRules.h"
@@ -261,14 +261,14 @@ void PreviewForm::StartPreview(bool &ok)
     DWORD model = 0;
     emit SynDeviceModel(model);
     m_DeviceModel = static_cast<int>(model);
-    if (m_DeviceModel == 11) {
+    if (m_DeviceModel == CameraModel::TR520) {
         for (int round = 0; round < 200; ++round) {
             QCoreApplication::processEvents();
             sleepMs(1);
         }
     }
-    m_CommandKind = ModelTables::networkCommandKind(m_DeviceModel);
-    const bool network = ModelTables::isNetworkModel(m_DeviceModel);
+    m_CommandKind = CameraModel::row(m_DeviceModel).commandKind;
+    const bool network = CameraModel::has(m_DeviceModel, CameraModel::Network);
     ok = network ? DisplayNetwork() : Display();
     if (!ok)
         return;
@@ -316,14 +316,14 @@ void PreviewForm::StartPreview(bool &ok)
     }
 
     switch (m_DeviceModel) {
-    case 1:
-    case 2:
-    case 5:
-    case 7:
-    case 11:
-    case 16:
-    case 18: {
-        sleepMs(m_DeviceModel == 1 || m_DeviceModel == 2 || m_DeviceModel == 5 ? 500 : 1200);
+    case CameraModel::Reserved1:
+    case CameraModel::Reserved2:
+    case CameraModel::Reserved5:
+    case CameraModel::DirectDraw7:
+    case CameraModel::TR520:
+    case CameraModel::NV900Usb:
+    case CameraModel::NV900Usb6017: {
+        sleepMs(CameraModel::has(m_DeviceModel, CameraModel::NothingBuilt) ? 500 : 1200);
         if (m_bAnnotationFormOpen)
             emit OpenAnnotationForm();
         StartGrabFrame();
@@ -334,7 +334,9 @@ void PreviewForm::StartPreview(bool &ok)
         break;
     }
     default:
-        if (network || m_DeviceModel == 12 || m_DeviceModel == 15 || m_DeviceModel == 20) {
+        if (network
+            || (CameraModel::has(m_DeviceModel, CameraModel::Usb)
+                && !CameraModel::has(m_DeviceModel, CameraModel::MassStorage))) {
             emit ClosePaintForm();
             StartGrabFrame();
             emit StoragePathChanged(m_strCapturePath);
@@ -364,7 +366,7 @@ void PreviewForm::bookkeepDeviceModel()
 {
     const int model = m_DeviceModel;
     const QByteArray text = QByteArray::number(model);
-    if (model != 3 && model != 6) {
+    if (!CameraModel::has(model, CameraModel::CaptureGraph) || model == CameraModel::Kv110) {
         g_RegIniInfo.DeviceModel = model;
         writeSetting("DeviceModel", text);
         return;
@@ -594,7 +596,7 @@ void PreviewForm::StopPreview()
 {
     if (!m_bDirectXObjects)
         return;
-    if (m_DeviceModel == 3 || m_DeviceModel == 4 || m_DeviceModel == 6)
+    if (CameraModel::has(m_DeviceModel, CameraModel::CaptureGraph))
         emit StopGrabFrameFromTR1XX();
     StopPreviewVideo();
     UninitializePreviewVideo();
@@ -618,7 +620,7 @@ void PreviewForm::StopPreviewForReleaseFilter(bool keepObjects)
 void PreviewForm::SwitchResolutionSlot(int, int)
 {
     if (m_bDirectXObjects) {
-        if (m_DeviceModel == 3 || m_DeviceModel == 4 || m_DeviceModel == 6)
+        if (CameraModel::has(m_DeviceModel, CameraModel::CaptureGraph))
             emit StopGrabFrameFromTR1XX();
         StopPreviewVideo();
         UninitializePreviewVideo();
@@ -627,13 +629,13 @@ void PreviewForm::SwitchResolutionSlot(int, int)
     }
     const QString resolution = g_RegIniInfo.Resolution2;
     switch (m_DeviceModel) {
-    case 3:
+    case CameraModel::GraphCamera3:
         m_nExpectedFrameRate = 100;
         break;
-    case 6:
+    case CameraModel::GraphCamera6:
         m_nExpectedFrameRate = g_RegIniInfo.FrameRate;
         break;
-    case 4:
+    case CameraModel::Kv110:
         if (m_bKV110)
             m_nExpectedFrameRate = resolution == QLatin1String("MJPG,1920x1080")
                     || resolution == QLatin1String("MJPG,1280x720")
@@ -665,10 +667,10 @@ void PreviewForm::DisplayForRetry()
         ReleaseDirectXObject();
         m_bDirectXObjects = false;
     }
-    if (m_DeviceModel == 7)
+    if (m_DeviceModel == CameraModel::DirectDraw7)
         return;
     StartLogoTimer();
-    if (m_DeviceModel != 4)
+    if (m_DeviceModel != CameraModel::Kv110)
         StartFrameNumberTimer();
 }
 
@@ -753,7 +755,7 @@ void PreviewForm::StartGrabFrame()
             static_cast<int>((frame.height() - kTopBarHeight) / m_fRatio), frame.height());
     }
     emit ClosePaintForm();
-    if (m_DeviceModel == 9 || m_DeviceModel == 10) {
+    if (CameraModel::has(m_DeviceModel, CameraModel::OlderWireless)) {
         if (m_nCurrentPage == 0)
             emit ShowFrameRateForm();
         const QString height = g_RegIniInfo.RV300Height;
@@ -856,8 +858,8 @@ void PreviewForm::FrameNumberTimerTimer()
     emit DisableMTBCloseButton(false);
     emit ShowRecordForm(m_bRecordFormShown);
     const int model = m_DeviceModel;
-    if ((model == 3 || model == 4 || model == 6 || model == 9) && g_RegIniInfo.Count == 0
-        && m_nCurrentPage == 0)
+    if ((CameraModel::has(model, CameraModel::CaptureGraph) || model == CameraModel::Wireless9)
+        && g_RegIniInfo.Count == 0 && m_nCurrentPage == 0)
         emit ShowConfigForm();
     emit StartGrabFrameFromTR1XX();
     sleepMs(1800);
@@ -908,8 +910,8 @@ void PreviewForm::LogoTimerTimer()
     emit DisableMTBCloseButton(false);
     emit ShowRecordForm(m_bRecordFormShown);
     const int model = m_DeviceModel;
-    if ((model == 3 || model == 4 || model == 6 || model == 9) && g_RegIniInfo.Count == 0
-        && m_nCurrentPage == 0)
+    if ((CameraModel::has(model, CameraModel::CaptureGraph) || model == CameraModel::Wireless9)
+        && g_RegIniInfo.Count == 0 && m_nCurrentPage == 0)
         emit ShowConfigForm();
     emit StartGrabFrameFromTR1XX();
     sleepMs(2000);
@@ -1159,7 +1161,7 @@ bool PreviewForm::MergeAnnotationIntoImage(const QString &target, const QByteArr
 
 void PreviewForm::Freeze()
 {
-    if (m_DeviceModel == 4 || m_DeviceModel == 9 || m_DeviceModel == 10) {
+    if (CameraModel::has(m_DeviceModel, CameraModel::FrameRateWindow)) {
         emit CloseFrameRateForm();
         CloseFrameRatethread();
     }
@@ -1191,7 +1193,7 @@ void PreviewForm::Freeze()
 
 void PreviewForm::UnFreeze()
 {
-    if (m_DeviceModel == 4 || m_DeviceModel == 9 || m_DeviceModel == 10)
+    if (CameraModel::has(m_DeviceModel, CameraModel::FrameRateWindow))
         emit ShowFrameRateForm();
     m_bFrozen = false;
     m_pPictureLabel->hide();
@@ -1212,8 +1214,8 @@ void PreviewForm::FreezScreenForNoData(bool stalled)
         qCWarning(kxLiveView) << "stall freeze: no still from the capture library";
         return;
     }
-    const bool bits32 = m_DeviceModel == 8 || m_DeviceModel == 9 || m_DeviceModel == 10
-        || (m_DeviceModel == 7 && g_RegIniInfo.SimpleMode == 0);
+    const bool bits32
+        = CameraModel::stillHas32BitPixels(m_DeviceModel, g_RegIniInfo.SimpleMode != 0);
     uchar *header = bitmap.data();
     putLe16(header + 0, 0x4D42);
     putLe32(header + 2, pixelBytes + kBmpHeaderBytes);

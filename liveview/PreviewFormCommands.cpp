@@ -1,3 +1,4 @@
+#include "CameraModels.h"
 #include "Grabnel.h"
 #include "annotation/AnnotationForm.h"
 #include "annotation/DiagramScene.h"
@@ -38,7 +39,7 @@ const char kCloudButtonBusyStyle[] = "QPushButton:flat { border: none; }";
 
 bool usesFrameRateForm(int model)
 {
-    return model == 9 || model == 10;
+    return CameraModel::has(model, CameraModel::OlderWireless);
 }
 
 } // namespace

@@ -2,6 +2,7 @@
 // camera-specific panels: the settings panel of each model, the brightness pop-up, the
 // pan-tilt-zoom panel and the wireless camera list and login forms.
 
+#include "CameraModels.h"
 #include "DC_Recv.h"
 #include "Grabnel.h"
 #include "annotation/PaintForm.h"
@@ -77,7 +78,7 @@ void PreviewForm::StartRTSPServerPreivew()
     }
 
     emit ClearAnnotation();
-    if (model == 3 || model == 4 || model == 6)
+    if (CameraModel::has(model, CameraModel::CaptureGraph))
         emit StopGrabFrameFromTR1XX();
     m_pPlaybackForm->IsRecording(true);
 
@@ -93,14 +94,15 @@ void PreviewForm::StartRTSPServerPreivew()
     emit PlaybackTabhidden(true);
     VideoWindow_Hide();
 
-    if (model == 4 || model == 9 || model == 10)
+    if (CameraModel::has(model, CameraModel::FrameRateWindow))
         emit CloseFrameRateForm();
-    if (model == 3 || model == 4 || model == 6 || model == 8 || model == 9 || model == 10) {
+    if (CameraModel::has(model, CameraModel::CaptureGraph)
+        || CameraModel::has(model, CameraModel::CaptureLibraryStream)) {
         StartLogoTimer();
-        if (model != 4)
+        if (model != CameraModel::Kv110)
             StartFrameNumberTimer();
     }
-    if (model == 6 || model == 7) {
+    if (model == CameraModel::GraphCamera6 || model == CameraModel::DirectDraw7) {
         // The sender is part of a capture graph; the capture library passes the state on only
         // while a graph with a sender exists (not after the release above until one is built).
         SetRTSPServerState(1);
@@ -115,7 +117,7 @@ void PreviewForm::StopRTSPServerPreivew()
     const int model = panelModel();
 
     emit ClearAnnotation();
-    if (model == 3 || model == 4 || model == 6)
+    if (CameraModel::has(model, CameraModel::CaptureGraph))
         emit StopGrabFrameFromTR1XX();
 
     StopPreviewForReleaseFilter(false);
@@ -123,29 +125,29 @@ void PreviewForm::StopRTSPServerPreivew()
     m_bDirectXObjects = true;
 
     switch (model) {
-    case 3:
-    case 4:
-    case 6:
+    case CameraModel::GraphCamera3:
+    case CameraModel::Kv110:
+    case CameraModel::GraphCamera6:
         VideoWindow_Hide();
-        if (model == 4) {
+        if (model == CameraModel::Kv110) {
             emit CloseFrameRateForm();
             CloseFrameRatethread();
         }
         StartLogoTimer();
-        if (model == 3 || model == 6) {
+        if (model == CameraModel::GraphCamera3 || model == CameraModel::GraphCamera6) {
             StartFrameNumberTimer();
             emit SetRecordButton(false);
             emit SetMTBButtonForRecord(false);
         }
-        if (model == 6 && g_RegIniInfo.ShareImage != 0)
+        if (model == CameraModel::GraphCamera6 && g_RegIniInfo.ShareImage != 0)
             SetRTSPServerState(1);
         break;
-    case 7:
+    case CameraModel::DirectDraw7:
         if (g_RegIniInfo.ShareImage != 0)
             SetRTSPServerState(1);
         break;
-    case 9:
-    case 10:
+    case CameraModel::Wireless9:
+    case CameraModel::Wireless10:
         emit CloseFrameRateForm();
         CloseFrameRatethread();
         break;
@@ -285,7 +287,7 @@ void PreviewForm::PropertyButtonPressSlot(bool on)
 
     const int model = panelModel();
     switch (model) {
-    case 11: {
+    case CameraModel::TR520: {
         if (!m_pTR520SettingForm) {
             if (!on)
                 return;
@@ -313,7 +315,7 @@ void PreviewForm::PropertyButtonPressSlot(bool on)
         }
         break;
     }
-    case 12: {
+    case CameraModel::FX200: {
         if (!m_pFX200SettingForm) {
             if (!on)
                 return;
@@ -339,8 +341,8 @@ void PreviewForm::PropertyButtonPressSlot(bool on)
         }
         break;
     }
-    case 13:
-    case 14: {
+    case CameraModel::RV300:
+    case CameraModel::Network14: {
         if (!m_pRV500SettingForm) {
             if (!on)
                 return;
@@ -372,8 +374,8 @@ void PreviewForm::PropertyButtonPressSlot(bool on)
         }
         break;
     }
-    case 15:
-    case 20: {
+    case CameraModel::TR410:
+    case CameraModel::TR410_6019: {
         if (!m_pTR410SettingForm) {
             if (!on)
                 return;
@@ -401,8 +403,8 @@ void PreviewForm::PropertyButtonPressSlot(bool on)
         }
         break;
     }
-    case 16:
-    case 18: {
+    case CameraModel::NV900Usb:
+    case CameraModel::NV900Usb6017: {
         if (!m_pNV900SettingForm) {
             if (!on)
                 return;
@@ -428,8 +430,8 @@ void PreviewForm::PropertyButtonPressSlot(bool on)
         }
         break;
     }
-    case 17:
-    case 19: {
+    case CameraModel::NV900Ethernet:
+    case CameraModel::Network19: {
         NV900EthernetSettingForm *form = m_pNV900EthernetSettingForm;
         if (!form)
             return;
@@ -535,9 +537,9 @@ void PreviewForm::slot_ShowPTZControlForm(bool on)
     m_pPTZControlForm->slot_UpdatePosForHiddenRTB(
         !bar || bar->isHidden(), geometry(), bar ? bar->width() : 0);
     placeOver(m_pPTZControlForm, geometry());
-    if (model == 13 || model == 14)
+    if (model == CameraModel::RV300 || model == CameraModel::Network14)
         emit signal_ReadPropertyStatis_RV500(1);
-    if (model == 17 || model == 19) {
+    if (CameraModel::has(model, CameraModel::EthernetCommands)) {
         emit SignalGetNV900deviceinfo(reinterpret_cast<char *>(&m_NV900Login));
         QCoreApplication::processEvents();
         m_pPTZControlForm->setEthernetCommend(reinterpret_cast<char *>(&m_NV900Login));

@@ -1,5 +1,6 @@
 #include "liveview/ProcessForm.h"
 
+#include "CameraModels.h"
 #include "liveview/IWindowMover.h"
 #include "widgets/ButtonPictures.h"
 #include "widgets/TBButton.h"
@@ -67,7 +68,7 @@ void ProcessForm::CloseProcessForm()
     emit StopTimeLapse();
     DWORD model = 0;
     emit SynDeviceModel(model);
-    if (model == 6 || model == 7)
+    if (model == CameraModel::GraphCamera6 || model == CameraModel::DirectDraw7)
         emit ChangeRTSPServerButtonState(true);
     m_closed = true;
     close();

@@ -1,5 +1,6 @@
 #include "liveview/RTBForm.h"
 
+#include "CameraModels.h"
 #include "platform/Log.h"
 #include "widgets/BarStyles.h"
 #include "widgets/TBButton.h"
@@ -349,7 +350,7 @@ void RTBForm::RightButtonRecordEnable(bool enable)
 void RTBForm::ChangeLeftRightBarStateMode(int mode, int model)
 {
     m_deviceModel = model;
-    m_is4K = model >= 11;
+    m_is4K = CameraModel::has(model, CameraModel::FourK);
 
     auto setRange = [this](int first, int last, bool usable) {
         for (int i = first; i <= last; ++i)
@@ -371,27 +372,27 @@ void RTBForm::ChangeLeftRightBarStateMode(int mode, int model)
     if (mode != 2)
         return;
 
-    if (model == 8) {
+    if (model == CameraModel::ImageSharing) {
         setRange(Next, Next, true);
         setRange(Lamp, Lamp, true);
         setRange(FreeHand, SpotLight, true);
         setRange(CameraSetting, CameraSetting, false);
         setRange(Ptz, Record, false);
-    } else if (model == 9) {
+    } else if (model == CameraModel::Wireless9) {
         setRange(Next, Lamp, true);
         setRange(Brightness, Brightness, true);
         setRange(FreeHand, SpotLight, true);
         setRange(Ptz, Ptz, false);
         setRange(Record, Record, false);
-    } else if (model == 10) {
+    } else if (model == CameraModel::Wireless10) {
         setRange(Next, Next, true);
         setRange(FreeHand, SpotLight, true);
         setRange(CameraSetting, Record, false);
-    } else if (model >= 11) {
+    } else if (CameraModel::has(model, CameraModel::FourK)) {
         setRange(Next, Brightness, true);
         setRange(FreeHand, SpotLight, true);
         setUsable(Record, m_recordAllowed && shareImage() == 0);
-        if (model == 18 || model == 19 || model == 20)
+        if (CameraModel::has(model, CameraModel::NoLamp))
             setUsable(Lamp, false);
     }
 }
@@ -504,7 +505,7 @@ void RTBForm::EnableAnnotation()
 
 void RTBForm::Is4KDevice(int model)
 {
-    m_is4K = model >= 11;
+    m_is4K = CameraModel::has(model, CameraModel::FourK);
 }
 
 void RTBForm::slot_EnableCameraSetting(bool enable)

@@ -1,5 +1,6 @@
 #include "liveview/RecordChain.h"
 
+#include "CameraModels.h"
 #include "app/IWarningBox.h"
 #include "liveview/IRecordingStream.h"
 #include "platform/CaptureDevices.h"
@@ -171,7 +172,7 @@ void RecordChain::StopRecord()
     emit ClearAnnotation();
     const int model = m_services.deviceModel();
     bool cutShort = false;
-    if (model >= 11) {
+    if (CameraModel::has(model, CameraModel::FourK)) {
         IRecordingStream *stream = m_services.stream();
         if (stream) {
             cutShort = m_recording && m_recordingStarted && stream->recordingInterrupted();

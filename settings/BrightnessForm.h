@@ -1,5 +1,6 @@
 #pragma once
 
+#include "CameraModels.h"
 #include "settings/FormPlacement.h"
 #include "store/Dword.h"
 
@@ -41,7 +42,10 @@ signals:
 private:
     void sliderReleased();
     // The network camera over Ethernet (models 17 and 19) answers through its settings form.
-    static bool isEthernetModel(DWORD model) { return model == 17 || model == 19; }
+    static bool isEthernetModel(DWORD model)
+    {
+        return CameraModel::has(int(model), CameraModel::EthernetCommands);
+    }
 
     QSlider *m_slider = nullptr;
     FormPlacement m_placement;

@@ -1,5 +1,6 @@
 #include "settings/TR520SettingForm.h"
 
+#include "CameraModels.h"
 #include "DC_Recv.h"
 #include "platform/Log.h"
 #include "settings/baseCameraSettingForm.h"
@@ -9,7 +10,6 @@
 
 namespace {
 
-constexpr int kImageSharingClient = 8;
 constexpr int kPanModeOffRow = 28;
 constexpr int kPanModeOff = 3; // what the camera reads once pan mode is off
 constexpr int kPanModeOn = 2;
@@ -54,7 +54,7 @@ TR520SettingForm::~TR520SettingForm() = default;
 void TR520SettingForm::TR520SettingFormShow()
 {
     emit SynDeviceModel(m_deviceModel);
-    if (m_deviceModel == kImageSharingClient) {
+    if (m_deviceModel == CameraModel::ImageSharing) {
         // The camera belongs to the serving copy: ask it for the current values.
         emit RTSPClientCommand(kPhotoTextQuery, 0);
         emit RTSPClientCommand(kStateQuery, 0);
