@@ -6,6 +6,7 @@
 #include "app/DetectThread.h"
 #include "app/HttpClient.h"
 #include "app/MainForm.h"
+#include "app/StillBitmap.h"
 #include "app/StreamSourceCheck.h"
 #include "app/WaitCursor.h"
 #include "netcam/NV900_EthernetCommend.h"
@@ -38,23 +39,6 @@ constexpr int kAutoFocusCgiKind = 2;
 constexpr qint64 kStillFreeBytes = 2LL * 1024 * 1024;
 // Larger native sizes are not believed: the buffer is allocated from them.
 constexpr int kMaxStillSide = 16384;
-
-// The 54-byte header that makes a still of the capture library a BMP file in memory.
-QByteArray bmpHeader(int width, int height, int bitsPerPixel)
-{
-    uchar bytes[54] = {};
-    const quint32 pixelBytes = quint32(width) * quint32(height) * 4;
-    bytes[0] = 'B';
-    bytes[1] = 'M';
-    qToLittleEndian<quint32>(pixelBytes + 54, bytes + 2);
-    qToLittleEndian<quint32>(54, bytes + 10);
-    qToLittleEndian<quint32>(40, bytes + 14);
-    qToLittleEndian<qint32>(width, bytes + 18);
-    qToLittleEndian<qint32>(height, bytes + 22);
-    qToLittleEndian<quint16>(1, bytes + 26);
-    qToLittleEndian<quint16>(quint16(bitsPerPixel), bytes + 28);
-    return QByteArray(reinterpret_cast<const char *>(bytes), int(sizeof bytes));
-}
 
 // http://address/path?query on a wireless camera whose address must be a host, optionally with a
 // port; invalid otherwise.
@@ -572,9 +556,9 @@ void MainForm::CaptureButtonRelease()
         const int pixelBytes = width * height * 4;
         const int model = m_DeviceModel;
         const bool wide = CameraModel::stillHas32BitPixels(model, g_RegIniInfo.SimpleMode != 0);
-        QByteArray bmp = bmpHeader(width, height, wide ? 32 : 24);
-        bmp.resize(54 + pixelBytes);
-        m_capture->CaptureStillImageToFile(bmp.data() + 54);
+        QByteArray bmp = StillBitmap::header(width, height, wide ? 32 : 24);
+        bmp.resize(StillBitmap::kHeaderBytes + pixelBytes);
+        m_capture->CaptureStillImageToFile(bmp.data() + StillBitmap::kHeaderBytes);
         frame.loadFromData(bmp, "BMP");
     }
 

@@ -9,6 +9,7 @@
 #include "annotation/DiagramScene.h"
 #include "annotation/PaintForm.h"
 #include "annotation/TxtInputDialog.h"
+#include "app/StillBitmap.h"
 #include "app/WarningBox.h"
 #include "liveview/AboutForm.h"
 #include "liveview/CaptureFormatRules.h"
@@ -1040,19 +1041,6 @@ const char *const PreviewForm::kSaveFailedText = "Image save failed !!!";
 namespace {
 
 constexpr int kFreezeAttempts = 10;
-constexpr int kBmpHeaderBytes = 54;
-
-void putLe16(uchar *at, quint16 value)
-{
-    at[0] = static_cast<uchar>(value & 0xff);
-    at[1] = static_cast<uchar>(value >> 8);
-}
-
-void putLe32(uchar *at, quint32 value)
-{
-    for (int i = 0; i < 4; ++i)
-        at[i] = static_cast<uchar>((value >> (8 * i)) & 0xff);
-}
 
 } // namespace
 
@@ -1208,25 +1196,18 @@ void PreviewForm::FreezScreenForNoData(bool stalled)
     m_bFrozen = true;
     const int w = std::max(1, m_nImageWidth);
     const int h = std::max(1, m_nImageHeight);
-    const quint32 pixelBytes = static_cast<quint32>(w) * static_cast<quint32>(h) * 4u;
-    std::vector<uchar> bitmap(kBmpHeaderBytes + pixelBytes, 0);
-    if (CaptureStillImageToFile(bitmap.data() + kBmpHeaderBytes) == 0) {
+    const int pixelBytes = w * h * 4;
+    const bool bits32
+        = CameraModel::stillHas32BitPixels(m_DeviceModel, g_RegIniInfo.SimpleMode != 0);
+    QByteArray bitmap = StillBitmap::header(w, h, bits32 ? 32 : 24);
+    bitmap.resize(StillBitmap::kHeaderBytes + pixelBytes);
+    // The capture library answers GRABNEL_S_OK (0) when it copied a still.
+    if (CaptureStillImageToFile(bitmap.data() + StillBitmap::kHeaderBytes) != GRABNEL_S_OK) {
         qCWarning(kxLiveView) << "stall freeze: no still from the capture library";
         return;
     }
-    const bool bits32
-        = CameraModel::stillHas32BitPixels(m_DeviceModel, g_RegIniInfo.SimpleMode != 0);
-    uchar *header = bitmap.data();
-    putLe16(header + 0, 0x4D42);
-    putLe32(header + 2, pixelBytes + kBmpHeaderBytes);
-    putLe32(header + 10, kBmpHeaderBytes);
-    putLe32(header + 14, 40);
-    putLe32(header + 18, static_cast<quint32>(w));
-    putLe32(header + 22, static_cast<quint32>(h));
-    putLe16(header + 26, 1);
-    putLe16(header + 28, bits32 ? 32 : 24);
     QImage picture;
-    if (picture.loadFromData(bitmap.data(), static_cast<int>(bitmap.size()), "BMP")) {
+    if (picture.loadFromData(bitmap, "BMP")) {
         m_FrozenImage = picture;
         m_pPictureLabel->setPixmap(QPixmap::fromImage(m_FrozenImage));
         m_pPictureLabel->show();

@@ -1,11 +1,9 @@
 #pragma once
 
-#include <QWidget>
+#include "liveview/EdgeStripForm.h"
 
-// A thin, fully transparent strip along the main window's right edge that reports drags of that
-// edge. The strips stay hidden (resizing goes through ResizeForm), but they keep working when
-// shown. GUI thread only.
-class RSForm : public QWidget
+// The strip along the main window's right edge (see EdgeStripForm). GUI thread only.
+class RSForm : public EdgeStripForm
 {
     Q_OBJECT
 
@@ -15,17 +13,6 @@ public:
 signals:
     void resizeWidth(int delta);
 
-public slots:
-    void UpdateFormSize(int width, int height);
-    void HiddenState(bool hide);
-
 protected:
-    void enterEvent(QEvent *event) override;
-    void mousePressEvent(QMouseEvent *event) override;
-    void mouseMoveEvent(QMouseEvent *event) override;
-
-private:
-    int m_width = 0;
-    int m_height = 0;
-    int m_pressed = 0;
+    void dragged(int delta) override;
 };

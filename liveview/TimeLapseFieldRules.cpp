@@ -1,5 +1,7 @@
 #include "liveview/TimeLapseFieldRules.h"
 
+#include "liveview/TimeLapseRunner.h"
+
 #include <QCoreApplication>
 
 namespace {
@@ -37,12 +39,10 @@ QString TimeLapseFieldRules::frameMessage(const QString &text)
 
 QString TimeLapseFieldRules::nameMessage(const QString &name)
 {
-    for (const QChar c : name) {
-        const ushort u = c.unicode();
-        if (!((u >= '0' && u <= '9') || (u >= 'A' && u <= 'Z') || (u >= 'a' && u <= 'z')))
-            return tr("Only allow English characters and numbers.");
-    }
-    return QString();
+    // The runner's rule, so that a name the form takes always makes a still's file name.
+    return TimeLapseRunner::isValidTimeLapseName(name)
+        ? QString()
+        : tr("Only allow English characters and numbers.");
 }
 
 QString TimeLapseFieldRules::blankMessage(

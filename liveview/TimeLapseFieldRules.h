@@ -12,7 +12,8 @@ public:
     static QString intervalMessage(const QString &text);
     static QString timeMessage(const QString &text);
     static QString frameMessage(const QString &text);
-    // On Start: the file name (ASCII letters and digits only; empty passes).
+    // On Start: the file name, by TimeLapseRunner::isValidTimeLapseName (ASCII letters, digits,
+    // '-', '_', ' ' and '.', not starting with '.'; empty passes).
     static QString nameMessage(const QString &name);
     // On Start: the first blank field of interval, hours, frames.
     static QString blankMessage(

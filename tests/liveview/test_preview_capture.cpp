@@ -13,6 +13,7 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QGraphicsRectItem>
+#include <QImage>
 #include <QLabel>
 #include <QProcess>
 
@@ -392,10 +393,17 @@ TEST_F(PreviewCapture, TheProgressWindowMarksTheTimeLapseAsRunning)
     EXPECT_FALSE(busy);
 }
 
-TEST_F(PreviewCapture, TheStallFreezeOnlySetsAndClearsTheFlagWithoutAStill)
+TEST_F(PreviewCapture, TheStallFreezeShowsTheCaptureLibrarysStillAndClearsTheFlag)
 {
+    // The capture library answers S_OK (0) when it copied a still; the freeze once took that
+    // for "no still" and showed nothing.
+    QImage sent;
+    QObject::connect(form.get(), &PreviewForm::SendFreezeImage,
+        [&sent](const QImage &picture) { sent = picture; });
     form->FreezScreenForNoData(true);
     EXPECT_TRUE(form->isFrozen());
+    form->QueryFreezeImage();
+    EXPECT_FALSE(sent.isNull());
     form->FreezScreenForNoData(false);
     EXPECT_FALSE(form->isFrozen());
 }

@@ -81,10 +81,13 @@ void TimeLapseFieldRulesTest::names_data()
     QTest::addColumn<bool>("accepted");
     QTest::newRow("letters and digits") << "Vosmar42" << true;
     QTest::newRow("empty") << "" << true;
-    QTest::newRow("space") << "a b" << false;
-    QTest::newRow("underscore") << "a_b" << false;
+    // The form takes what the time-lapse runner can make a file name of.
+    QTest::newRow("space, underscore, dash and dot") << "a b_c-d.e" << true;
+    QTest::newRow("leading dot") << ".hidden" << false;
+    QTest::newRow("dot dot") << ".." << false;
     QTest::newRow("accent") << QString::fromUtf8("caf\xc3\xa9") << false;
     QTest::newRow("separator") << "a/b" << false;
+    QTest::newRow("backslash") << "a\\b" << false;
 }
 
 void TimeLapseFieldRulesTest::names()

@@ -186,16 +186,15 @@ void TimeLapseFormTest::startRefusals_data()
     QTest::addColumn<QString>("hours");
     QTest::addColumn<QString>("frames");
     QTest::addColumn<QString>("message");
-    QTest::newRow("underscore") << "a_b"
-                                << "5"
-                                << "1"
-                                << "100"
-                                << "Only allow English characters and numbers.";
-    QTest::newRow("space") << "a b"
-                           << "5"
-                           << "1"
-                           << "100"
-                           << "Only allow English characters and numbers.";
+    QTest::newRow("accent") << QString::fromUtf8("caf\xc3\xa9") << "5"
+                            << "1"
+                            << "100"
+                            << "Only allow English characters and numbers.";
+    QTest::newRow("leading dot") << ".x"
+                                 << "5"
+                                 << "1"
+                                 << "100"
+                                 << "Only allow English characters and numbers.";
     QTest::newRow("parent path") << "../x"
                                  << "5"
                                  << "1"
