@@ -1,5 +1,6 @@
 #include "liveview/SearchWindowForm.h"
 
+#include "CameraModels.h"
 #include "platform/Log.h"
 #include "widgets/ButtonPictures.h"
 #include "widgets/SWLabel.h"
@@ -25,9 +26,9 @@ const char kServerNormal[] = "BMP/SearchWnd/search_server_N.png";
 const char kServerDisabled[] = "BMP/SearchWnd/search_server_D.png";
 
 // Device model numbers a choice sends: USB camera, wireless camera, image-sharing client.
-constexpr int kUsbModel = 0;
-constexpr int kWirelessModel = 13;
-constexpr int kSharingModel = 8;
+constexpr int kUsbModel = CameraModel::NoCamera; // the controller finds the USB camera
+constexpr int kWirelessModel = CameraModel::RV300;
+constexpr int kSharingModel = CameraModel::ImageSharing;
 
 int modelForEntry(int id)
 {

@@ -1,5 +1,6 @@
 #include "settings/NV900SettingForm.h"
 
+#include "CameraModels.h"
 #include "DC_Recv.h"
 #include "settings/baseCameraSettingForm.h"
 
@@ -9,7 +10,7 @@
 
 namespace {
 
-constexpr int kModelWithoutMicroscope = 18;
+constexpr int kModelWithoutMicroscope = CameraModel::NV900Usb6017;
 constexpr int kImageModesWithoutMicroscope = 3;
 constexpr int kAutoExposureOnRow = 41;
 constexpr int kAutoExposureOffRow = 42;

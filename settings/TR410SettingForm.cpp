@@ -1,5 +1,6 @@
 #include "settings/TR410SettingForm.h"
 
+#include "CameraModels.h"
 #include "DC_Recv.h"
 #include "settings/baseCameraSettingForm.h"
 
@@ -20,7 +21,7 @@ int rotationSetting(int position)
 
 bool isTR410(int model)
 {
-    return model == 15 || model == 20;
+    return model == CameraModel::TR410 || model == CameraModel::TR410_6019;
 }
 
 } // namespace
