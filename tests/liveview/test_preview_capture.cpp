@@ -398,8 +398,8 @@ TEST_F(PreviewCapture, TheStallFreezeShowsTheCaptureLibrarysStillAndClearsTheFla
     // The capture library answers S_OK (0) when it copied a still; the freeze once took that
     // for "no still" and showed nothing.
     QImage sent;
-    QObject::connect(form.get(), &PreviewForm::SendFreezeImage,
-        [&sent](const QImage &picture) { sent = picture; });
+    QObject::connect(
+        form, &PreviewForm::SendFreezeImage, [&sent](const QImage &picture) { sent = picture; });
     form->FreezScreenForNoData(true);
     EXPECT_TRUE(form->isFrozen());
     form->QueryFreezeImage();
