@@ -133,8 +133,9 @@ TEST(PlaneGeometry, LineIntersectionKinds)
     for (const auto &c : cases) {
         const auto answer = lineIntersection(0, 0, 1, 0, c.x3, c.y3, c.x4, c.y4, c.kind);
         ASSERT_EQ(answer.has_value(), c.found) << c.x3 << "," << c.y3 << " kind " << c.kind;
-        if (c.found)
+        if (c.found) {
             EXPECT_EQ(*answer, c.point);
+        }
     }
 }
 

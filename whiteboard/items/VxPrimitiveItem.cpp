@@ -1,6 +1,13 @@
 #include "whiteboard/items/VxPrimitiveItem.h"
 
 #include "whiteboard/items/CLocalPixmapItem.h"
+#include "whiteboard/items/VxCSelectSprite.h"
+#include "whiteboard/items/VxItemMenuButtonAction.h"
+#include "whiteboard/items/VxItemTransformActionAdjust.h"
+#include "whiteboard/items/VxItemTransformActionClone.h"
+#include "whiteboard/items/VxItemTransformActionDirectMove.h"
+#include "whiteboard/items/VxItemTransformActionTopLevelTransform.h"
+#include "whiteboard/items/VxItem_Selection.h"
 #include "whiteboard/shapes/PlaneTransforms.h"
 
 #include <QCoreApplication>
@@ -75,7 +82,175 @@ VxPrimitiveItem::VxPrimitiveItem(const VxPrimitiveItem &other)
     }
 }
 
-VxPrimitiveItem::~VxPrimitiveItem() = default;
+VxPrimitiveItem::~VxPrimitiveItem()
+{
+    delete m_currentAction;
+    m_currentAction = nullptr;
+    delete m_selection;
+    m_selection = nullptr;
+}
+
+VxItem_Selection *VxPrimitiveItem::itemSelection()
+{
+    if (!m_selection)
+        m_selection = new VxItem_Selection(this);
+    return m_selection;
+}
+
+void VxPrimitiveItem::deleteSelection()
+{
+    delete m_selection;
+    m_selection = nullptr;
+}
+
+void VxPrimitiveItem::paintSelection(QPainter *painter)
+{
+    VxItem_Selection *frame = itemSelection();
+    frame->loadSettings(true);
+    frame->paint(painter);
+}
+
+VxItemTransformAction *VxPrimitiveItem::performTouchStart(QPointF p, const QVariantMap &params)
+{
+    if (m_currentAction)
+        m_currentAction->performTouchStart(p, params);
+    return m_currentAction;
+}
+
+VxItemTransformAction *VxPrimitiveItem::performTouchMove(QPointF p, const QVariantMap &params)
+{
+    if (m_currentAction)
+        m_currentAction->performTouchMove(p, params);
+    return m_currentAction;
+}
+
+VxItemTransformAction *VxPrimitiveItem::performTouchEnd(QPointF p, const QVariantMap &params)
+{
+    if (m_currentAction)
+        m_currentAction->performTouchEnd(p, params);
+    return m_currentAction;
+}
+
+namespace {
+
+VxItemTransformAction *menuButtonAction(VxPrimitiveItem *item, const QString &type, QPointF p)
+{
+    auto *action = new VxItemMenuButtonAction(item);
+    action->setProperty(QStringLiteral("MenuActionType"), type);
+    action->setProperty(QStringLiteral("MenuShowPtn"), p);
+    return action;
+}
+
+} // namespace
+
+VxItemTransformAction *VxPrimitiveItem::actionAtPoint(QPointF p, const QVariantMap &params)
+{
+    delete m_currentAction;
+    m_currentAction = nullptr;
+    if (!isVisible())
+        return nullptr;
+    const QString linkInfo = QStringLiteral("HyperfLinkInfoType");
+
+    if (getParameters(QStringLiteral("State")).toInt() == 1) {
+        const QMatrix view = VxItem_Selection::viewMatrix();
+        const QPointF local = graphicsMatrix().inverted().map(p);
+        VxItem_Selection *frame = itemSelection();
+        if (frame->menuButtonAt(local, view)) {
+            QString type = QStringLiteral("GeneralMenuButton");
+            if (getParameters(QStringLiteral("InfiniteClone")).toBool())
+                type = QStringLiteral("InfiniteCloneMenuButton");
+            else if (getParameters(QStringLiteral("LockIn")).toBool())
+                type = QStringLiteral("LockInMenuButton");
+            else if (!getParameters(QStringLiteral("Visible")).toBool())
+                type = QStringLiteral("VisibleMenuButton");
+            return menuButtonAction(this, type, p);
+        }
+        if (!isEditable()) {
+            if (hitInteractiveIcon(p, view)) {
+                m_isLink = false;
+                return menuButtonAction(this, linkInfo, p);
+            }
+            m_isLink = hitLinkBox(p, view);
+        } else {
+            m_isLink = false;
+            if (hitInteractiveIcon(p, view))
+                return menuButtonAction(this, linkInfo, p);
+        }
+        if (getParameters(QStringLiteral("isPickedHyperplayItem")).toBool()
+            && getParameters(QStringLiteral("Type"))
+                   .toString()
+                   .contains(QLatin1String("ZtTextBoard")))
+            return menuButtonAction(this, QStringLiteral("HyperfPlayInfoType"), p);
+        const QString adjustName = adjustPointAt(p);
+        if (!adjustName.isEmpty()) {
+            m_currentAction = new VxItemTransformActionAdjust(this, adjustName);
+            return m_currentAction;
+        }
+        const bool infiniteClone = getParameters(QStringLiteral("InfiniteClone")).toBool();
+        if ((containsPoint(p, params) || frame->bottomItemContains(p)) && infiniteClone) {
+            m_currentAction = new VxItemTransformActionClone(this);
+            return m_currentAction;
+        }
+        const int handle = frame->handleAtPoint(p, true, view);
+        if (handle > -1 && !infiniteClone) {
+            m_currentAction = new VxItemTransformActionTopLevelTransform(this, handle);
+            return m_currentAction;
+        }
+        // A clone source answers nothing on its handles: a drag there is never a resize.
+        if (!infiniteClone && frame->bottomItemContains(p)) {
+            m_currentAction = new VxItemTransformActionTopLevelTransform(this, 0);
+            return m_currentAction;
+        }
+        return nullptr;
+    }
+
+    const QVariant canvasMatrix = params.value(QStringLiteral("CanvasMatrix"));
+    const QMatrix view
+        = canvasMatrix.userType() == QMetaType::QMatrix ? canvasMatrix.value<QMatrix>() : QMatrix();
+    if (!isEditable()) {
+        if (hitLinkBox(p, view)) {
+            m_isLink = true;
+        } else {
+            m_isLink = false;
+            if (hitInteractiveIcon(p, view))
+                return menuButtonAction(this, linkInfo, p);
+        }
+    } else {
+        m_isLink = false;
+        if (hitInteractiveIcon(p, view))
+            return menuButtonAction(this, linkInfo, p);
+    }
+    if (containsPoint(p, params)) {
+        if (getParameters(QStringLiteral("InfiniteClone")).toBool())
+            m_currentAction = new VxItemTransformActionClone(this);
+        else
+            m_currentAction = new VxItemTransformActionDirectMove(this);
+        return m_currentAction;
+    }
+    return nullptr;
+}
+
+VxItemTransformAction *VxPrimitiveItem::createActionByName(
+    const QString &className, QPointF p, const QVariantMap &)
+{
+    delete m_currentAction;
+    m_currentAction = nullptr;
+    if (className == QLatin1String("VxItemTransformActionAdjust"))
+        m_currentAction = new VxItemTransformActionAdjust(this, adjustPointAt(p));
+    else if (className == QLatin1String("VxItemTransformActionTopLevelTransform"))
+        m_currentAction = new VxItemTransformActionTopLevelTransform(
+            this, itemSelection()->handleAtPoint(p, true, QMatrix()));
+    else if (className == QLatin1String("VxItemTransformActionDirectMove"))
+        m_currentAction = new VxItemTransformActionDirectMove(this);
+    else if (className == QLatin1String("VxItemTransformActionClone"))
+        m_currentAction = new VxItemTransformActionClone(this);
+    return m_currentAction;
+}
+
+VxItemTransformAction *VxPrimitiveItem::currentAction()
+{
+    return m_currentAction;
+}
 
 float VxPrimitiveItem::degreesOf(float radians)
 {
@@ -208,6 +383,8 @@ bool VxPrimitiveItem::handlesVisible()
 void VxPrimitiveItem::setHandlesVisible(bool visible)
 {
     m_handlesVisible = visible;
+    if (m_selection)
+        m_selection->setHandlesVisible(visible);
 }
 
 QRectF VxPrimitiveItem::boundingRect() const
@@ -223,6 +400,8 @@ void VxPrimitiveItem::initItemState()
     m_supportsCoverLayer = false;
     setAcceptHoverEvents(false);
     m_linkIcon = nullptr;
+    m_selection = nullptr;
+    m_currentAction = nullptr;
     m_handlesVisible = true;
     m_rotatable = true;
     m_movable = true;
@@ -283,16 +462,19 @@ void VxPrimitiveItem::setParameters(const QString &key, const QVariant &value)
         asObject()->setProperty("opacity", value);
     } else if (key == QLatin1String("LockIn")) {
         m_lockIn = flagFromValue(value);
+        itemSelection()->refreshLockIn();
     } else if (key == QLatin1String("isPickedHyperplayItem")) {
         m_pickedHyperplay = value.toBool();
     } else if (key == QLatin1String("Visible")) {
         setVisible(flagFromValue(value));
+        itemSelection()->refreshVisible();
     } else if (key == QLatin1String("ChangeBoundingbox")) {
         // accepted and ignored
     } else if (key == QLatin1String("isLink")) {
         m_isLink = value.toBool();
     } else if (key == QLatin1String("InfiniteClone")) {
         m_infiniteClone = flagFromValue(value);
+        itemSelection()->refreshInfiniteClone();
     } else if (key == QLatin1String("MatrixUnGroup")) {
         const QMatrix m = matrixOf(value);
         const QPointF centre = boundingBox().center();
@@ -433,13 +615,24 @@ bool VxPrimitiveItem::hitTest(QPointF p)
         return true;
     if (m_linkIcon && m_linkIcon->contains(graphicsMatrix().inverted().map(p)))
         return false;
-    return true;
+    if (getParameters(QStringLiteral("State")).toInt() <= 0)
+        return true;
+    VxItem_Selection *frame = itemSelection();
+    for (QGraphicsItem *handle : frame->handleItems()) {
+        if (handle->contains(handle->mapFromScene(p)))
+            return false;
+    }
+    return frame->bottomItemContains(p);
 }
 
-void VxPrimitiveItem::onBoundingBoxChanged(bool)
+void VxPrimitiveItem::onBoundingBoxChanged(bool notify)
 {
     if (getParameters(QStringLiteral("State")).toInt() == 0)
         return;
+    VxItem_Selection *frame = itemSelection();
+    frame->updateGeometry();
+    if (notify)
+        frame->sprite()->geometryChanging();
     updateInteractiveIcon();
 }
 

@@ -10,6 +10,8 @@
 #include <QVector>
 
 class CLocalPixmapItem;
+class VxItemTransformAction;
+class VxItem_Selection;
 
 // The base of every whiteboard item: a graphics object joined with the parameter store and the
 // cover layer. Its geometry is an unrotated box in item coordinates; the graphics matrix is always
@@ -51,8 +53,20 @@ public:
     // After a box change: re-anchors the rotation on the new box so the item stays where it was
     // drawn. The argument is not used.
     virtual void moveCenterTo(QRectF oldBox);
+    virtual void paintSelection(QPainter *painter);
     virtual bool handlesVisible();
     virtual void setHandlesVisible(bool visible);
+    // Touches forwarded to the current drag action, which is answered (null without one).
+    virtual VxItemTransformAction *performTouchStart(QPointF p, const QVariantMap &params);
+    virtual VxItemTransformAction *performTouchMove(QPointF p, const QVariantMap &params);
+    virtual VxItemTransformAction *performTouchEnd(QPointF p, const QVariantMap &params);
+    // The drag a press at p (scene coordinates) makes. It becomes the current action, except a
+    // menu-button action, which the caller owns.
+    virtual VxItemTransformAction *actionAtPoint(QPointF p, const QVariantMap &params);
+    // For items that follow a leading item: an action of the leader's class.
+    virtual VxItemTransformAction *createActionByName(
+        const QString &className, QPointF p, const QVariantMap &params);
+    virtual VxItemTransformAction *currentAction();
 
     // QGraphicsItem
     QRectF boundingRect() const override;
@@ -79,6 +93,13 @@ public:
 
     // Cover layer: from and to arrive in scene coordinates.
     void scratch(QPointF from, QPointF to, int diameter) override;
+
+    // The selection frame, made on first use.
+    VxItem_Selection *itemSelection();
+    void deleteSelection();
+    bool hasSelection() const { return m_selection != nullptr; }
+    // Puts back a content transform saved earlier (drag roll-back).
+    void setStoredMatrix(const QMatrix &matrix) { m_storedMatrix = matrix; }
 
     void setScaleEqual(bool keepRatio) { m_scaleEqual = keepRatio; }
     bool isScaleEqual() const { return m_scaleEqual; }
@@ -109,7 +130,9 @@ protected:
     CLocalPixmapItem *m_linkIcon = nullptr;
     QPixmap m_iconPixmap;
     QMatrix m_storedMatrix;
+    VxItem_Selection *m_selection = nullptr;
     bool m_handlesVisible = true;
+    VxItemTransformAction *m_currentAction = nullptr;
     bool m_scaleEqual = false;
     bool m_rotatable = true;
     bool m_movable = true;
