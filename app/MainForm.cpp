@@ -1,5 +1,6 @@
 #include "app/MainForm.h"
 
+#include "app/CameraNetwork.h"
 #include "app/DcFindCameraIdentifier.h"
 #include "app/DcRecvCameraControls.h"
 #include "app/DetectThread.h"
@@ -7,12 +8,12 @@
 #include "app/ModelTables.h"
 #include "app/MsdcMassStoragePower.h"
 #include "app/RegIniInfo.h"
-#include "app/UnavailableControllerNetwork.h"
 #include "app/WarningBox.h"
 #include "platform/AppPaths.h"
 #include "platform/CaptureFolder.h"
 #include "platform/Log.h"
 #include "platform/SecretStore.h"
+#include "settings/RV300Discover.h"
 
 #include <QCloseEvent>
 #include <QCoreApplication>
@@ -88,7 +89,7 @@ MainForm::MainForm(QWidget *parent, Qt::WindowFlags flags, MainFormServices serv
     if (!m_capture)
         m_capture = std::make_unique<GrabnelCaptureLibrary>();
     if (!m_network)
-        m_network = std::make_unique<UnavailableControllerNetwork>();
+        m_network = std::make_unique<CameraNetwork>();
     if (!m_secrets)
         m_secrets
             = std::make_unique<kx::platform::SecretStore>(kx::platform::AppPaths::configFolder());

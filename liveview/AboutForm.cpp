@@ -4,8 +4,8 @@
 #include "liveview/AboutLinks.h"
 #include "liveview/ButtonPictures.h"
 #include "liveview/ClickLabel.h"
-#include "liveview/DesktopUrlOpener.h"
 #include "liveview/TBButton.h"
+#include "platform/DesktopUrlOpener.h"
 #include "platform/Log.h"
 
 #include <QCoreApplication>

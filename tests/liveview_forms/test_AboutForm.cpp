@@ -2,10 +2,10 @@
 #include "liveview/AboutForm.h"
 #include "liveview/AboutLinks.h"
 #include "liveview/ClickLabel.h"
-#include "liveview/IUrlOpener.h"
 #include "liveview/IWindowMover.h"
 #include "liveview/TBButton.h"
 #include "liveview/WindowDrag.h"
+#include "platform/IUrlOpener.h"
 
 #include <QFile>
 #include <QGroupBox>
