@@ -2,6 +2,7 @@
 
 #include "platform/AppPaths.h"
 #include "platform/Log.h"
+#include "settings/DiscoverInfo.h"
 #include "settings/WirelessFormLook.h"
 
 #include <QFont>
@@ -12,12 +13,6 @@
 namespace {
 
 const int kNameButtonY[RTSPIPWirelessForm::kEntryCount] = { 73, 120, 170, 220, 270, 320, 366 };
-
-// A text of a record field: its bytes up to the first zero, never past the field.
-template <size_t N> QString fieldText(const char (&field)[N])
-{
-    return QString::fromUtf8(field, int(qstrnlen(field, N)));
-}
 
 } // namespace
 
@@ -111,7 +106,8 @@ void RTSPIPWirelessForm::AddNewWirelessIPAddress(char *name, int position, RV300
     m_present[index] = true;
     // The name comes from the network: shown as plain text, at most 255 characters in all.
     const QString text = QStringLiteral("%1 (%2)")
-                             .arg(name ? QString::fromUtf8(name) : QString(), fieldText(info.ip))
+                             .arg(name ? QString::fromUtf8(name) : QString(),
+                                 QString::fromUtf8(DiscoverInfo::text(info.ip)))
                              .left(255);
     m_nameButtons[index]->setText(text);
     m_nameButtons[index]->setEnabled(true);

@@ -4,6 +4,7 @@
 #include "platform/AppPaths.h"
 #include "platform/DesktopUrlOpener.h"
 #include "platform/Log.h"
+#include "settings/DiscoverInfo.h"
 #include "settings/WirelessFormLook.h"
 
 #include <QFont>
@@ -20,11 +21,6 @@
 namespace {
 
 const char kFieldStyle[] = "color: white;\nborder-radius: 5px;\nbackground-color: rgb(19, 50, 51);";
-
-template <size_t N> QString fieldText(const char (&field)[N])
-{
-    return QString::fromUtf8(field, int(qstrnlen(field, N)));
-}
 
 void modalWarning(QWidget *parent, const QString &text)
 {
@@ -120,12 +116,12 @@ void RTSPWirelessAccountForm::SettingRV300Account(int position, RV300DeviceInfo 
     std::memcpy(m_cameraPassword, info.cameraPassword,
         qstrnlen(info.cameraPassword, sizeof info.cameraPassword - 1));
     if (info.mac[0] != '\0')
-        g_RegIniInfo.RV300Mac = fieldText(info.mac);
+        g_RegIniInfo.RV300Mac = QString::fromUtf8(DiscoverInfo::text(info.mac));
 
     emit SyncRV300Account(position, m_address, reinterpret_cast<char *>(&info));
 
-    m_accountEdit->setText(fieldText(info.savedAccount));
-    m_passwordEdit->setText(fieldText(info.savedPassword));
+    m_accountEdit->setText(QString::fromUtf8(DiscoverInfo::text(info.savedAccount)));
+    m_passwordEdit->setText(QString::fromUtf8(DiscoverInfo::text(info.savedPassword)));
     m_passwordEdit->setStyleSheet(
         QStringLiteral("color: white; border-radius: 5px; background-color: rgb(19, 50, 51);"));
     show();
