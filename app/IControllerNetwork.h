@@ -2,9 +2,15 @@
 
 #include "netcam/DiscoverInfo.h"
 #include "netcam/ImageSharingServerInfo.h"
+#include "platform/INetworkAdapters.h"
 
 #include <QByteArray>
 #include <QString>
+#include <memory>
+#include <optional>
+#include <vector>
+
+class RV300Discover;
 
 // Where and as whom a wireless or network camera is reached.
 struct CameraLogin
@@ -16,7 +22,8 @@ struct CameraLogin
 
 // The network conversations of the controller with image-sharing servers and wireless cameras:
 // the server query and remote-control messages, the wireless camera's discovery read and register
-// access, and the two source lists. The controller keeps the state around them; these calls do
+// access, the wireless camera search's socket and the adapters it pings through, and the
+// image-sharing list. The controller keeps the state around them; these calls do
 // the talking.
 class IControllerNetwork
 {
@@ -40,9 +47,8 @@ public:
         = 0;
     // Shows the list of image-sharing servers (saved or searched).
     virtual void showImageSharingList() = 0;
-    // Searches the local network for wireless cameras when no list is saved, lists those that
-    // answer and shows the list once the search ends. 0 when the search ran (found or not); 1 when
-    // the network connection seems to be missing, 2 when the local addresses suggest that the
-    // cameras are in another network segment.
-    virtual int showWirelessList() = 0;
+    // The socket of one wireless camera search (UDP port 3455); null when none can be opened.
+    virtual std::unique_ptr<RV300Discover> openWirelessDiscovery() = 0;
+    // The machine's network adapters that are up; nullopt when they cannot be read.
+    virtual std::optional<std::vector<kx::platform::NetworkAdapter>> networkAdapters() = 0;
 };

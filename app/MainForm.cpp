@@ -1,6 +1,7 @@
 #include "app/MainForm.h"
 
 #include "CameraModels.h"
+#include "app/CameraNetwork.h"
 #include "app/DcFindCameraIdentifier.h"
 #include "app/DcRecvCameraControls.h"
 #include "app/DetectThread.h"
@@ -8,6 +9,7 @@
 #include "app/MsdcMassStoragePower.h"
 #include "app/UnavailableControllerNetwork.h"
 #include "app/WarningBox.h"
+#include "netcam/RV300Discover.h"
 #include "platform/AppPaths.h"
 #include "platform/CaptureFolder.h"
 #include "platform/Log.h"
@@ -88,7 +90,7 @@ MainForm::MainForm(QWidget *parent, Qt::WindowFlags flags, MainFormServices serv
     if (!m_capture)
         m_capture = std::make_unique<GrabnelCaptureLibrary>();
     if (!m_network)
-        m_network = std::make_unique<UnavailableControllerNetwork>();
+        m_network = std::make_unique<CameraNetwork>();
     if (!m_secrets)
         m_secrets
             = std::make_unique<kx::platform::SecretStore>(kx::platform::AppPaths::configFolder());

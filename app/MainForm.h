@@ -3,6 +3,7 @@
 #include "app/MainFormServices.h"
 #include "app/NavState.h"
 #include "netcam/DiscoverInfo.h"
+#include "netcam/IP_INFO.h"
 #include "netcam/ImageSharingServerInfo.h"
 #include "netcam/NV900DeviceInfo_t.h"
 #include "netcam/RV300DeviceInfo.h"
@@ -14,6 +15,7 @@
 #include <QImage>
 #include <QMainWindow>
 #include <QString>
+#include <QVariantMap>
 #include <array>
 #include <functional>
 #include <memory>
@@ -24,6 +26,7 @@ class DetectThread;
 class NV900_EthernetCommend;
 class QCloseEvent;
 class QGraphicsScene;
+class RV300Discover;
 class QShowEvent;
 class QTimer;
 
@@ -101,8 +104,20 @@ public:
     // Writes record position as the group "VideoStreaming_" + group.
     void AddVideoStreamingInfo(int position, int unused, int group);
 
-    // Remote-control and register conversations (the network side of the controller).
-    bool ReadDiscoverInfo_RV300(char *record);
+    // Wireless camera search (MainFormWireless.cpp). The broadcast address of every adapter to
+    // ping, added to *count (the caller sets it to 0); 0, or 1 when the list has no room.
+    int GetBroadcaseIPAddress(IP_INFO *list, int *count);
+    // Whether address is the address of one of the machine's adapters; false when they cannot
+    // be read.
+    bool isLocalAdapterAddress(const char *address);
+    // The answer handler of a search: fills target from a tag or JSON answer to the current ping;
+    // anything else leaves it unchanged.
+    void getDiscoverReply(DiscoverInfo *target, const char *text);
+    // Whether text is a JSON object whose "action" is "pong_response"; *out is the object.
+    static bool isNV900Header(const char *text, QVariantMap *out);
+    // Refreshes record from the camera's "/cgi-bin/admin/cgiDiscover.cgi" with the current
+    // login; false when the camera did not answer or refused it.
+    bool ReadDiscoverInfo_RV300(DiscoverInfo *record);
 
 public slots:
     void SynDeviceModel(DWORD &model);
@@ -207,7 +222,12 @@ public slots:
     void GetRTSPIP();
     int RTSPUpdateServerInfo(int position);
     void GetRV300DiscoverInfo(bool *found, int position, char *info, char *address, bool *done);
-    void GetDiscoverInfo(int *count, int position);
+    // The account check of the camera at list position index (1 to 7) with the account just
+    // sent by SendLoginInfo: 0 and the camera becomes current; -1 no answer or refused, -2 its
+    // base is not connected, -4 unknown kind, or the network camera client's codes.
+    void GetDiscoverInfo(int *result, int index);
+    // A full search: 0, or 1 / 2 when the adapters suggest a missing network or another segment.
+    int GetWirelessIP();
     void ReadPropertyStatus_RV300(int property);
     void ReadPropertyStatus_RV500(int property);
     void ReadASIC_RV300(uint reg, int kind, QString *reply, int size);
@@ -388,6 +408,7 @@ private:
     void tickNetworkCamera();
     void tickUsbCamera();
     void showNetworkDisconnect();
+    bool ReadDiscoverInfo_RV300(DiscoverInfo *record, const CameraLogin &login);
     // Waits ms with the injected sleep; heartbeat ticks that fall due meanwhile are skipped.
     void waitMs(int ms);
     // Queries the network camera's power once a second, at most five times, until done(value).
@@ -483,6 +504,10 @@ private:
     QByteArray m_remoteAddress;
     int m_remoteGeneration = 0;
     QTimer *m_wirelessSearchTimer = nullptr; // set by the wireless search while it runs
+    std::unique_ptr<RV300Discover> m_discover; // the socket of a running search
+    // The account of the login window, tried by GetDiscoverInfo before it becomes current.
+    QString m_pendingUserName;
+    QString m_pendingPassword;
     QTimer *m_enableListIPTimer = nullptr;
 
     // Heartbeat watches.

@@ -50,16 +50,6 @@ void MainForm::GetRV300DiscoverInfo(bool *found, int position, char *, char *, b
         *done = true;
 }
 
-void MainForm::GetDiscoverInfo(int *count, int)
-{
-    if (!count)
-        return;
-    int listed = 0;
-    for (int position = 1; position < kDiscoverRecordCount; ++position)
-        listed += hasAddress(m_discoverRecords[size_t(position)]) ? 1 : 0;
-    *count = listed;
-}
-
 void MainForm::ReadPropertyStatus_RV300(int property)
 {
     qCDebug(kxApp, "MainForm::ReadPropertyStatus_RV300(%d): not available", property);

@@ -34,7 +34,8 @@ struct MainFormServices
     std::unique_ptr<Hibernate> hibernate;
     // Default: the capture library Grabnel.
     std::unique_ptr<ICaptureLibrary> captureLibrary;
-    // Default: none available (every conversation fails as with an unreachable peer).
+    // Default: CameraNetwork (the wireless search, the adapters and the discovery page; the other
+    // conversations fail as with an unreachable peer).
     std::unique_ptr<IControllerNetwork> network;
     // Where camera passwords are kept. Default: the session keyring, else the per-user key file
     // of the settings folder.

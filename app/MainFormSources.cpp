@@ -8,6 +8,7 @@
 #include "app/StreamSourceCheck.h"
 #include "app/WaitCursor.h"
 #include "app/WirelessAccountFile.h"
+#include "netcam/DiscoverReply.h"
 #include "netcam/NV900_EthernetCommend.h"
 #include "platform/AppPaths.h"
 #include "platform/Log.h"
@@ -28,9 +29,6 @@ namespace {
 const char *const kStreamingFile = "VideoStreaming.ini";
 const char *const kStreamingInfoGroup = "VideoStreaming_INFO";
 const char *const kWirelessListFile = "RV300.ini";
-const char *const kWirelessInfoGroup = "RV300_INFO";
-// Room for a protected password, which is longer than the password itself.
-constexpr std::size_t kWirelessValueBytes = 2048;
 constexpr int kTagBufferBytes = 32;
 // RTSPClientGetServerInfo: the answer came, but its record was not taken.
 constexpr int kRecordRefused = 12;
@@ -38,22 +36,6 @@ constexpr int kRecordRefused = 12;
 QByteArray streamingGroup(int n)
 {
     return QByteArrayLiteral("VideoStreaming_") + QByteArray::number(n);
-}
-
-QByteArray wirelessGroup(int n)
-{
-    return QByteArrayLiteral("RV300_") + QByteArray::number(n);
-}
-
-// A key of the wireless camera list file; empty when the file, group or key is missing.
-QByteArray readWirelessKey(const QByteArray &folder, const QByteArray &group, const char *key)
-{
-    QByteArray value(int(kWirelessValueBytes), '\0');
-    if (GetBasicInfoFromINI_File(group.constData(), key, value.data(), folder.constData(),
-            kWirelessListFile, kWirelessValueBytes)
-        != 0)
-        return {};
-    return QByteArray(value.constData());
 }
 
 // One key of "BASIC_INFO": the file and the settings record together.
@@ -89,30 +71,10 @@ char *MainForm::OpenTag(const char *name)
 
 int MainForm::FindTagValue(char *text, const char *name, char *output, size_t outputSize)
 {
-    if (!text || !name || !output || outputSize == 0)
+    // Tags longer than the tag buffer of the replies are not looked for.
+    if (!name || std::strlen(name) + 3 > size_t(kTagBufferBytes))
         return 0;
-    // A tag that does not fit the tag buffer would be looked for cut short.
-    if (std::strlen(name) + 3 > size_t(kTagBufferBytes))
-        return 0;
-    const char *tag = OpenTag(name);
-    const size_t tagLength = std::strlen(tag);
-    for (const char *at = text; *at; ++at) {
-        if (std::strncmp(at, tag, tagLength) != 0)
-            continue;
-        const char *value = at + tagLength;
-        while (*value == ' ')
-            ++value;
-        const char *end = std::strchr(value, '<');
-        if (!end)
-            end = value + std::strlen(value);
-        while (end > value && end[-1] == ' ')
-            --end;
-        const size_t length = std::min(size_t(end - value), outputSize - 1);
-        std::memcpy(output, value, length);
-        output[length] = '\0';
-        return 1;
-    }
-    return 0;
+    return readTagValue(text, name, output, outputSize) ? 1 : 0;
 }
 
 // ---- The records of the two lists.
@@ -211,60 +173,6 @@ int MainForm::RefreshWindowList(int imageSharing)
 void MainForm::GetRTSPIP_FastChange()
 {
     m_network->showImageSharingList();
-}
-
-void MainForm::GetWirelessIP_FastChange()
-{
-    emit InitialWirelessIPForm();
-    const QByteArray folder = settingsFolder().toUtf8();
-    // A missing file or count is an empty list.
-    const QByteArray countText = readWirelessKey(folder, kWirelessInfoGroup, "DeviceNumber");
-    const int count = NumberText::leadingDecimal(QString::fromUtf8(countText));
-    if (count <= 0) {
-        const int result = m_network->showWirelessList();
-        if (result >= 2)
-            emitError("Network Disconnect", "Please check your network domain (network segment).");
-        else if (result == 1)
-            emitError("Network Disconnect", "Please check your network connection.");
-        return;
-    }
-
-    // The saved list: at most the seven places of the list window (positions 1 to 7).
-    WirelessAccountFile accounts(folder, *m_secrets);
-    const int listed = std::min(count, kDiscoverRecordCount - 1);
-    for (int n = 0; n < listed; ++n) {
-        const QByteArray group = wirelessGroup(n);
-        const auto key = [&](const char *name) { return readWirelessKey(folder, group, name); };
-        const QByteArray mac = key("MAC");
-        const QByteArray address = key("IP");
-        // The camera's own password is kept protected; a plain value of an older file reads as is.
-        const QString stored = QString::fromUtf8(key("AccPwd"));
-        const QString context
-            = QString::fromLatin1(kWirelessListFile) + QLatin1Char('/') + QString::fromUtf8(mac);
-        const QString cameraPassword
-            = stored.isEmpty() ? QString() : m_secrets->reveal(context, stored).value_or(QString());
-        const WirelessAccountFile::Account saved = accounts.read(QString::fromUtf8(mac));
-
-        DiscoverInfo &record = m_discoverRecords[size_t(n + 1)];
-        record = DiscoverInfo();
-        DiscoverInfo::setText(record.ip_address, address);
-        DiscoverInfo::setText(record.MAC_address, mac);
-        DiscoverInfo::setText(record.rtsport, key("RtspPort"));
-        DiscoverInfo::setText(record.vidresw, key("VidSizeW"));
-        DiscoverInfo::setText(record.vidresh, key("VidSizeH"));
-        DiscoverInfo::setText(record.camprid, key("CameraPID"));
-        DiscoverInfo::setText(record.camvrid, key("CameraVID"));
-
-        RV300DeviceInfo info;
-        DiscoverInfo::setText(info.ip, address);
-        DiscoverInfo::setText(info.cameraPassword, cameraPassword.toUtf8());
-        DiscoverInfo::setText(info.savedPassword, saved.password.toUtf8());
-        DiscoverInfo::setText(info.mac, mac);
-        DiscoverInfo::setText(info.savedAccount, saved.name.toUtf8());
-        QByteArray name = key("DevName");
-        emit AddNewWirelessIPAddress(name.data(), n + 1, info);
-    }
-    emit ShowWirelessIPForm();
 }
 
 // ---- Image-sharing servers.
@@ -374,14 +282,6 @@ void MainForm::ChangeStateModeBitmapImage_RTSP(int position)
 
 // ---- Wireless and network cameras.
 
-bool MainForm::ReadDiscoverInfo_RV300(char *record)
-{
-    if (!record)
-        return false;
-    return m_network->readWirelessDiscovery(CameraLogin { m_address, m_userName, m_password },
-        *reinterpret_cast<DiscoverInfo *>(record));
-}
-
 void MainForm::WriteASIC_RV300(uint reg, uint value, int kind)
 {
     m_network->writeWirelessRegister(
@@ -476,7 +376,7 @@ int MainForm::RV300ClientGetServerInfo(QString address)
     DiscoverInfo &record = m_discoverRecords[1];
     int result = -255;
     if (CameraModel::has(m_DeviceModel, CameraModel::WirelessCommands)) {
-        result = ReadDiscoverInfo_RV300(reinterpret_cast<char *>(&record)) ? 0 : -1;
+        result = ReadDiscoverInfo_RV300(&record) ? 0 : -1;
     } else if (CameraModel::has(m_DeviceModel, CameraModel::EthernetCommands)) {
         NV900_EthernetCommend command(nullptr, m_address, m_userName, m_password);
         result = command.discover(&record);
@@ -504,10 +404,14 @@ int MainForm::RV300ClientGetServerInfo(QString address)
 
 void MainForm::SyncRV300Account(int index, char *address, char *info)
 {
+    // The chosen camera's saved account is what the login window offers, and what the camera
+    // is reached with until a login replaces it.
     if (info) {
         const auto *record = reinterpret_cast<const RV300DeviceInfo *>(info);
         m_userName = QString::fromUtf8(DiscoverInfo::text(record->savedAccount));
         m_password = QString::fromUtf8(DiscoverInfo::text(record->savedPassword));
+        m_pendingUserName = m_userName;
+        m_pendingPassword = m_password;
     }
     if (address)
         m_address = QString::fromLatin1(address);
@@ -516,15 +420,10 @@ void MainForm::SyncRV300Account(int index, char *address, char *info)
 
 void MainForm::SendLoginInfo(NV900DeviceInfo_t login)
 {
-    m_userName = login.userName;
-    m_password = login.password;
+    m_pendingUserName = login.userName;
+    m_pendingPassword = login.password;
     qCDebug(kxApp) << "MainForm::SendLoginInfo"
                    << " UerName:" << login.userName;
-    if (login.index < 0 || login.index >= kDiscoverRecordCount)
-        return;
-    DiscoverInfo &record = m_discoverRecords[size_t(login.index)];
-    DiscoverInfo::setText(record.acctnam, login.userName.toUtf8().left(63));
-    DiscoverInfo::setText(record.acctpwd, login.password.toUtf8().left(63));
 }
 
 void MainForm::RunWirelessIPTimerTimer()

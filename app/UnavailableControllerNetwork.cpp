@@ -1,6 +1,7 @@
 #include "app/UnavailableControllerNetwork.h"
 
 #include "platform/Log.h"
+#include "netcam/RV300Discover.h"
 
 void UnavailableControllerNetwork::note(const char *what)
 {
@@ -43,8 +44,15 @@ void UnavailableControllerNetwork::showImageSharingList()
     note("image-sharing server list");
 }
 
-int UnavailableControllerNetwork::showWirelessList()
+std::unique_ptr<RV300Discover> UnavailableControllerNetwork::openWirelessDiscovery()
 {
     note("wireless camera search");
-    return 1; // no camera can be reached: the network connection is reported missing
+    return nullptr;
+}
+
+std::optional<std::vector<kx::platform::NetworkAdapter>>
+UnavailableControllerNetwork::networkAdapters()
+{
+    note("network adapter list");
+    return std::vector<kx::platform::NetworkAdapter> {};
 }

@@ -14,10 +14,12 @@ public:
     void stepWirelessLamp(
         const CameraLogin &login, const QString &reply, uint reg, int kind) override;
     void showImageSharingList() override;
-    int showWirelessList() override;
+    std::unique_ptr<RV300Discover> openWirelessDiscovery() override;
+    std::optional<std::vector<kx::platform::NetworkAdapter>> networkAdapters() override;
 
-private:
+protected:
     void note(const char *what);
 
+private:
     bool m_noted = false;
 };

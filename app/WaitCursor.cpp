@@ -32,3 +32,9 @@ void WaitCursor::restoreOverrideCursor()
     if (haveGui())
         QGuiApplication::restoreOverrideCursor();
 }
+
+void WaitCursor::setBusyOverrideCursor()
+{
+    if (haveGui())
+        QGuiApplication::setOverrideCursor(Qt::WaitCursor);
+}

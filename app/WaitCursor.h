@@ -9,6 +9,8 @@ public:
     WaitCursor(const WaitCursor &) = delete;
     WaitCursor &operator=(const WaitCursor &) = delete;
 
+    // Shows the wait cursor until restoreOverrideCursor() takes it back (a no-op without a GUI).
+    static void setBusyOverrideCursor();
     // Takes back one override cursor, whoever set it (a no-op when none is set).
     static void restoreOverrideCursor();
 

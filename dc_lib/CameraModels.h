@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <cstring>
 
 // The camera models the program knows, by the model number the controller keeps and every window
 // asks for (SynDeviceModel(DWORD&)): how each model is reached and what it can do. Every question
@@ -99,6 +100,19 @@ static_assert(sizeof kRows / sizeof kRows[0] == kHighestModel + 1, "one row per 
 constexpr const Row &row(int model)
 {
     return model > NoCamera && model <= kHighestModel ? kRows[model] : kRows[NoCamera];
+}
+
+// The network model whose discovery answer carries productId (lower-case hex); NoCamera when no
+// network model does.
+inline int networkModelOfProductId(const char *productId)
+{
+    if (!productId || !*productId)
+        return NoCamera;
+    for (const Row &entry : kRows) {
+        if (*entry.networkProductId && std::strcmp(entry.networkProductId, productId) == 0)
+            return entry.model;
+    }
+    return NoCamera;
 }
 
 constexpr bool has(int model, Capability capability)

@@ -1,7 +1,7 @@
 #include "liveview/AboutForm.h"
 
 #include "liveview/AboutLinks.h"
-#include "liveview/DesktopUrlOpener.h"
+#include "platform/DesktopUrlOpener.h"
 #include "platform/Log.h"
 #include "store/RegIniInfo.h"
 #include "widgets/ButtonPictures.h"

@@ -1011,12 +1011,8 @@ void PreviewForm::makeBuilderConnections()
         qOverload<bool *, int, char *, char *, bool *>(&PreviewForm::signal_GetRV300DiscoverInfo)));
 
     // PreviewForm -> RTSPWirelessAccountForm
-    m_Connections.append(m_BuilderConnections.link(
-        "PreviewForm::signal_SettingRV300Account(int, RV300DeviceInfo) -> "
-        "RTSPWirelessAccountForm::SettingRV300Account(int, RV300DeviceInfo)",
-        this, qOverload<int, RV300DeviceInfo>(&PreviewForm::signal_SettingRV300Account),
-        m_pRTSPWirelessAccountForm,
-        qOverload<int, RV300DeviceInfo>(&RTSPWirelessAccountForm::SettingRV300Account)));
+    // The login window is filled only from the list's choice (slot_ShowWirelessAccount), never
+    // from the controller's SettingRV300Account.
     m_Connections.append(m_BuilderConnections.link(
         "PreviewForm::ClearRightButton() -> RTSPWirelessAccountForm::CloseWirelessAccountForm()",
         this, qOverload<>(&PreviewForm::ClearRightButton), m_pRTSPWirelessAccountForm,

@@ -1,6 +1,7 @@
 #include "NV900_EthernetCommend.h"
 
 #include "platform/Log.h"
+#include "netcam/DiscoverReply.h"
 
 #include <QEventLoop>
 #include <QJsonDocument>
@@ -36,47 +37,6 @@ int replyObject(const QByteArray &body, QJsonObject *object)
     return 0;
 }
 
-QByteArray valueText(const QVariant &value)
-{
-    // Whole numbers arrive as doubles; "8557", not "8557.0".
-    if (value.type() == QVariant::Double) {
-        const double number = value.toDouble();
-        if (number == double(qint64(number)))
-            return QByteArray::number(qint64(number));
-    }
-    return value.toString().toUtf8();
-}
-
-// Copies the discovery object's values into the record, each cut to its field.
-void fillDiscoverInfo(const QVariantMap &map, DiscoverInfo *out)
-{
-    *out = DiscoverInfo();
-    const auto put = [&map](auto &field, const char *key) {
-        DiscoverInfo::setText(field, valueText(map.value(QLatin1String(key))));
-    };
-    put(out->from_Mac, "from_Mac");
-    put(out->to_Mac, "to_Mac");
-    put(out->MAC_address, "MAC_address");
-    put(out->ip_address, "ip_address");
-    put(out->netmask, "netmask");
-    put(out->gateway, "gateway");
-    put(out->devname, "devname");
-    put(out->rtsport, "rtsport");
-    put(out->camconn, "camconn");
-    put(out->camprid, "camprid");
-    put(out->camvrid, "camvrid");
-    put(out->clinums, "clinums");
-    put(out->wlanmod, "wlanmod");
-    put(out->wlanspd, "wlanspd");
-    put(out->sigstrg, "sigstrg");
-    put(out->vidresw, "vidresw");
-    put(out->vidresh, "vidresh");
-    put(out->vidfrrt, "vidfrrt");
-    put(out->vidbtrt, "vidbtrt");
-    put(out->acctnam, "acctnam");
-    put(out->acctpwd, "acctpwd");
-}
-
 } // namespace
 
 NV900_EthernetCommend::NV900_EthernetCommend(
@@ -92,9 +52,15 @@ NV900_EthernetCommend::NV900_EthernetCommend(
 
 QUrl NV900_EthernetCommend::cameraUrl(const QString &path, const QByteArray &query) const
 {
+    return urlFor(m_address, path, query);
+}
+
+QUrl NV900_EthernetCommend::urlFor(
+    const QString &address, const QString &path, const QByteArray &query)
+{
     QUrl url;
     url.setScheme(QStringLiteral("http"));
-    QString host = m_address.trimmed();
+    QString host = address.trimmed();
     int port = -1;
     const int colon = host.lastIndexOf(QLatin1Char(':'));
     if (colon > 0 && host.indexOf(QLatin1Char(':')) == colon) {
@@ -203,7 +169,7 @@ void NV900_EthernetCommend::discoverValuesToStrings(
     if (!dst)
         return;
     for (const QString &key : m_keys)
-        dst->insert(key, QString::fromUtf8(valueText(src.value(key))));
+        dst->insert(key, QString::fromUtf8(discoverValueText(src.value(key))));
 }
 
 int NV900_EthernetCommend::sendCommand(const EthernetCommandRow *row, QVariantMap *reply)
@@ -239,6 +205,6 @@ int NV900_EthernetCommend::discover(DiscoverInfo *out)
     if (const int result = parseDiscoverJson(body, &map))
         return result;
     if (out)
-        fillDiscoverInfo(map, out);
+        parseDiscoverReply(map, out);
     return 0;
 }

@@ -53,6 +53,10 @@ public:
     int checkResultCode(const QByteArray &body);
     int parseReplyObject(const QByteArray &body, const QString &key, QVariantMap *out);
 
+    // "http://" address path "?" query, with address a host name or IPv4 address and an optional
+    // ":port"; an invalid URL when the address is anything else.
+    static QUrl urlFor(const QString &address, const QString &path, const QByteArray &query);
+
     // The 21 keys of the discovery object, in record order.
     const QStringList &keys() const { return m_keys; }
 

@@ -4,16 +4,15 @@
 #include "settings/FormPlacement.h"
 #include "settings/RefreshCloseButtons.h"
 
-#include <QString>
 #include <QWidget>
 #include <array>
 
 class QLabel;
 class QPushButton;
 
-// The wireless camera list, a child of the annotation window: up to seven cameras, filled by the
-// controller's search (positions 1 to 7). Choosing a camera opens its login window
-// (SettingRV300Account); the refresh button asks for a new search.
+// The wireless camera list: a frameless window with up to seven cameras of the last search or
+// saved list as name buttons, and a button for a fresh search. Choosing a camera asks for its
+// login (SettingRV300Account, 1-based position) and closes the list.
 class RTSPIPWirelessForm : public QWidget
 {
     Q_OBJECT
@@ -23,37 +22,45 @@ public:
     explicit RTSPIPWirelessForm(QWidget *parent = nullptr);
     ~RTSPIPWirelessForm() override;
 
-    // For tests and the main window: what the list shows.
-    QString entryText(int position) const;
-    bool entryEnabled(int position) const;
-    QPushButton *entryButton(int position) const;
-    QPushButton *closeButton() const { return m_buttons.close(); }
-    QString statusText() const;
-    bool statusEnabled() const;
-    int foundCount() const { return m_foundCount; }
-    int chosenPosition() const { return m_chosenPosition; }
+    // Empties the seven name buttons, disables them and forgets their cameras.
+    void InitialWirelessIPForm();
+
+    // The name button of 1-based position (null outside 1 to 7), and whether it holds a camera.
+    QPushButton *nameButton(int position) const;
+    bool hasEntry(int position) const;
+    QPushButton *closeButton() const { return m_closeButton; }
+    QPushButton *refreshButton() const { return m_refreshButton; }
 
 public slots:
-    void InitialWirelessIPForm();
+    // position 0 to 6; other positions are ignored.
     void AddNewWirelessIPAddress(char *name, int position, RV300DeviceInfo info);
     void CloseWirelessIPForm();
+    void NameButtonClick();
+    void NameButtonClick2();
+    void NameButtonClick3();
+    void NameButtonClick4();
+    void NameButtonClick5();
+    void NameButtonClick6();
+    void NameButtonClick7();
+    void RefreshWindowClick();
     void slot_UpdateFormSizeGloab(int x, int y, int width, int height);
 
 signals:
-    void signal_CloseRTSPIPWirelessForm(bool shown);
     void SettingRV300Account(int position, RV300DeviceInfo info);
-    void RefreshWindowList(int imageSharing);
+    void RefreshWindowList(int which);
+    void signal_CloseRTSPIPWirelessForm(bool shown);
+    // Kept for the main window's relay; this window never asks it.
     void GetRV300DiscoverInfo(bool *found, int position, char *info, char *address, bool *done);
 
 private:
-    void entryClicked(int position);
+    void choose(int position);
 
-    std::array<QPushButton *, kEntryCount> m_entries {};
-    std::array<RV300DeviceInfo, kEntryCount> m_records {};
-    std::array<bool, kEntryCount> m_filled {};
-    QLabel *m_statusLabel = nullptr;
-    RefreshCloseButtons m_buttons;
-    FormPlacement m_placement;
-    int m_foundCount = 0; // cameras listed since the last InitialWirelessIPForm()
-    int m_chosenPosition = 0; // the camera last chosen, 0 for none
+    std::array<QPushButton *, kEntryCount> m_nameButtons {};
+    std::array<RV300DeviceInfo, kEntryCount> m_entries {};
+    std::array<bool, kEntryCount> m_present {};
+    QLabel *m_titleLabel = nullptr;
+    QPushButton *m_closeButton = nullptr;
+    QPushButton *m_refreshButton = nullptr;
+    int m_width = 0;
+    int m_height = 0;
 };

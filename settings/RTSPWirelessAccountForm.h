@@ -5,50 +5,67 @@
 #include "settings/FormPlacement.h"
 
 #include <QWidget>
+#include <functional>
+#include <memory>
 
+class IUrlOpener;
 class QLabel;
 class QLineEdit;
 class QPushButton;
 
-// The login window of a wireless or network camera, a child of the annotation window. It opens
-// for the camera chosen in the wireless list with the account saved for it; logging in hands the
-// account to the controller (SendLoginInfo) and connects to the camera.
+// The login window of the camera chosen in the wireless list: account name and password, "Log In"
+// (the controller checks the account against the camera and, when it works, makes the camera
+// current) and "Settings" (the camera's own web page in the browser).
 class RTSPWirelessAccountForm : public QWidget
 {
     Q_OBJECT
 public:
+    // Shows a warning text and returns when the user has answered. Default: a modal box
+    // ("Warning", one OK button).
+    using WarningBox = std::function<void(QWidget *parent, const QString &text)>;
+
     explicit RTSPWirelessAccountForm(QWidget *parent = nullptr);
     ~RTSPWirelessAccountForm() override;
 
-    int cameraIndex() const { return m_index; }
-    const RV300DeviceInfo &record() const { return m_record; }
-    QLineEdit *userNameEdit() const { return m_userNameEdit; }
+    void setWarningBox(WarningBox box);
+    // opener null: the desktop's opener.
+    void setUrlOpener(std::unique_ptr<IUrlOpener> opener);
+
+    int index() const { return m_index; }
+    QByteArray address() const;
+    QLineEdit *accountEdit() const { return m_accountEdit; }
     QLineEdit *passwordEdit() const { return m_passwordEdit; }
     QPushButton *loginButton() const { return m_loginButton; }
+    QPushButton *settingButton() const { return m_settingButton; }
     QPushButton *closeButton() const { return m_closeButton; }
 
 public slots:
-    void SettingRV300Account(int index, RV300DeviceInfo info);
+    void SettingRV300Account(int position, RV300DeviceInfo info);
+    void LoginButtonClick();
+    void SettingButtonClick();
     void CloseWirelessAccountForm();
     void slot_UpdateFormSizeGloab(int x, int y, int width, int height);
 
 signals:
-    void signal_CloseRTSPWirelessAccountForm(bool shown);
-    void ChangeStateModeBitmapImage_WL(int index, int mode, char *login);
-    void GetRV300DiscoverInfo(bool *found, int index, char *info, char *address, bool *done);
-    void SyncRV300Account(int index, char *address, char *info);
+    void SyncRV300Account(int position, char *address, char *info);
     void SendLoginInfo(NV900DeviceInfo_t login);
-    void GetDiscoverInfo(int *count, int index);
+    void GetDiscoverInfo(int *result, int position);
+    void ChangeStateModeBitmapImage_WL(int position, int mode, char *login);
+    void signal_CloseRTSPWirelessAccountForm(bool shown);
+    // Kept for the main window's relay; this window never asks it.
+    void GetRV300DiscoverInfo(bool *found, int position, char *info, char *address, bool *done);
 
 private:
-    void loginButtonClicked();
-
-    QLabel *m_addressLabel = nullptr;
-    QLineEdit *m_userNameEdit = nullptr;
+    int m_index = 0; // 1-based list position of the chosen camera, 0 before one is chosen
+    char m_address[48] = {};
+    char m_cameraPassword[64] = {};
+    int m_width = 0;
+    int m_height = 0;
+    QLineEdit *m_accountEdit = nullptr;
     QLineEdit *m_passwordEdit = nullptr;
     QPushButton *m_loginButton = nullptr;
+    QPushButton *m_settingButton = nullptr;
     QPushButton *m_closeButton = nullptr;
-    FormPlacement m_placement;
-    int m_index = 0;
-    RV300DeviceInfo m_record;
+    WarningBox m_warningBox;
+    std::unique_ptr<IUrlOpener> m_urlOpener;
 };

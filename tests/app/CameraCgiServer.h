@@ -2,8 +2,8 @@
 
 // A network camera's web server on loopback, for the controller's requests: Basic authentication
 // against one account, the "Power" command and query of the command channel (answers scripted per
-// query), the discovery object, and the wireless camera's tag reply to a register read, optionally
-// late.
+// query), the discovery object, the wireless camera's discovery page, and its tag reply to a
+// register read, optionally late.
 
 #include "fixtures/HttpTestServer.h"
 
@@ -29,6 +29,8 @@ public:
     }
 
     bool start() { return server_.start(); }
+    // On a camera's own address and port (80 for a wireless camera found by the search).
+    bool start(const std::string &address, int port) { return server_.start(address, port); }
     // host:port, as the controller keeps a camera's address.
     QString address() const { return QStringLiteral("127.0.0.1:%1").arg(server_.port()); }
 
@@ -43,6 +45,12 @@ public:
     {
         std::lock_guard<std::mutex> lock(mutex_);
         discoverReply_ = json;
+    }
+    // The wireless camera's "/cgi-bin/admin/cgiDiscover.cgi" answer (tag text).
+    void setWirelessDiscoverReply(const std::string &tags)
+    {
+        std::lock_guard<std::mutex> lock(mutex_);
+        wirelessDiscoverReply_ = tags;
     }
     void setRegisterReply(const std::string &tags, int delayMs = 0)
     {
@@ -96,6 +104,8 @@ private:
                 }
             } else if (path == "/cgi-bin/Discover.cgi") {
                 response.body = discoverReply_;
+            } else if (path == "/cgi-bin/admin/cgiDiscover.cgi") {
+                response.body = wirelessDiscoverReply_;
             } else if (path == "/cgi-bin/admin/cgiIoctlDcCtrl.cgi") {
                 response.body = registerReply_;
                 delayMs = registerDelayMs_;
@@ -113,6 +123,7 @@ private:
     std::vector<int> powerAnswers_;
     std::size_t powerQueries_ = 0;
     std::string discoverReply_;
+    std::string wirelessDiscoverReply_;
     std::string registerReply_;
     int registerDelayMs_ = 0;
     QStringList requests_;

@@ -7,6 +7,7 @@
 // only note what they were asked, and a stand-in for the main window's answers.
 
 #include "app/MainForm.h"
+#include "netcam/RV300Discover.h"
 #include "platform/AppPaths.h"
 #include "platform/IDeviceMonitor.h"
 #include "platform/IDisplayMonitor.h"
@@ -267,10 +268,14 @@ public:
             QStringLiteral("lamp(%1,0x%2,%3)").arg(reply.trimmed()).arg(reg, 0, 16).arg(kind));
     }
     void showImageSharingList() override { calls.append(QStringLiteral("showImageSharingList")); }
-    int showWirelessList() override
+    std::unique_ptr<RV300Discover> openWirelessDiscovery() override
     {
-        calls.append(QStringLiteral("showWirelessList"));
-        return wirelessSearchResult;
+        calls.append(QStringLiteral("openWirelessDiscovery"));
+        return nullptr;
+    }
+    std::optional<std::vector<kx::platform::NetworkAdapter>> networkAdapters() override
+    {
+        return adapters;
     }
 
     int queryResult = 1;
@@ -278,7 +283,9 @@ public:
     std::function<void()> onQuery;
     bool discoverSucceeds = false;
     DiscoverInfo discoverAnswer;
-    int wirelessSearchResult = 0; // what showWirelessList() reports
+    // The machine's adapters as the search sees them.
+    std::optional<std::vector<kx::platform::NetworkAdapter>> adapters
+        = std::vector<kx::platform::NetworkAdapter> {};
     QStringList calls;
 };
 
@@ -367,6 +374,8 @@ struct MainFormRig
     QDateTime now = QDateTime(QDate(2024, 5, 6), QTime(10, 0, 0));
     QList<int> sleeps;
     std::function<void(int)> onSleep;
+    // The network side instead of FakeControllerNetwork (network stays null then).
+    std::function<std::unique_ptr<IControllerNetwork>()> makeNetwork;
 
     // exitToApplication: leave the real queued exit in place instead of recording the code.
     std::unique_ptr<MainForm> make(int identifiedModel, const QString &location = QString(),
@@ -399,9 +408,13 @@ struct MainFormRig
         auto captureDouble = std::make_unique<FakeCaptureLibrary>();
         capture = captureDouble.get();
         services.captureLibrary = std::move(captureDouble);
-        auto networkDouble = std::make_unique<FakeControllerNetwork>();
-        network = networkDouble.get();
-        services.network = std::move(networkDouble);
+        if (makeNetwork) {
+            services.network = makeNetwork();
+        } else {
+            auto networkDouble = std::make_unique<FakeControllerNetwork>();
+            network = networkDouble.get();
+            services.network = std::move(networkDouble);
+        }
         // Never the session keyring of the user running the tests: the key file of the
         // (test) settings folder only.
         services.secrets = std::make_unique<kx::platform::SecretStore>(nullptr,

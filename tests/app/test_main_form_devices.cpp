@@ -306,7 +306,8 @@ TEST_F(MainFormDevices, SwitchingToNetworkSourcesAsksForTheirLists)
     EXPECT_EQ(camera->deviceModel(), 11);
     camera->ChangDeviceModel(5); // nothing to switch to
     EXPECT_EQ(camera->deviceModel(), 11);
-    EXPECT_EQ(usb.network->calls, (QStringList { "showImageSharingList", "showWirelessList" }));
+    EXPECT_EQ(
+        usb.network->calls, (QStringList { "showImageSharingList", "openWirelessDiscovery" }));
 }
 
 } // namespace

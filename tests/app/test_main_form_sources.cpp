@@ -302,8 +302,10 @@ TEST_F(MainFormSources, RefreshDeletesTheListAndSearchesAgain)
     EXPECT_FALSE(QFile::exists(settingsFile("VideoStreaming.ini")));
     EXPECT_TRUE(QFile::exists(settingsFile("RV300.ini")));
     EXPECT_EQ(form->RefreshWindowList(0), 0);
-    EXPECT_FALSE(QFile::exists(settingsFile("RV300.ini")));
-    EXPECT_EQ(rig.network->calls, (QStringList { "showImageSharingList", "showWirelessList" }));
+    // The old list is gone; the search wrote its own, empty here.
+    EXPECT_TRUE(fileBytes("RV300.ini").contains("DeviceNumber=0"));
+    EXPECT_EQ(
+        rig.network->calls, (QStringList { "showImageSharingList", "openWirelessDiscovery" }));
 }
 
 // ---- Switching to an image-sharing server.
@@ -536,18 +538,14 @@ TEST_F(MainFormSources, NetworkCameraDiscoveryOverItsWebServer)
     EXPECT_EQ(preview->only({ "setErrorMessageToPreview" }).size(), 1);
 }
 
-TEST_F(MainFormSources, LoginIsKeptAndHandedOn)
+TEST_F(MainFormSources, TypedLoginWaitsForItsCheck)
 {
     auto form = make();
+    form->setDiscoverRecord(2, wirelessCamera("00-11-22-33-44-02", "192.168.7.4"));
     NV900DeviceInfo_t login;
     login.index = 2;
     login.userName = QString(80, QLatin1Char('u'));
     login.password = QStringLiteral("pw2");
-    form->SendLoginInfo(login);
-    EXPECT_EQ(form->loginPassword(), QStringLiteral("pw2"));
-    EXPECT_EQ(std::strlen(form->discoverRecord(2).acctnam), 63u);
-    EXPECT_STREQ(form->discoverRecord(2).acctpwd, "pw2");
-    login.index = 99; // no such entry: only the login strings change
     form->SendLoginInfo(login);
 
     RV300DeviceInfo info;
@@ -562,6 +560,8 @@ TEST_F(MainFormSources, LoginIsKeptAndHandedOn)
     form->SyncRV300Account(4, address.data(), reinterpret_cast<char *>(&info));
     EXPECT_EQ(relayed, 1);
 
+    // The chosen camera is reached with its saved account; the typed one waits for its check,
+    // and the listed record keeps what the camera reported.
     NV900DeviceInfo_t out;
     out.index = 7;
     form->getNV900deviceinfo(reinterpret_cast<char *>(&out));
@@ -569,6 +569,9 @@ TEST_F(MainFormSources, LoginIsKeptAndHandedOn)
     EXPECT_EQ(out.password, QStringLiteral("pw9"));
     EXPECT_EQ(out.address, QStringLiteral("192.168.7.4"));
     EXPECT_EQ(out.index, 7);
+    form->SendLoginInfo(login);
+    EXPECT_EQ(form->loginPassword(), QStringLiteral("pw9"));
+    EXPECT_STREQ(form->discoverRecord(2).acctpwd, "");
 }
 
 } // namespace

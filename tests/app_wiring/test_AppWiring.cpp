@@ -290,10 +290,12 @@ private slots:
         QCOMPARE(made.size(), 59);
         const ConnectionList &built = window.builderConnections();
         QVERIFY2(built.failed().isEmpty(), qPrintable(listFailed(built)));
-        QCOMPARE(built.size(), 160);
-        QCOMPARE(QSet<QString>(built.names().begin(), built.names().end()).size(), 160);
+        // The login window is filled from the list's choice only: no connection from the
+        // controller's SettingRV300Account relay reaches it.
+        QCOMPARE(built.size(), 159);
+        QCOMPARE(QSet<QString>(built.names().begin(), built.names().end()).size(), 159);
         // The builder's connection list holds them too, with the network settings form's five.
-        QCOMPARE(window.connectionList().size(), 160 + 5);
+        QCOMPARE(window.connectionList().size(), 159 + 5);
         for (const QMetaObject::Connection &connection : window.connectionList())
             QVERIFY(bool(connection));
     }

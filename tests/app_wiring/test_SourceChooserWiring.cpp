@@ -26,6 +26,9 @@
 #include <QTest>
 #include <memory>
 
+using Adapters = std::vector<kx::platform::NetworkAdapter>;
+Q_DECLARE_METATYPE(Adapters)
+
 namespace {
 
 QStringList g_delivered;
@@ -39,11 +42,20 @@ public:
     void warning(const QString &) override { }
 };
 
+kx::platform::NetworkAdapter adapter(quint32 address, quint32 mask)
+{
+    kx::platform::NetworkAdapter result;
+    result.name = QStringLiteral("eth%1").arg(address & 0xff);
+    result.address = address;
+    result.mask = mask;
+    return result;
+}
+
 // The program's forms with the controller's machine doubled: no camera attached, a network whose
-// wireless search reports searchResult, and the main window's error messages kept in errors.
+// wireless search sees the given adapters, and the main window's error messages kept in errors.
 struct Program
 {
-    explicit Program(int searchResult = 0)
+    explicit Program(std::vector<kx::platform::NetworkAdapter> adapters = {})
     {
         MainWindowForms::Services services;
         MainFormServices &main = services.mainForm;
@@ -59,7 +71,7 @@ struct Program
                 std::make_unique<kx::test::FakeDisplayMonitor>());
         main.captureLibrary = std::make_unique<kx::test::FakeCaptureLibrary>();
         auto fakeNetwork = std::make_unique<kx::test::FakeControllerNetwork>();
-        fakeNetwork->wirelessSearchResult = searchResult;
+        fakeNetwork->adapters = adapters;
         network = fakeNetwork.get();
         main.network = std::move(fakeNetwork);
         main.secrets = secretStore();
@@ -197,22 +209,23 @@ private slots:
         // The list is open with the two cameras, by name or else by address.
         RTSPIPWirelessForm *list = window.rtspIPWirelessForm();
         QVERIFY(list->isVisible());
-        QCOMPARE(list->foundCount(), 2);
-        QCOMPARE(list->entryText(1), QStringLiteral("Desk A"));
-        QCOMPARE(list->entryText(2), QStringLiteral("127.0.0.12"));
-        QVERIFY(!list->entryEnabled(3));
+        QCOMPARE(list->nameButton(1)->text(), QStringLiteral("Desk A (127.0.0.11)"));
+        QCOMPARE(list->nameButton(2)->text(), QStringLiteral(" (127.0.0.12)"));
+        QVERIFY(!list->nameButton(3)->isEnabled());
+        QVERIFY(!list->hasEntry(3));
         const MainForm &controller = program.forms->mainForm();
         QCOMPARE(
             DiscoverInfo::text(controller.discoverRecord(1).ip_address), QByteArray("127.0.0.11"));
         QCOMPARE(DiscoverInfo::text(controller.discoverRecord(2).rtsport), QByteArray("554"));
 
         // Choosing the second camera opens its login with the account saved for it.
-        QTest::mouseClick(list->entryButton(2), Qt::LeftButton);
+        QTest::mouseClick(list->nameButton(2), Qt::LeftButton);
         RTSPWirelessAccountForm *login = window.rtspWirelessAccountForm();
         QVERIFY(login->isVisible());
-        QCOMPARE(login->cameraIndex(), 2);
-        QCOMPARE(QByteArray(login->record().ip), QByteArray("127.0.0.12"));
-        QCOMPARE(login->userNameEdit()->text(), QStringLiteral("teacher"));
+        QVERIFY(!list->isVisible());
+        QCOMPARE(login->index(), 2);
+        QCOMPARE(login->address(), QByteArray("127.0.0.12"));
+        QCOMPARE(login->accountEdit()->text(), QStringLiteral("teacher"));
         QCOMPARE(login->passwordEdit()->text(), QStringLiteral("s3cret"));
         QCOMPARE(controller.loginAddress(), QStringLiteral("127.0.0.12"));
     }
@@ -220,39 +233,44 @@ private slots:
     void withoutASavedCameraTheNetworkIsSearched_data()
     {
         QTest::addColumn<QByteArray>("savedCount"); // empty: no list file
-        QTest::addColumn<int>("searchResult");
+        QTest::addColumn<Adapters>("adapters");
         QTest::addColumn<QStringList>("errors");
+        // An adapter without an address is pinged at 255.255.255.255: no connection. Two
+        // adapters in one segment give the same broadcast address twice: another segment.
         QTest::newRow("no list, no connection")
-            << QByteArray() << 1
+            << QByteArray() << Adapters { adapter(0, 0) }
             << QStringList { "Network Disconnect: Please check your network connection." };
         QTest::newRow("empty list, other segment")
-            << QByteArray("0") << 2
+            << QByteArray("0")
+            << Adapters { adapter(0xc0a80114, 0xffffff00), adapter(0xc0a8011e, 0xffffff00) }
             << QStringList {
                    "Network Disconnect: Please check your network domain (network segment)."
                };
-        QTest::newRow("unreadable count, search ran") << QByteArray("none") << 0 << QStringList();
+        QTest::newRow("unreadable count, search ran")
+            << QByteArray("none") << Adapters {} << QStringList();
     }
 
     void withoutASavedCameraTheNetworkIsSearched()
     {
         QFETCH(QByteArray, savedCount);
-        QFETCH(int, searchResult);
+        QFETCH(Adapters, adapters);
         QFETCH(QStringList, errors);
         if (!savedCount.isEmpty())
             saveWirelessList(savedCount.constData(), {});
 
-        Program program(searchResult);
+        Program program(adapters);
         program.chooseWirelessCamera();
         if (QTest::currentTestFailed())
             return;
 
         QCOMPARE(g_delivered.count(QString::fromLatin1(kToController)), 1);
-        QCOMPARE(program.network->calls, QStringList { QStringLiteral("showWirelessList") });
+        QCOMPARE(program.network->calls, QStringList { QStringLiteral("openWirelessDiscovery") });
         QCOMPARE(program.errors, errors);
-        // The search itself shows the list when it ends; the controller does not open it empty.
+        // The search's timer shows the list when it ends, not the search itself.
         RTSPIPWirelessForm *list = program.window().rtspIPWirelessForm();
         QVERIFY(!list->isVisible());
-        QCOMPARE(list->foundCount(), 0);
+        QVERIFY(!list->hasEntry(1));
+        QTRY_VERIFY_WITH_TIMEOUT(list->isVisible(), 8000);
         QVERIFY(program.window().isVisible());
     }
 

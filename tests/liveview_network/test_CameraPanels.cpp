@@ -10,6 +10,7 @@
 #include "settings/RTSPWirelessAccountForm.h"
 #include "settings/RV500SettingForm.h"
 
+#include <QPushButton>
 #include <QtTest>
 #include <cstring>
 
@@ -294,20 +295,21 @@ void CameraPanelsTest::wirelessListAndLogin()
     form.paintForm()->show();
     list->hide();
     QByteArray name("Camera 1");
-    list->AddNewWirelessIPAddress(name.data(), 1, camera("127.0.0.2", "admin"));
-    QCOMPARE(list->foundCount(), 1);
+    list->AddNewWirelessIPAddress(name.data(), 0, camera("127.0.0.2", "admin"));
+    QVERIFY(list->hasEntry(1));
 
     form.slot_InitialWirelessIPForm();
-    QCOMPARE(list->foundCount(), 0);
-    QVERIFY(list->entryText(1).isEmpty());
+    QVERIFY(!list->hasEntry(1));
+    QVERIFY(list->nameButton(1)->text().isEmpty());
+    QVERIFY(!list->nameButton(1)->isEnabled());
 
-    list->AddNewWirelessIPAddress(name.data(), 1, camera("127.0.0.2", "admin"));
+    list->AddNewWirelessIPAddress(name.data(), 0, camera("127.0.0.2", "admin"));
     form.slot_ShowWirelessIPForm();
     QVERIFY(list->isVisible());
 
     form.slot_ShowWirelessAccount(3, camera("127.0.0.3", "guest"));
-    QCOMPARE(login->cameraIndex(), 3);
-    QCOMPARE(QByteArray(login->record().ip), QByteArray("127.0.0.3"));
+    QCOMPARE(login->index(), 3);
+    QCOMPARE(login->address(), QByteArray("127.0.0.3"));
 }
 
 void CameraPanelsTest::errorBoxShowsBothTexts()

@@ -114,9 +114,10 @@ private slots:
         QCOMPARE(QByteArray(info), QByteArray("keep"));
         form->GetRV300DiscoverInfo(nullptr, position, nullptr, nullptr, nullptr); // no crash
 
-        int count = -1;
-        form->GetDiscoverInfo(&count, position);
-        QCOMPARE(count, 2);
+        // The account check: a record without a known product id is no camera to log in to.
+        int result = 0;
+        form->GetDiscoverInfo(&result, position);
+        QCOMPARE(result, -4);
         form->GetDiscoverInfo(nullptr, position);
     }
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "liveview/IUrlOpener.h"
+#include "platform/IUrlOpener.h"
 
 // Hands the link to the desktop (QDesktopServices::openUrl); no shell is involved.
 class DesktopUrlOpener : public IUrlOpener

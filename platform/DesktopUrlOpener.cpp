@@ -1,4 +1,4 @@
-#include "liveview/DesktopUrlOpener.h"
+#include "platform/DesktopUrlOpener.h"
 
 #include "platform/Log.h"
 
@@ -9,7 +9,7 @@ bool DesktopUrlOpener::openUrl(const QUrl &url)
 {
     if (QDesktopServices::openUrl(url))
         return true;
-    qCWarning(kxLiveView, "DesktopUrlOpener: nothing opens %s",
+    qCWarning(kxPlatform, "DesktopUrlOpener: nothing opens %s",
         qUtf8Printable(url.toDisplayString(QUrl::RemoveUserInfo)));
     return false;
 }

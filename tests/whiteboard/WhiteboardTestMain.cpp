@@ -1,0 +1,12 @@
+// The main of every whiteboard test program: items are graphics objects, so an (offscreen)
+// application must exist before the first one is made.
+#include <QApplication>
+#include <gtest/gtest.h>
+
+int main(int argc, char **argv)
+{
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    ::testing::InitGoogleTest(&argc, argv);
+    return RUN_ALL_TESTS();
+}

@@ -1,0 +1,3 @@
+#include "whiteboard/core/AnnotationMutex.h"
+
+QMutex annotationMutex;

@@ -1,0 +1,36 @@
+#pragma once
+
+class VxCommand;
+class VxCommandLocal;
+class VxPresentation;
+
+// The undo pump of one presentation. Every push executes the command at once, drops the redo
+// stack and announces the stack sizes through the presentation's signalCmdPumpChanged(int,int).
+class VxCommandPump
+{
+public:
+    explicit VxCommandPump(VxPresentation *owner);
+    VxCommandPump(const VxCommandPump &) = delete;
+    VxCommandPump &operator=(const VxCommandPump &) = delete;
+    virtual ~VxCommandPump();
+
+    virtual int redo();
+    virtual int undo();
+    virtual void clear();
+    // Take the last command of kind 1 out of a stack; the caller owns it (null when none).
+    virtual VxCommand *takeFromUndo(int unused);
+    virtual VxCommand *takeFromRedo(int unused);
+
+    // Takes ownership of a non-null command and executes it.
+    void push(VxCommand *command);
+
+    int undoCount() const;
+    int redoCount() const;
+
+    // Emits the owner's signal with the current sizes.
+    void announce(int undoCount, int redoCount);
+
+private:
+    VxCommandLocal *local = nullptr;
+    VxPresentation *owner = nullptr;
+};

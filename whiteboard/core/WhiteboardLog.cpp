@@ -1,0 +1,3 @@
+#include "whiteboard/core/WhiteboardLog.h"
+
+Q_LOGGING_CATEGORY(kxWhiteboard, "kestrix.whiteboard")
