@@ -42,9 +42,11 @@ public:
     }
     bool recordingStop() override { return ++stops, true; }
     bool recordingInterrupted() const override { return interrupted; }
+    long long recordingSkippedPictures() const override { return skipped; }
 
     bool startResult = true;
     bool interrupted = false;
+    long long skipped = 0;
     QStringList starts;
     int stops = 0;
 };
@@ -67,6 +69,7 @@ private slots:
     void forcedStopAfterWindowWasIdle();
     void cameraLostKeepsTheFile();
     void interruptedRecordingIsReported();
+    void skippedPicturesAreReported();
     void audioCheck_data();
     void audioCheck();
     void recordPermission_data();
@@ -297,6 +300,31 @@ void RecordChainTest::interruptedRecordingIsReported()
     chain.StopRecord();
     QTest::qWait(10);
     QCOMPARE(m_box.texts.size(), 1);
+}
+
+void RecordChainTest::skippedPicturesAreReported()
+{
+    RecordChain chain(services());
+    chain.StartRecordLogo();
+    QTRY_VERIFY(chain.isRecording());
+    m_stream->skipped = 42;
+    chain.StopRecordLogo();
+    QTRY_VERIFY(!chain.isRecording());
+    QVERIFY(QFile::exists(chain.recordPath()));
+    QTRY_COMPARE(m_box.texts.size(), 1);
+    QVERIFY(m_box.texts.first().startsWith(
+        QStringLiteral("42 pictures were skipped because the computer could not keep up.")));
+    QVERIFY(m_box.texts.first().contains(chain.recordPath()));
+
+    // A recording that kept every picture says nothing.
+    m_box.texts.clear();
+    m_stream->skipped = 0;
+    chain.StartRecordLogo();
+    QTRY_VERIFY(chain.isRecording());
+    chain.StopRecordLogo();
+    QTRY_VERIFY(!chain.isRecording());
+    QTest::qWait(10);
+    QVERIFY(m_box.texts.isEmpty());
 }
 
 void RecordChainTest::audioCheck_data()
