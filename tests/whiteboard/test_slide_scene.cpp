@@ -231,3 +231,20 @@ TEST_F(SlideTest, EmptyItemDeselectedInsideAPushLandsAfterIt)
     EXPECT_EQ(empty->scene(), scene);
     EXPECT_EQ(a->scene(), nullptr);
 }
+
+// Clearing the whole scene while an item is selected: the frame's decorations and the item go once,
+// and the selection no longer points at the deleted item.
+TEST_F(SlideTest, ClearingTheSceneWithASelectedItemFreesEverythingOnce)
+{
+    ContentItem *a = add(QRectF(0, 0, 40, 40));
+    add(QRectF(50, 0, 40, 40));
+    scene->selectItems({ a });
+    ASSERT_GT(scene->items().size(), 2);
+    scene->clear();
+    EXPECT_TRUE(scene->items().isEmpty());
+    EXPECT_TRUE(scene->selectedItemList().isEmpty());
+    scene->clearItemSelection();
+    ContentItem *b = add(QRectF(0, 0, 40, 40));
+    scene->selectItems({ b });
+    EXPECT_EQ(scene->selectedItemList(), QVector<VxPrimitiveItem *> { b });
+}

@@ -65,6 +65,12 @@ VxSlideScene::~VxSlideScene()
         m_presentation->unregisterSlide(this);
 }
 
+void VxSlideScene::forgetDestroyedItem(VxPrimitiveItem *item)
+{
+    if (m_selectCenter)
+        m_selectCenter->forgetItem(item);
+}
+
 QObject *VxSlideScene::asObject()
 {
     return this;
@@ -209,10 +215,22 @@ void VxSlideScene::adjustItems(
     pushCommand(new VxCommandItemsAdjuster(this, items, key, downPoint, dstPoint));
 }
 
+QList<QGraphicsItem *> VxSlideScene::itemsInStackingOrder()
+{
+    // Without a spatial index Qt lists the items in the order they were added and ignores the
+    // sort order asked for, so restacking (stackBefore) and equal z values would not show. The
+    // tree index sorts its whole list by Qt's own stacking rules (z value, then sibling order),
+    // hidden items included; it is switched on only for this walk, so the scene keeps no index.
+    setItemIndexMethod(QGraphicsScene::BspTreeIndex);
+    const QList<QGraphicsItem *> sorted = items(Qt::DescendingOrder);
+    setItemIndexMethod(QGraphicsScene::NoIndex);
+    return sorted;
+}
+
 QList<QGraphicsItem *> VxSlideScene::getTopQItems(bool includeHidden)
 {
     QList<QGraphicsItem *> result;
-    for (QGraphicsItem *graphicsItem : items(Qt::DescendingOrder)) {
+    for (QGraphicsItem *graphicsItem : itemsInStackingOrder()) {
         if (graphicsItem->parentItem())
             continue;
         VxPrimitiveItem *item = engineItem(graphicsItem);

@@ -27,6 +27,9 @@ class VxSlideScene : public QGraphicsScene
 public:
     explicit VxSlideScene(QObject *parent = nullptr);
     ~VxSlideScene() override;
+    // Called by an engine item being destroyed while in this scene (e.g. by clear()): the selection
+    // must not keep pointing at it.
+    void forgetDestroyedItem(VxPrimitiveItem *item);
 
     virtual QObject *asObject();
     // Keeps the presentation and appends this slide to its slide list.
@@ -87,6 +90,8 @@ protected:
 private:
     void addDecorations();
     void removeDecorations();
+    // Every item of the scene, topmost first, by Qt's stacking rules.
+    QList<QGraphicsItem *> itemsInStackingOrder();
 
     VxSelectCenter *m_selectCenter = nullptr;
     QPointer<VxPresentation> m_presentation;

@@ -54,6 +54,11 @@ bool VxSelectCenter::removeItems(QVector<VxPrimitiveItem *> items)
     return removed;
 }
 
+void VxSelectCenter::forgetItem(VxPrimitiveItem *item)
+{
+    m_selected.removeAll(item);
+}
+
 bool VxSelectCenter::clearSelection()
 {
     const QVector<VxPrimitiveItem *> previous = std::exchange(m_selected, {});

@@ -21,6 +21,8 @@ public:
     const QVector<VxPrimitiveItem *> &selectedItems() const { return m_selected; }
     bool addItems(QVector<VxPrimitiveItem *> items);
     bool removeItems(QVector<VxPrimitiveItem *> items);
+    // Drops an item that is being destroyed, without touching it.
+    void forgetItem(VxPrimitiveItem *item);
     // Deselects everything; items that ask for it ("NeedDelete", an empty text box) are deleted
     // through an undoable command.
     bool clearSelection();
