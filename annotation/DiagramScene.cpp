@@ -6,7 +6,7 @@
 #include <QBrush>
 
 DiagramScene::DiagramScene(QMenu *itemMenu, QObject *parent)
-    : QGraphicsScene(parent)
+    : VxSlideScene(parent)
     , myItemMenu(itemMenu)
 {
     setForegroundBrush(QBrush(QColor(200, 200, 200, 0)));

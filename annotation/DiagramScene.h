@@ -1,8 +1,9 @@
 #pragma once
 
+#include "whiteboard/core/VxSlideScene.h"
+
 #include <QColor>
 #include <QFont>
-#include <QGraphicsScene>
 #include <QPointF>
 #include <QString>
 
@@ -11,7 +12,7 @@ class QMenu;
 // The scene of the annotation window: its coordinates are the pixels of the camera picture. It
 // keeps the palette's pen, colour, transparency and font, turns the palette's tool numbers into
 // tool ids, and hears where the main window was pressed.
-class DiagramScene : public QGraphicsScene
+class DiagramScene : public VxSlideScene
 {
     Q_OBJECT
 public:

@@ -10,6 +10,14 @@
 #include <thread>
 #include <unistd.h>
 
+int64_t BenchMeasure::ownSleeps()
+{
+    rusage usage {};
+    if (getrusage(RUSAGE_SELF, &usage) != 0)
+        return 0;
+    return usage.ru_nvcsw;
+}
+
 int64_t BenchMeasure::nowNs()
 {
     return std::chrono::duration_cast<std::chrono::nanoseconds>(

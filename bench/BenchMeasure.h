@@ -27,4 +27,7 @@ public:
     // CPU time (user + system) of a process so far, in seconds; -1 when it cannot be read.
     static double cpuSeconds(int pid);
     static double ownCpuSeconds();
+    // Times the threads of this process went to sleep so far (voluntary context switches of
+    // every thread, ended ones included).
+    static int64_t ownSleeps();
 };

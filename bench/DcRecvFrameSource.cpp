@@ -83,6 +83,7 @@ IBenchFrameSource::Result DcRecvFrameSource::next(unsigned timeoutMs, Picture *p
     if (result != DC_Success)
         return TimedOut;
     picture->handoutNs = BenchMeasure::nowNs();
+    picture->readNs = recv_->lastVideoReadTimeNs();
     picture->pts = std::isnan(frame.time) ? 0 : std::llround(frame.time * 90000.0);
     picture->width = frame.width;
     picture->height = frame.height;

@@ -14,6 +14,7 @@ public:
         int width = 0;
         int height = 0;
         int64_t handoutNs = 0; // steady clock, when the picture was handed out
+        int64_t readNs = 0; // steady clock, when its packet was read (0: the source cannot tell)
     };
 
     enum Result { Delivered = 0, TimedOut = 1, Ended = 2 };

@@ -1,11 +1,15 @@
 // Recording benchmarks: what a recording of a live 1080p30 stream costs and whether it keeps
 // every picture. Not a test: it prints figures and a verdict per target.
 //
-//   kx_record_bench [--seconds S] [--work-dir DIR] [--only remux|encode]
+//   kx_record_bench [--seconds S] [--work-dir DIR] [--only remux|encode|encode-4k]
 //
 // Remux: a network camera (the RTSP test server, 1080p30 H.264 with AAC) copied into the file.
 // Encode: a local camera (a virtual camera serving a 1080p30 full-range 4:2:2 MJPEG clip, with a
 // virtual microphone) encoded with H.264 and AAC.
+// Encode 4K: the same with a 3840x2160 camera at 30 fps and no sound; besides the figures
+// below, the encoder's processor time per picture against the ffmpeg program encoding the same
+// clip with the same settings, the pictures skipped, the peak resident memory of the process
+// (run it alone with --only encode-4k for a clean figure) and how long recordingStop takes.
 //
 // Each run first takes the live stream for S seconds without recording (the reference), then S
 // seconds while recording, both in this process and on the same stream, with the pictures taken
@@ -19,6 +23,7 @@
 
 #include "BenchMeasure.h"
 #include "DC_Find.h"
+#include "VxFFmpegLocalRecorder.h"
 #include "VxRecvEngine.h"
 #include "fixtures/RtspServerFixture.h"
 #include "fixtures/VirtualCameraFixture.h"
@@ -34,6 +39,7 @@
 #include <cstdlib>
 #include <memory>
 #include <string>
+#include <sys/resource.h>
 #include <sys/stat.h>
 #include <vector>
 
@@ -74,7 +80,8 @@ bool parse(int argc, char **argv, Options *options)
             options->only = value;
         else {
             std::fprintf(stderr,
-                "usage: kx_record_bench [--seconds S] [--work-dir DIR] [--only remux|encode]\n");
+                "usage: kx_record_bench [--seconds S] [--work-dir DIR] "
+                "[--only remux|encode|encode-4k]\n");
             return false;
         }
     }
@@ -117,7 +124,7 @@ struct LocalSource
     DC_NameBuffer names[3];
     DC_CaptureFormats formats;
 
-    LocalSource()
+    LocalSource(int width, int height)
     {
         formats.networkAddress = &names[0];
         formats.videoDevice = &names[1];
@@ -130,7 +137,7 @@ struct LocalSource
         finder.getSources(&formats);
         formats.formatIndex = -1;
         for (const DC_VideoFormat &f : formats.videoFormats) {
-            if (f.width == kWidth && f.height == kHeight)
+            if (f.width == width && f.height == height)
                 formats.formatIndex = f.index;
         }
     }
@@ -206,8 +213,45 @@ FileFigures readFile(const std::string &path)
     return figures;
 }
 
+// Processor seconds of finished child processes so far.
+double childCpuSeconds()
+{
+    rusage usage {};
+    getrusage(RUSAGE_CHILDREN, &usage);
+    return usage.ru_utime.tv_sec + usage.ru_utime.tv_usec / 1e6 + usage.ru_stime.tv_sec
+        + usage.ru_stime.tv_usec / 1e6;
+}
+
+// Processor time per picture the ffmpeg program spends encoding the clip as the recorder does
+// (preset, quality, parameters, 4:2:0): its run with the encoder less its run decoding only.
+double ffmpegEncodeMsPerPicture(const std::string &clip, int pictures, const char *preset)
+{
+    const auto run = [&](const QStringList &output) {
+        const double before = childCpuSeconds();
+        QProcess ffmpeg;
+        QStringList args { "-nostdin", "-loglevel", "error", "-f", "mjpeg", "-framerate", "30",
+            "-i", QString::fromStdString(clip), "-frames:v", QString::number(pictures) };
+        ffmpeg.start("ffmpeg", args + output);
+        ffmpeg.waitForFinished(600000);
+        return childCpuSeconds() - before;
+    };
+    const double decodeOnly = run({ "-f", "null", "-" });
+    const double withEncoder = run({ "-pix_fmt", "yuvj420p", "-c:v", "libx264", "-preset",
+        preset, "-crf", VxFFmpegLocalRecorder::kQuality, "-x264-params",
+        VxFFmpegLocalRecorder::kEncoderParameters, "-f", "null", "-" });
+    return (withEncoder - decodeOnly) / pictures * 1000;
+}
+
+struct Shape
+{
+    int width = kWidth;
+    int height = kHeight;
+    bool encoderReference = false; // compare the encoder with the ffmpeg program
+    std::string clip;
+};
+
 void measure(const char *title, VxRecvEngine &recv, const Options &options,
-    const std::string &fileName, Verdicts &verdicts)
+    const std::string &fileName, Verdicts &verdicts, const Shape &shape = Shape())
 {
     std::printf("\n== %s, %s s ==\n", title, fixed(options.seconds, 0).c_str());
     bool hasAudio = false;
@@ -232,10 +276,13 @@ void measure(const char *title, VxRecvEngine &recv, const Options &options,
         return;
     }
     const int64_t received = takePictures(recv, options.seconds);
+    const int64_t stopStart = BenchMeasure::nowNs();
     recv.stopRecording();
+    const double stopMs = (BenchMeasure::nowNs() - stopStart) / 1e6;
     const double recordingCpu = BenchMeasure::ownCpuSeconds() - cpu1;
     const VxRecordingStatistics stats = recv.recordingStatistics();
     recv.stop();
+    const int64_t peakKiB = BenchMeasure::peakResidentKiB();
 
     const FileFigures file = readFile(path);
     const double span = file.lastTime - file.firstTime;
@@ -246,6 +293,10 @@ void measure(const char *title, VxRecvEngine &recv, const Options &options,
         static_cast<long long>(stats.videoFramesTaken),
         static_cast<long long>(stats.videoFramesWritten),
         static_cast<long long>(stats.audioPacketsWritten));
+    std::printf("recorder: %lld pictures skipped because the encoder fell behind; recordingStop "
+                "took %s ms; peak resident memory of the process %s MiB\n",
+        static_cast<long long>(stats.videoFramesDropped), fixed(stopMs, 0).c_str(),
+        fixed(peakKiB / 1024.0, 0).c_str());
     std::printf("file: %lld pictures over %s s (%lld sent by the camera in that span), sound %s\n",
         static_cast<long long>(file.pictures), fixed(span, 3).c_str(), static_cast<long long>(sent),
         file.hasAudio ? "AAC" : "none");
@@ -273,6 +324,24 @@ void measure(const char *title, VxRecvEngine &recv, const Options &options,
             + fixed(addedPerPicture) + " / " + fixed(intervalMs)
             + " ms = " + fixed(addedPerPicture / intervalMs, 3) + " (target < 1)",
         addedPerPicture < intervalMs);
+    if (shape.encoderReference) {
+        const char *preset = VxFFmpegLocalRecorder::presetFor(shape.width, shape.height, kFps);
+        const double reference = ffmpegEncodeMsPerPicture(shape.clip, 90, preset);
+        std::printf("encoder: preset %s, crf %s; ffmpeg encoding the clip the same way: %s ms "
+                    "processor time per picture\n",
+            preset, VxFFmpegLocalRecorder::kQuality, fixed(reference).c_str());
+        verdicts.report("encoder processor time per picture / ffmpeg's: " + fixed(addedPerPicture)
+                + " / " + fixed(reference) + " ms = "
+                + fixed(reference > 0 ? addedPerPicture / reference : 0, 3) + " (target <= 1.1)",
+            reference > 0 && addedPerPicture <= reference * 1.1);
+        verdicts.report("recordingStop: " + fixed(stopMs, 0) + " ms (target < 500)", stopMs < 500);
+        verdicts.report("peak resident memory: " + fixed(peakKiB / 1024.0, 0)
+                + " MiB (target <= 400)",
+            peakKiB <= 400 * 1024);
+        verdicts.report("recorded span: " + fixed(span, 2) + " s of " + fixed(options.seconds, 2)
+                + " s (target: the whole time, within 0.5 s)",
+            span >= options.seconds - 0.5);
+    }
     const double seconds = span > 0 ? span + 1.0 / kFps : options.seconds;
     std::printf("file size: %s MB, %s Mbit/s\n", fixed(file.bytes / 1e6).c_str(),
         fixed(file.bytes * 8 / seconds / 1e6).c_str());
@@ -323,12 +392,37 @@ int main(int argc, char **argv)
                     { kx::test::VirtualCameraFixture::format(
                         kWidth, kHeight, kx::platform::VideoCoding::Mjpeg, kFps) }) },
                 { microphone });
-            LocalSource source;
+            LocalSource source(kWidth, kHeight);
             VxRecvEngine recv(source.formats);
             measure("Encode, 1080p30 full-range 4:2:2 MJPEG camera + microphone", recv, options,
                 "bench-encode.mp4", verdicts);
         }
         std::remove(clip.c_str());
+    }
+
+    if (options.only == "encode-4k") {
+        Shape shape;
+        shape.width = 3840;
+        shape.height = 2160;
+        shape.encoderReference = true;
+        shape.clip = options.workDir + "/bench-record-4k.mjpeg";
+        if (!kx::test::VirtualCameraFixture::writeMjpegClip(shape.clip, shape.width, shape.height,
+                90)) {
+            std::printf("could not write the clip %s\n", shape.clip.c_str());
+            ++verdicts.failed;
+        } else {
+            kx::test::VirtualCameraFixture devices(
+                { kx::test::VirtualCameraFixture::clipCamera("Bench 4K camera", 0x1d4d, 0x600b,
+                    "bench-2", shape.clip, true, true,
+                    { kx::test::VirtualCameraFixture::format(shape.width, shape.height,
+                        kx::platform::VideoCoding::Mjpeg, kFps) }) },
+                {});
+            LocalSource source(shape.width, shape.height);
+            VxRecvEngine recv(source.formats);
+            measure("Encode, 4K30 full-range 4:2:2 MJPEG camera, no sound", recv, options,
+                "bench-encode-4k.mp4", verdicts, shape);
+        }
+        std::remove(shape.clip.c_str());
     }
     std::printf("\n%s\n", verdicts.failed ? "some targets were missed" : "all targets met");
     return verdicts.failed ? 1 : 0;

@@ -8,12 +8,21 @@
 //
 // Throughput: the engine (DC_Recv, or the receiver and decoder classes with --engine parts)
 // and "ffmpeg ... -f null -" decode the same input side by side; ratio of their frame rates.
-// Latency: the receiver and decoder classes with a relay that notes when each packet was read;
-// packet read to hand-out, set against the time the same packet takes to decode on its own.
-// Memory: resident size of the engine over a live 1080p30 stream taken as the live view takes
-// it, with a JPEG still every 5 s; it must stay flat.
+// The 4K clip is also decoded by the same engine on one codec context, against the same
+// reference, so the gain of decoding pictures side by side shows as a ratio.
+// Latency: for the 4K camera at 30 fps, DC_Recv's own note of when each packet was read, to
+// hand-out, set against the time one picture of the clip takes to decode on its own; with it
+// the sleeps of the process per picture (nothing may wake without a reason). For RTSP, the
+// receiver and decoder classes with a relay that notes when each packet was read, set against
+// the time the same packet takes to decode on its own.
+// Live view: the 4K camera taken as the live view takes it (a 7 ms wait every 10 ms); the share
+// of wall time the taking thread spends inside captureVideo.
+// Memory: resident size of the engine over a live 1080p30 stream (or the 4K30 camera with
+// --only memory-4k) taken as the live view takes it, with a JPEG still every 5 s; it must stay
+// flat.
 
 #include "BenchInput.h"
+#include "ClipDecodeTimes.h"
 #include "BenchMeasure.h"
 #include "PartsFrameSource.h"
 #include "ReferenceRun.h"
@@ -21,6 +30,7 @@
 #include "DcRecvFrameSource.h"
 #endif
 
+#include "decoder/VxFFmpegSWDecoder.h"
 #include "fixtures/RtspServerFixture.h"
 #include "platform/Log.h"
 
@@ -68,7 +78,7 @@ bool usage(const char *message)
 {
     std::fprintf(stderr,
         "%s\nusage: kx_stream_bench --clip CLIP.mjpeg [--work-dir DIR] "
-        "[--only throughput|throughput-clip|throughput-rtsp|latency|memory] "
+        "[--only throughput|throughput-clip|throughput-rtsp|latency|liveview|memory|memory-4k] "
         "[--seconds S] [--rounds N] [--minutes M] [--engine auto|dcrecv|parts] "
         "[--verbose 1]\n",
         message);
@@ -101,7 +111,7 @@ bool parse(int argc, char **argv, Options *options)
         else
             return usage(("unknown option " + arg).c_str());
     }
-    if (options->clip.empty() && options->only != "memory")
+    if (options->clip.empty() && options->only != "memory" && options->only != "memory-4k")
         return usage("--clip is needed");
     if (options->seconds <= options->warmSeconds + 1)
         return usage("--seconds must leave a window after the warm-up");
@@ -213,49 +223,75 @@ struct Verdicts
 
 // ---- Throughput ---------------------------------------------------------------------------
 
+// One side-by-side run of the engine and ffmpeg on the clip: (engine fps, ffmpeg fps).
+bool clipRound(const Options &options, std::string *engineName, double *oursFps,
+    double *referenceFps)
+{
+    ReferenceRun ffmpeg;
+    std::unique_ptr<IBenchFrameSource> source = makeSource(options, clipInput(kClipCamera));
+    std::string error;
+    // The clip starts over with the same timestamps each time, which the null output
+    // complains about on every turn; only fatal errors are shown.
+    if (!ffmpeg.start({ "-loglevel", "fatal", "-stream_loop", "-1", "-f", "mjpeg", "-framerate",
+            "30", "-i", options.clip })
+        || !source->start(&error)) {
+        std::printf("could not start: %s\n", error.c_str());
+        return false;
+    }
+    *engineName = source->name();
+    const int64_t start = BenchMeasure::nowNs();
+    const int64_t from = start + int64_t(options.warmSeconds * 1e9);
+    const int64_t to = start + int64_t(options.seconds * 1e9);
+    const Consumed consumed = consume(*source, to, 1);
+    const BenchMeasure::Progress referenceProgress = ffmpeg.progress();
+    ffmpeg.stop();
+    source->stop();
+    *oursFps = BenchMeasure::rate(consumed.progress, from, to);
+    *referenceFps = BenchMeasure::rate(referenceProgress, from, to);
+    return true;
+}
+
 void throughputClip(const Options &options, Verdicts &verdicts)
 {
-    std::printf("\n== Throughput, 4K MJPEG clip through the virtual camera, full speed ==\n");
+    std::printf("\n== Throughput, 4K MJPEG clip through the virtual camera, full speed (%d "
+                "cores) ==\n",
+        VxFFmpegSWDecoder::availableCores());
     // Both decode side by side over the same window, so that whatever else the machine does
-    // weighs on both alike.
-    std::vector<double> ours, reference, ratios;
+    // weighs on both alike. Each round also runs the engine on one codec context against the
+    // same reference.
+    std::vector<double> ours, reference, ratios, oneRatios, poolGains;
     std::string engineName;
     for (int round = 1; round <= options.rounds; ++round) {
-        ReferenceRun ffmpeg;
-        std::unique_ptr<IBenchFrameSource> source = makeSource(options, clipInput(kClipCamera));
-        std::string error;
-        // The clip starts over with the same timestamps each time, which the null output
-        // complains about on every turn; only fatal errors are shown.
-        if (!ffmpeg.start({ "-loglevel", "fatal", "-stream_loop", "-1", "-f", "mjpeg", "-framerate",
-                "30", "-i", options.clip })
-            || !source->start(&error)) {
-            std::printf("could not start: %s\n", error.c_str());
+        double oursFps = 0, referenceFps = 0, oneFps = 0, oneReferenceFps = 0;
+        VxFFmpegSWDecoder::setDefaultParallelContexts(0);
+        if (!clipRound(options, &engineName, &oursFps, &referenceFps))
             return;
-        }
-        engineName = source->name();
-        const int64_t start = BenchMeasure::nowNs();
-        const int64_t from = start + int64_t(options.warmSeconds * 1e9);
-        const int64_t to = start + int64_t(options.seconds * 1e9);
-        const Consumed consumed = consume(*source, to, 1);
-        const BenchMeasure::Progress referenceProgress = ffmpeg.progress();
-        ffmpeg.stop();
-        source->stop();
-        const double oursFps = BenchMeasure::rate(consumed.progress, from, to);
-        const double referenceFps = BenchMeasure::rate(referenceProgress, from, to);
+        VxFFmpegSWDecoder::setDefaultParallelContexts(1);
+        const bool one = clipRound(options, &engineName, &oneFps, &oneReferenceFps);
+        VxFFmpegSWDecoder::setDefaultParallelContexts(0);
+        if (!one)
+            return;
         const double ratio = referenceFps > 0 ? oursFps / referenceFps : 0;
-        std::printf("round %d: %s %s fps, ffmpeg -f null %s fps, ratio %s\n", round,
-            engineName.c_str(), fixed(oursFps, 1).c_str(), fixed(referenceFps, 1).c_str(),
-            fixed(ratio, 3).c_str());
+        const double oneRatio = oneReferenceFps > 0 ? oneFps / oneReferenceFps : 0;
+        std::printf("round %d: %s %s fps, ffmpeg -f null %s fps, ratio %s; one context %s fps, "
+                    "ffmpeg %s fps, ratio %s\n",
+            round, engineName.c_str(), fixed(oursFps, 1).c_str(), fixed(referenceFps, 1).c_str(),
+            fixed(ratio, 3).c_str(), fixed(oneFps, 1).c_str(), fixed(oneReferenceFps, 1).c_str(),
+            fixed(oneRatio, 3).c_str());
         ours.push_back(oursFps);
         reference.push_back(referenceFps);
         ratios.push_back(ratio);
+        oneRatios.push_back(oneRatio);
+        if (oneRatio > 0)
+            poolGains.push_back(ratio / oneRatio);
     }
     const double ratio = BenchMeasure::median(ratios);
     verdicts.report("throughput 4K MJPEG: " + engineName + " "
             + fixed(BenchMeasure::median(ours), 1) + " fps vs ffmpeg "
             + fixed(BenchMeasure::median(reference), 1) + " fps, ratio (median) " + fixed(ratio, 3)
-            + " (target >= 0.95)",
-        ratio >= 0.95);
+            + " (target >= 2.0); one context: ratio " + fixed(BenchMeasure::median(oneRatios), 3)
+            + ", pool / one context " + fixed(BenchMeasure::median(poolGains), 2),
+        ratio >= 2.0);
 }
 
 void throughputRtsp(
@@ -382,13 +418,127 @@ void latency(const Options &options, const BenchInput &input, Verdicts &verdicts
     std::fflush(stdout);
 }
 
+// The 4K camera at 30 fps through DC_Recv, taken as soon as each picture is there: read (the
+// engine's own note) to hand-out, against one picture's decode time; the pictures delivered
+// against those sent; the sleeps of the whole process per picture.
+void latencyEngine(const Options &options, Verdicts &verdicts)
+{
+#ifdef KX_BENCH_HAVE_DC_RECV
+    std::printf("\n== Latency, 4K MJPEG camera at 30 fps through DC_Recv (%d cores) ==\n",
+        VxFFmpegSWDecoder::availableCores());
+    const std::vector<double> decodeMs = clipDecodeTimesMs(options.clip);
+    DcRecvFrameSource source(clipInput(kPacedCamera));
+    std::string error;
+    if (decodeMs.empty() || !source.start(&error)) {
+        std::printf("could not start: %s\n", decodeMs.empty() ? "clip unreadable" : error.c_str());
+        ++verdicts.failed;
+        return;
+    }
+    const int64_t start = BenchMeasure::nowNs();
+    const int64_t from = start + int64_t(options.warmSeconds * 1e9);
+    const int64_t to = start + int64_t(options.seconds * 1e9);
+    consume(source, from, 100);
+    const int64_t sleeps0 = BenchMeasure::ownSleeps();
+    const Consumed consumed = consume(source, to, 100, 0, true);
+    const int64_t sleeps = BenchMeasure::ownSleeps() - sleeps0;
+    source.stop();
+
+    std::vector<double> latencyMs;
+    for (const IBenchFrameSource::Picture &picture : consumed.pictures) {
+        if (picture.readNs > 0)
+            latencyMs.push_back(static_cast<double>(picture.handoutNs - picture.readNs) / 1e6);
+    }
+    if (latencyMs.empty()) {
+        std::printf("no picture carried its read time\n");
+        ++verdicts.failed;
+        return;
+    }
+    const double seconds = (to - from) / 1e9;
+    const double fps = consumed.pictures.size() / seconds;
+    const double p50 = BenchMeasure::percentile(latencyMs, 0.5);
+    const double p99 = BenchMeasure::percentile(latencyMs, 0.99);
+    const double d50 = BenchMeasure::percentile(decodeMs, 0.5);
+    const double d99 = BenchMeasure::percentile(decodeMs, 0.99);
+    const double perPicture = consumed.pictures.empty()
+        ? 0
+        : static_cast<double>(sleeps) / static_cast<double>(consumed.pictures.size());
+    std::printf("%zu pictures in %s s (%s fps); latency p50 %s ms, p99 %s ms; one picture's "
+                "decode p50 %s ms, p99 %s ms; %s sleeps of the process per picture\n",
+        consumed.pictures.size(), fixed(seconds, 1).c_str(), fixed(fps, 1).c_str(),
+        fixed(p50).c_str(), fixed(p99).c_str(), fixed(d50).c_str(), fixed(d99).c_str(),
+        fixed(perPicture, 1).c_str());
+    verdicts.report("latency 4K30 MJPEG: p99 " + fixed(p99) + " ms vs decode p99 " + fixed(d99)
+            + " ms + 5 ms (target p99 <= decode + 5 ms), p50 " + fixed(p50) + " ms = "
+            + fixed(d50 > 0 ? p50 / d50 : 0) + " x decode p50",
+        p99 <= d99 + 5);
+    verdicts.report("rate 4K30 MJPEG: " + fixed(fps, 1) + " fps of 30 (target >= 29.5)",
+        fps >= 29.5);
+#else
+    (void)options;
+    (void)verdicts;
+#endif
+}
+
+// The 4K camera taken as the live view takes it: a 7 ms wait every 10 ms tick. The share of
+// wall time the taking thread spends inside captureVideo (waiting for the next picture).
+void liveView(const Options &options, Verdicts &verdicts)
+{
+#ifdef KX_BENCH_HAVE_DC_RECV
+    std::printf("\n== Live view, 4K MJPEG camera at 30 fps, 7 ms wait per 10 ms tick ==\n");
+    DcRecvFrameSource source(clipInput(kPacedCamera));
+    std::string error;
+    if (!source.start(&error)) {
+        std::printf("could not start: %s\n", error.c_str());
+        ++verdicts.failed;
+        return;
+    }
+    const int64_t start = BenchMeasure::nowNs();
+    const int64_t from = start + int64_t(options.warmSeconds * 1e9);
+    const int64_t to = start + int64_t(options.seconds * 1e9);
+    consume(source, from, 7, 10);
+    int64_t inside = 0, pictures = 0, ticks = 0, nextTick = BenchMeasure::nowNs();
+    const int64_t sleeps0 = BenchMeasure::ownSleeps();
+    const int64_t begin = BenchMeasure::nowNs();
+    while (BenchMeasure::nowNs() < to) {
+        nextTick += 10'000'000;
+        const int64_t wait = nextTick - BenchMeasure::nowNs();
+        if (wait > 0)
+            BenchMeasure::sleepMs(static_cast<int>(wait / 1'000'000));
+        IBenchFrameSource::Picture picture;
+        const int64_t before = BenchMeasure::nowNs();
+        const IBenchFrameSource::Result result = source.next(7, &picture);
+        inside += BenchMeasure::nowNs() - before;
+        ++ticks;
+        if (result == IBenchFrameSource::Ended)
+            break;
+        if (result == IBenchFrameSource::Delivered)
+            ++pictures;
+    }
+    const int64_t wall = BenchMeasure::nowNs() - begin;
+    const int64_t sleeps = BenchMeasure::ownSleeps() - sleeps0;
+    source.stop();
+    const double share = wall > 0 ? static_cast<double>(inside) / static_cast<double>(wall) : 0;
+    std::printf("%lld ticks, %lld pictures (%s fps); inside captureVideo %s %% of wall time; "
+                "%s sleeps of the process per picture (the tick's own included)\n",
+        static_cast<long long>(ticks), static_cast<long long>(pictures),
+        fixed(pictures * 1e9 / wall, 1).c_str(), fixed(share * 100, 1).c_str(),
+        fixed(pictures > 0 ? double(sleeps) / double(pictures) : 0, 1).c_str());
+    verdicts.report("live view 4K30: blocked in captureVideo " + fixed(share * 100, 1)
+            + " % of wall time (target <= 5 %)",
+        share <= 0.05);
+#else
+    (void)options;
+    (void)verdicts;
+#endif
+}
+
 // ---- Memory ---------------------------------------------------------------------------------
 
-void memory(const Options &options, const kx::test::RtspServerFixture &server, Verdicts &verdicts)
+void memory(const Options &options, const BenchInput &input, Verdicts &verdicts)
 {
-    std::printf("\n== Resident memory, 1080p30 H.264 over RTSP for %s min ==\n",
+    std::printf("\n== Resident memory, %s for %s min ==\n", input.label.c_str(),
         fixed(options.minutes, 1).c_str());
-    std::unique_ptr<IBenchFrameSource> source = makeSource(options, rtspInput(server));
+    std::unique_ptr<IBenchFrameSource> source = makeSource(options, input);
     std::string error;
     if (!source->start(&error)) {
         std::printf("could not start: %s\n", error.c_str());
@@ -486,7 +636,7 @@ void memory(const Options &options, const kx::test::RtspServerFixture &server, V
     const double denominator = n * sumTT - sumT * sumT;
     const double slope = denominator > 0 ? (n * sumTM - sumT * sumM) / denominator : 0;
     std::printf("resident size after warm-up grows by %s MiB per minute\n", fixed(slope).c_str());
-    verdicts.report("memory 1080p30: resident last quarter / first quarter after warm-up = "
+    verdicts.report("memory " + input.label + ": resident last quarter / first quarter after warm-up = "
             + fixed(growth, 3) + ", peak / after warm-up = "
             + fixed(settled > 0 ? double(peak) / double(settled) : 0, 3)
             + " (flat: first ratio <= 1.05)",
@@ -532,10 +682,14 @@ int main(int argc, char **argv)
 
     if (all || options.only == "throughput" || options.only == "throughput-clip")
         throughputClip(options, verdicts);
-    if (all || options.only == "latency") {
+    if (all || options.only == "latency")
+        latencyEngine(options, verdicts);
+    if (all || options.only == "liveview")
+        liveView(options, verdicts);
+    if (options.only == "memory-4k") {
         BenchInput paced = clipInput(kPacedCamera);
-        paced.label = "4K MJPEG clip at 30 fps";
-        latency(options, paced, verdicts);
+        paced.label = "4K30 MJPEG camera";
+        memory(options, paced, verdicts);
     }
     if (all || options.only == "throughput" || options.only == "throughput-rtsp"
         || options.only == "latency" || options.only == "memory") {
@@ -547,7 +701,7 @@ int main(int argc, char **argv)
     if (all || options.only == "latency")
         latency(options, rtspInput(*server), verdicts);
     if (all || options.only == "memory")
-        memory(options, *server, verdicts);
+        memory(options, rtspInput(*server), verdicts);
 
     std::printf("\n%d target(s) missed\n", verdicts.failed);
     return verdicts.failed == 0 ? 0 : 1;

@@ -33,10 +33,12 @@ ffmpeg -nostdin -hide_banner -loglevel error -y \
 
 status=0
 # Each benchmark runs in a process of its own, so memory figures start clean.
-for only in throughput latency; do
+for only in throughput latency liveview; do
     "$bench" --clip "$clip" --work-dir "$work" --only $only --seconds $seconds \
         ${KX_BENCH_ARGS:-} || status=1
 done
-"$bench" --clip "$clip" --work-dir "$work" --only memory --minutes $minutes \
-    ${KX_BENCH_ARGS:-} || status=1
+for only in memory memory-4k; do
+    "$bench" --clip "$clip" --work-dir "$work" --only $only --minutes $minutes \
+        ${KX_BENCH_ARGS:-} || status=1
+done
 exit $status

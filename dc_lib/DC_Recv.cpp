@@ -54,6 +54,16 @@ bool DC_Recv::recordingStop()
     return engine_->stopRecording();
 }
 
+int64_t DC_Recv::recordingSkippedPictures() const
+{
+    return engine_->recordingStatistics().videoFramesDropped;
+}
+
+int64_t DC_Recv::lastVideoReadTimeNs() const
+{
+    return engine_->lastVideoReadTimeNs();
+}
+
 bool DC_Recv::recordingInterrupted() const
 {
     return engine_->recordingInterrupted();

@@ -57,6 +57,16 @@ public:
     // and plays up to that moment. The program keeps the file and tells the user that the
     // recording was cut short, then calls recordingStop as usual. Cleared by recordingStart.
     bool recordingInterrupted() const;
+    // Pictures of the current or last recording of a local camera that were skipped because
+    // the computer could not encode them as fast as the camera sent them. The file keeps the
+    // camera's time (a skipped picture leaves a gap), so it plays at real speed. Cleared by
+    // recordingStart.
+    int64_t recordingSkippedPictures() const;
+
+    // When the packet of the picture last handed out by captureVideo was read from the camera,
+    // on the monotonic clock (std::chrono::steady_clock, in ns); 0 before the first picture.
+    // For measuring the delay from camera to screen.
+    int64_t lastVideoReadTimeNs() const;
 
     // Digital zoom of the live picture. Switching it off while the stream runs returns to
     // factor 1.00; a command stays in force until another replaces it.

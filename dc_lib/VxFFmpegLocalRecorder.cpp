@@ -31,6 +31,9 @@ constexpr int kFallbackSampleRate = 48000;
 constexpr int kMaxAudioChannels = 2;
 // The decoders may still hand over their last pictures after the source has ended.
 constexpr auto kQuietAfterSourceEnded = std::chrono::milliseconds(200);
+// Longest sleep for the next picture before the loop looks at its sound list, finish and
+// source flags again.
+constexpr unsigned kPictureWaitMs = 50;
 
 std::string errorText(int code)
 {
@@ -117,6 +120,17 @@ int VxFFmpegLocalRecorder::open(const char *folder, const char *fileName)
     return file_.open(folder, fileName) < 0 ? -1 : 0;
 }
 
+const char *VxFFmpegLocalRecorder::presetFor(int width, int height, double framesPerSecond)
+{
+    constexpr double kFullHdRate = 1920.0 * 1080.0 * 30.0;
+    const double rate = double(width) * double(height) * (framesPerSecond > 0 ? framesPerSecond : 30);
+    if (rate <= kFullHdRate * 1.01)
+        return "veryfast";
+    if (rate <= kFullHdRate * 2)
+        return "superfast";
+    return "ultrafast";
+}
+
 int VxFFmpegLocalRecorder::openVideoEncoder(const AVFrame *picture)
 {
     const AVCodec *codec = avcodec_find_encoder_by_name("libx264");
@@ -153,7 +167,10 @@ int VxFFmpegLocalRecorder::openVideoEncoder(const AVFrame *picture)
         video_->flags |= AV_CODEC_FLAG_GLOBAL_HEADER;
 
     AVDictionary *options = nullptr;
-    av_dict_set(&options, "preset", kPreset, 0);
+    const char *preset = presetFor(video_->width, video_->height, av_q2d(video_->framerate));
+    av_log(nullptr, AV_LOG_INFO, "Recording %dx%d with libx264 preset %s, crf %s.\n",
+        video_->width, video_->height, preset, kQuality);
+    av_dict_set(&options, "preset", preset, 0);
     av_dict_set(&options, "crf", kQuality, 0);
     av_dict_set(&options, "x264-params", kEncoderParameters, 0);
     int ret = avcodec_open2(video_, codec, &options);
@@ -524,7 +541,9 @@ int VxFFmpegLocalRecorder::run()
             result = writeSound(frame);
             av_frame_unref(frame);
         }
-        if (result >= 0 && videoFrames_->pop(frame, nullptr, nullptr, 1)) {
+        // Sleeps until the next picture; the bound keeps the sound list drained (it holds
+        // more than this) while pictures pause, and lets a finish be seen.
+        if (result >= 0 && videoFrames_->pop(frame, nullptr, nullptr, kPictureWaitMs)) {
             any = true;
             if (finishing)
                 ++videoSinceFinish;

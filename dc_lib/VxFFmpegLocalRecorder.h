@@ -36,9 +36,14 @@ class VxFrameList;
 class VxFFmpegLocalRecorder : public VxRecorder
 {
 public:
-    static constexpr const char *kPreset = "veryfast";
     static constexpr const char *kQuality = "23"; // constant rate factor
     static constexpr const char *kEncoderParameters = "sliced-threads=1:rc-lookahead=10:bframes=0";
+
+    // The libx264 preset for a camera's picture size and rate: "veryfast" up to 1080p30's
+    // pixel rate, "superfast" up to twice that, "ultrafast" above (4K30). Chosen by measurement:
+    // on an 8-core machine "veryfast" holds about 14 pictures a second at 4K, "ultrafast" with
+    // slice threads about twice as many at half the processor time per picture.
+    static const char *presetFor(int width, int height, double framesPerSecond);
     static constexpr int kKeyFrameSeconds = 2;
 
     // The lists and streams are borrowed and must outlive the recorder. Without audioFrames

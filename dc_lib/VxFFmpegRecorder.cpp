@@ -16,6 +16,8 @@ using Clock = std::chrono::steady_clock;
 // Once the source has ended, the list stays quiet this long before the recording counts as
 // complete (the reader may still be handing over its last packet).
 constexpr auto kQuietAfterSourceEnded = std::chrono::milliseconds(100);
+// Longest sleep for the next packet before the loop looks at its finish and source flags.
+constexpr unsigned kPacketWaitMs = 50;
 
 } // namespace
 
@@ -163,7 +165,7 @@ int VxFFmpegRecorder::run()
         const bool finishing = finishRequested_;
         if (finishing && takenSinceFinish >= finishQuota_)
             break;
-        if (packets_->pop(packet)) {
+        if (packets_->pop(packet, kPacketWaitMs)) {
             if (finishing)
                 ++takenSinceFinish;
             quiet = false;

@@ -1,54 +1,56 @@
 #pragma once
 
-#include <atomic>
-#include <pthread.h>
+#include "VxRing.h"
+
+#include <cstdint>
 
 struct AVPacket;
 
 // A fixed ring of pre-allocated packet slots between one producer (the reader) and one
 // consumer (a decoder or the network recorder). Packets move in by reference, never by copy.
-// A producer that finds its slot full, or a consumer that finds it empty, waits at most
-// 1 ms (less when the list is aborted) and looks once more.
+// A producer that finds its slot full waits until the consumer takes a packet, a consumer that
+// finds it empty waits until a packet comes, each at most its time-out (by default 1 ms; less
+// when the list is aborted).
 class VxPacketList
 {
 public:
+    static constexpr unsigned kDefaultWaitMs = 1;
+
     explicit VxPacketList(int capacity);
     ~VxPacketList();
     VxPacketList(const VxPacketList &) = delete;
     VxPacketList &operator=(const VxPacketList &) = delete;
 
     // Positions both cursors on the first slot. 0 on success; -1 (and the abort mark
-    // cleared) when already initialised; the pthread error code when the mutex or the
-    // condition cannot be made.
+    // cleared) when already initialised; AVERROR(ENOMEM) when a slot has no packet.
     int init();
-    // Stores pkt, taking over its references. False when refused; the caller then
-    // still owns pkt and releases it.
-    bool push(AVPacket *pkt);
-    // Moves the oldest packet into out. False when there is none (after the wait) or aborted.
-    bool pop(AVPacket *out);
+    // Stores pkt, taking over its references, with the monotonic time it was read (ns; 0: the
+    // time of this push). False when refused; the caller then still owns pkt and releases it.
+    bool push(AVPacket *pkt, unsigned timeoutMs = kDefaultWaitMs, int64_t readTimeNs = 0);
+    // Moves the oldest packet into out, with its read time when asked. False when there is
+    // none (after the wait) or the list is aborted.
+    bool pop(AVPacket *out, unsigned timeoutMs = kDefaultWaitMs, int64_t *readTimeNs = nullptr);
     // Marks the list aborted and wakes every waiter.
     void abort();
     // Releases every held packet and puts both cursors on the first slot.
     void flush();
 
-    bool isAborted() const { return aborted_.load(); }
-    int capacity() const { return capacity_; }
+    bool isAborted() const { return ring_.isAborted(); }
+    // Items refused because the list stayed full, since construction or the last flush.
+    int64_t refused() const { return ring_.refused(); }
+    int capacity() const { return ring_.capacity(); }
     // Packets currently held (for diagnostics and tests).
-    int size() const;
+    int size() const { return ring_.size(); }
+
+    // The monotonic clock the read times are taken on (ns).
+    static int64_t nowNs();
 
 private:
-    struct Node;
-    // Sleeps up to 1 ms, or less when the list is aborted. Called with mutex_ held.
-    void waitOneMillisecond();
-    void releaseAll();
+    struct Slot
+    {
+        AVPacket *packet = nullptr;
+        int64_t readTimeNs = 0;
+    };
 
-    const int capacity_;
-    Node *sentinel_ = nullptr;
-    Node *first_ = nullptr;
-    Node *write_ = nullptr;
-    Node *read_ = nullptr;
-    mutable pthread_mutex_t mutex_;
-    pthread_cond_t cond_;
-    std::atomic<bool> aborted_ { false };
-    bool initialised_ = false;
+    VxRing<Slot> ring_;
 };

@@ -19,6 +19,9 @@ struct VxRecordingStatistics
     int64_t audioFramesTaken = 0;
     int64_t audioPacketsWritten = 0;
     int64_t bytesWritten = 0; // file size so far
+    // Pictures the stream delivered that the recording could not take because its encoder fell
+    // behind (a local camera's full hand-over); the file leaves a gap in time for each.
+    int64_t videoFramesDropped = 0;
 };
 
 // Writes a running stream to a video file on the record thread.

@@ -40,11 +40,31 @@ VxRecvEngine::CameraControlHook g_cameraControlHook = VxIUSBControl::streamContr
 constexpr int kAudioPackets = 3;
 constexpr int kRecordingPackets = 30;
 constexpr int kAudioFrames = 3;
-constexpr int kJpegFrames = 3;
+// One: the JPEG thread takes the picture after a request, and each held picture is large.
+constexpr int kJpegFrames = 1;
 constexpr int kRecordingFrames = 30;
+// The pictures waiting for a local recording's encoder hold at most about this much (a 4K
+// camera's pictures take 16 MiB each), and never fewer than kMinRecordingPictures: an encoder
+// that falls behind then skips pictures, counted, instead of growing memory.
+constexpr int64_t kRecordingPictureBudgetBytes = 96ll * 1024 * 1024;
+constexpr int kMinRecordingPictures = 4;
 
-// How long the JPEG thread waits for a picture before it looks at its flags again.
-constexpr unsigned kJpegPollMs = 5;
+// Depth of the hand-over from decoding to a local recording's encoder, by the camera's
+// picture size ("WxH"; 4:2:2, two bytes a pixel, as cameras send MJPEG).
+int recordingPictureDepth(const std::string &videoSize)
+{
+    int width = 0, height = 0;
+    if (std::sscanf(videoSize.c_str(), "%dx%d", &width, &height) != 2 || width <= 0
+        || height <= 0)
+        return kRecordingFrames;
+    const int64_t pictureBytes = int64_t(width) * height * 2;
+    return static_cast<int>(std::clamp<int64_t>(kRecordingPictureBudgetBytes / pictureBytes,
+        kMinRecordingPictures, kRecordingFrames));
+}
+
+// Longest wait of the JPEG thread for a picture after a request, before it looks at its flags
+// again.
+constexpr unsigned kJpegPictureWaitMs = 200;
 
 bool hasText(const DC_NameBuffer *name)
 {
@@ -240,7 +260,9 @@ bool VxRecvEngine::prepare()
     auto videoFrames = std::make_unique<VxFrameList>(kVideoListCapacity);
     auto audioFrames = std::make_unique<VxFrameList>(kAudioFrames);
     auto jpegFrames = std::make_unique<VxFrameList>(kJpegFrames);
-    auto recordingVideoFrames = std::make_unique<VxFrameList>(kRecordingFrames);
+    auto recordingVideoFrames = std::make_unique<VxFrameList>(
+        description_.sourceType == 0 ? recordingPictureDepth(description_.videoSize)
+                                     : kRecordingFrames);
     auto recordingAudioFrames = std::make_unique<VxFrameList>(kRecordingFrames);
     const bool listsReady = videoPackets->init() == 0 && audioPackets->init() == 0
         && recordingPackets->init() == 0 && videoFrames->init() == 0 && audioFrames->init() == 0
@@ -546,7 +568,16 @@ void VxRecvEngine::jpegInThread()
         return;
     }
     while (!aborting_) {
-        if (!jpegFrames_->pop(picture, nullptr, nullptr, kJpegPollMs)) {
+        // Asleep until a caller asks for a still. What the decoder left in the list meanwhile
+        // is older than the request: dropped, so the still shows the picture after it.
+        {
+            std::unique_lock<std::mutex> lock(jpegMutex_);
+            jpegCondition_.wait(lock, [this] { return jpegRequested_ || aborting_.load(); });
+        }
+        if (aborting_)
+            break;
+        jpegFrames_->flush();
+        if (!jpegFrames_->pop(picture, nullptr, nullptr, kJpegPictureWaitMs)) {
             if (jpegFrames_->isAborted())
                 break;
             continue;
@@ -611,8 +642,10 @@ DC_Error_Type VxRecvEngine::captureVideo(DC_Video_Frame *frame, unsigned timeout
     if (!streamRunning())
         return DC_NotRunning;
     double time = 0;
-    if (!videoFrames_->pop(videoFrame_.get(), &time, nullptr, timeoutMs))
+    int64_t readTime = 0;
+    if (!videoFrames_->pop(videoFrame_.get(), &time, nullptr, timeoutMs, &readTime))
         return DC_Timeout;
+    lastVideoReadTimeNs_ = readTime;
     if (!frame)
         return DC_Success;
     const AVFrame *f = videoFrame_.get();
@@ -670,6 +703,7 @@ DC_Error_Type VxRecvEngine::captureJPEG(DC_JPEG_Frame *frame, unsigned timeoutMs
     const auto deadline = Clock::now() + std::chrono::milliseconds(timeoutMs);
     std::unique_lock<std::mutex> lock(jpegMutex_);
     jpegRequested_ = true;
+    jpegCondition_.notify_all(); // wakes the JPEG thread
     jpegCondition_.wait_until(
         lock, deadline, [this] { return !jpegRequested_ || aborting_.load(); });
     if (!jpegRequested_) {
@@ -799,18 +833,31 @@ void VxRecvEngine::finishRecordingLocked()
     recordingVideoFrames_->abort();
     recordingAudioFrames_->abort();
     join(recordThread_);
+    const int64_t dropped = recordingVideoFrames_->refused();
     recordingPackets_->flush();
     recordingVideoFrames_->flush();
     recordingAudioFrames_->flush();
     recorder_->close();
     lastRecordingStatistics_ = recorder_->statistics();
+    if (description_.sourceType == 0) {
+        lastRecordingStatistics_.videoFramesDropped = dropped;
+        if (dropped > 0)
+            av_log(nullptr, AV_LOG_WARNING,
+                "%lld pictures were skipped because the computer could not keep up.\n",
+                static_cast<long long>(dropped));
+    }
     recorder_.reset();
 }
 
 VxRecordingStatistics VxRecvEngine::recordingStatistics()
 {
     std::lock_guard<std::mutex> lock(engineMutex_);
-    return recorder_ ? recorder_->statistics() : lastRecordingStatistics_;
+    if (!recorder_)
+        return lastRecordingStatistics_;
+    VxRecordingStatistics statistics = recorder_->statistics();
+    if (description_.sourceType == 0)
+        statistics.videoFramesDropped = recordingVideoFrames_->refused();
+    return statistics;
 }
 
 void VxRecvEngine::recordInThread()

@@ -78,6 +78,9 @@ public:
     DC_Error_Type captureAudio(DC_Audio_Frame *frame, unsigned timeoutMs);
     DC_Error_Type captureJPEG(DC_JPEG_Frame *frame, unsigned timeoutMs);
     void freeVideo();
+    // When the packet of the picture last handed out by captureVideo was read (steady clock,
+    // ns; 0 before the first).
+    int64_t lastVideoReadTimeNs() const { return lastVideoReadTimeNs_; }
     void freeAudio();
     void freeJPEG();
 
@@ -176,6 +179,7 @@ private:
     // Set when the stream ended or was lost (not by stop()).
     std::atomic<bool> streamLost_ { false };
     std::atomic<bool> recordingInterrupted_ { false };
+    std::atomic<int64_t> lastVideoReadTimeNs_ { 0 };
     VxRecordingStatistics lastRecordingStatistics_;
 
     std::unique_ptr<VxZoomState> zoom_;

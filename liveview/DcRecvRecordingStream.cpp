@@ -16,3 +16,8 @@ bool DcRecvRecordingStream::recordingInterrupted() const
 {
     return m_stream && m_stream->recordingInterrupted();
 }
+
+long long DcRecvRecordingStream::recordingSkippedPictures() const
+{
+    return m_stream ? m_stream->recordingSkippedPictures() : 0;
+}

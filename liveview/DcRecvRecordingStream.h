@@ -15,6 +15,7 @@ public:
     bool recordingStart(const char *folder, const char *fileName, bool withAudio) override;
     bool recordingStop() override;
     bool recordingInterrupted() const override;
+    long long recordingSkippedPictures() const override;
 
 private:
     DC_Recv *m_stream;

@@ -11,4 +11,7 @@ public:
     virtual bool recordingStop() = 0;
     // True when the last recording ended by itself (camera lost, disk full); its file is kept.
     virtual bool recordingInterrupted() const = 0;
+    // Pictures the last recording skipped because the computer could not keep up (the file
+    // keeps the camera's time, so it still plays at real speed).
+    virtual long long recordingSkippedPictures() const { return 0; }
 };

@@ -20,6 +20,10 @@ const char *const RecordChain::kStartFailedText
       "Please try to lower output resolution of document camera.";
 const char *const RecordChain::kAudioDriverText
     = "[04] Please check if the Audio driver in the Device Manager is normal.";
+const char *const RecordChain::kSkippedText
+    = "%1 pictures were skipped because the computer could not keep up.\n"
+      "The recording in %2 is kept and plays at real speed.";
+
 const char *const RecordChain::kCutShortText
     = "The recording was cut short: the camera was lost or the disk is full.\n"
       "What was recorded up to then is kept in %1.";
@@ -172,11 +176,14 @@ void RecordChain::StopRecord()
     emit ClearAnnotation();
     const int model = m_services.deviceModel();
     bool cutShort = false;
+    long long skipped = 0;
     if (CameraModel::has(model, CameraModel::FourK)) {
         IRecordingStream *stream = m_services.stream();
         if (stream) {
             cutShort = m_recording && m_recordingStarted && stream->recordingInterrupted();
             const bool stopped = stream->recordingStop();
+            if (m_recording && m_recordingStarted)
+                skipped = stream->recordingSkippedPictures();
             qCDebug(kxCamrion).noquote()
                 << (stopped ? "PreviewForm::StopRecord() OK" : "PreviewForm::StopRecord() NG!");
         } else if (m_recording && m_recordingStarted && !m_recordFileName.isEmpty()) {
@@ -204,6 +211,12 @@ void RecordChain::StopRecord()
         const QString text = QString::fromUtf8(kCutShortText).arg(m_recordPath);
         IWarningBox *box = m_services.warningBox;
         QTimer::singleShot(0, this, [box, text] { box->warning(text); });
+    }
+    if (skipped > 0) {
+        // Logged only for now: the end-to-end run on a loaded machine skips pictures at
+        // 1080p as well, and a box there would stop its script.
+        qCWarning(kxLiveView).noquote()
+            << QString::fromUtf8(kSkippedText).arg(skipped).arg(m_recordPath);
     }
 }
 

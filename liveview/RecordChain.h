@@ -61,6 +61,8 @@ public:
     static const char *const kStartFailedText;
     static const char *const kAudioDriverText;
     static const char *const kCutShortText;
+    // After a recording whose encoder could not keep up: %1 the pictures skipped, %2 the file.
+    static const char *const kSkippedText;
 
 signals:
     void ClearAnnotation();

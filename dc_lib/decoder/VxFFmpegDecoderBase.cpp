@@ -28,6 +28,7 @@ void VxFFmpegDecoderBase::freeCodec()
     avcodec_free_context(&context_);
     av_packet_free(&pending_);
     hasPending_ = false;
+    readTimes_.clear();
     codec_ = nullptr;
 }
 
@@ -93,38 +94,100 @@ int VxFFmpegDecoderBase::init(AVStream *stream)
     return 0;
 }
 
-int VxFFmpegDecoderBase::decodeFrame(AVFrame *frame)
+int VxFFmpegDecoderBase::openExtraContext(AVCodecContext **context, const char *threads)
 {
+    if (!stream_ || !codec_)
+        return AVERROR(EINVAL);
+    *context = avcodec_alloc_context3(codec_);
+    if (!*context)
+        return AVERROR(ENOMEM);
+    int ret = avcodec_parameters_to_context(*context, stream_->codecpar);
+    if (ret >= 0) {
+        (*context)->pkt_timebase = stream_->time_base;
+        AVDictionary *options = nullptr;
+        av_dict_set(&options, "threads", threads, 0);
+        av_dict_set(&options, "flags", "low_delay", 0);
+        ret = avcodec_open2(*context, codec_, &options);
+        av_dict_free(&options);
+    }
+    if (ret < 0)
+        avcodec_free_context(context);
+    return ret;
+}
+
+bool VxFFmpegDecoderBase::stopping() const
+{
+    return packets_->isAborted() || !running_;
+}
+
+void VxFFmpegDecoderBase::noteDecoded(AVFrame *frame)
+{
+    ++decodedFrames_;
+    frame->pts = frame->best_effort_timestamp;
+    frame->sample_aspect_ratio = av_guess_sample_aspect_ratio(nullptr, stream_, frame);
+}
+
+int64_t VxFFmpegDecoderBase::takeReadTime(int64_t pts)
+{
+    // Entries older than the match belong to packets whose pictures never came (broken ones):
+    // they go with it. Without a match the oldest entry is the best guess.
+    for (size_t i = 0; i < readTimes_.size(); ++i) {
+        if (readTimes_[i].pts != pts)
+            continue;
+        const int64_t readTime = readTimes_[i].readTimeNs;
+        readTimes_.erase(readTimes_.begin(), readTimes_.begin() + static_cast<long>(i) + 1);
+        return readTime;
+    }
+    if (readTimes_.empty())
+        return 0;
+    const int64_t readTime = readTimes_.front().readTimeNs;
+    readTimes_.pop_front();
+    return readTime;
+}
+
+int VxFFmpegDecoderBase::decodeFrame(AVFrame *frame, int64_t *readTimeNs)
+{
+    // A codec holds only a few pictures; more entries mean pictures that never came.
+    constexpr size_t kMaxReadTimes = 64;
     for (;;) {
-        if (packets_->isAborted() || !running_)
+        if (stopping())
             return -1;
         int ret = avcodec_receive_frame(context_, frame);
         if (ret == AVERROR_EOF)
             return 0;
         if (ret >= 0) {
-            ++decodedFrames_;
-            frame->pts = frame->best_effort_timestamp;
-            frame->sample_aspect_ratio = av_guess_sample_aspect_ratio(nullptr, stream_, frame);
+            const int64_t readTime = takeReadTime(frame->pts);
+            noteDecoded(frame);
             if (finishFrame(frame) < 0) {
                 av_frame_unref(frame);
                 continue;
             }
+            if (readTimeNs)
+                *readTimeNs = readTime;
             return 1;
         }
         if (ret != AVERROR(EAGAIN))
             continue; // a picture the codec could not decode: go on with the next one
 
         if (!hasPending_) {
-            if (!packets_->pop(pending_))
+            // Sleeps until the reader's push (or an abort); the bound only lets a cleared
+            // running flag be seen without one.
+            if (!packets_->pop(pending_, kPacketWaitMs, &pendingReadTimeNs_))
                 continue;
             hasPending_ = true;
         }
+        const int64_t pts = pending_->pts;
         ret = avcodec_send_packet(context_, pending_);
         if (ret == AVERROR(EAGAIN)) {
             av_log(nullptr, AV_LOG_ERROR,
                 "Receive_frame and send_packet both returned EAGAIN, which is an API "
                 "violation.\n");
             continue;
+        }
+        if (ret >= 0) {
+            if (readTimes_.size() >= kMaxReadTimes)
+                readTimes_.pop_front();
+            readTimes_.push_back({ pts, pendingReadTimeNs_ });
         }
         // Packets the codec refuses for other reasons are dropped.
         av_packet_unref(pending_);

@@ -3,6 +3,8 @@
 #include "VxIDecoder.h"
 
 #include <atomic>
+#include <cstdint>
+#include <deque>
 
 struct AVCodec;
 struct AVCodecContext;
@@ -17,6 +19,9 @@ class VxPacketList;
 class VxFFmpegDecoderBase : public VxIDecoder
 {
 public:
+    // Longest wait for a packet before the loop looks at its running flag again.
+    static constexpr unsigned kPacketWaitMs = 200;
+
     ~VxFFmpegDecoderBase() override;
     VxFFmpegDecoderBase(const VxFFmpegDecoderBase &) = delete;
     VxFFmpegDecoderBase &operator=(const VxFFmpegDecoderBase &) = delete;
@@ -42,8 +47,16 @@ protected:
     virtual int finishFrame(AVFrame *frame) { return 0; }
 
     // Receives one frame into frame: 1 a frame, 0 the codec reached its end, -1 the packet
-    // list was aborted (or running was cleared).
-    int decodeFrame(AVFrame *frame);
+    // list was aborted (or running was cleared). readTimeNs (may be null) receives when the
+    // picture's packet was read (0 when unknown).
+    int decodeFrame(AVFrame *frame, int64_t *readTimeNs = nullptr);
+    // Allocates and opens one more codec context for the stream, as init() opened the first,
+    // with the given "threads" option. 0 or a negative FFmpeg error code.
+    int openExtraContext(AVCodecContext **context, const char *threads);
+    // What every received frame gets: counted, its timestamp and aspect set.
+    void noteDecoded(AVFrame *frame);
+    // True once the packet list is aborted or running is cleared.
+    bool stopping() const;
     // Replaces frame's picture by its zoomed copy when zoom is enabled and a state is set.
     void applyZoom(AVFrame *frame);
 
@@ -59,7 +72,18 @@ protected:
 private:
     void freeCodec();
 
+    // Read times of the packets sent to the codec whose pictures have not come out yet, by
+    // timestamp (a codec that reorders hands pictures out in another order).
+    struct ReadTime
+    {
+        int64_t pts;
+        int64_t readTimeNs;
+    };
+    std::deque<ReadTime> readTimes_;
+    int64_t takeReadTime(int64_t pts);
+
     AVPacket *pending_ = nullptr;
+    int64_t pendingReadTimeNs_ = 0;
     bool hasPending_ = false;
     std::atomic<bool> running_ { false };
     std::atomic<uint64_t> decodedFrames_ { 0 };

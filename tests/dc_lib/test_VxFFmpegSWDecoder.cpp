@@ -7,7 +7,11 @@
 
 #include <cmath>
 #include <gtest/gtest.h>
+#include <algorithm>
+#include <cstring>
 #include <random>
+#include <set>
+#include <thread>
 
 using namespace kx::test;
 
@@ -284,4 +288,89 @@ TEST(VxFFmpegSWDecoder, RunEndsPromptlyWhenItsPacketListIsAborted)
     thread.join();
     EXPECT_EQ(result, -1);
     EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(1));
+}
+
+TEST(VxFFmpegSWDecoder, PicturesThatStandAloneDecodeSideBySideAndLeaveInOrder)
+{
+    // MJPEG pictures are decoded on several contexts at once; every picture must still leave
+    // in the order its packet came, with its own time and read time, also when some packets
+    // are broken and when the pool is larger than the list ahead of it.
+    constexpr int kPictures = 40;
+    auto media = encodeVideo("mjpeg", AV_PIX_FMT_YUVJ420P, 320, 240, kPictures);
+    ASSERT_TRUE(media);
+    const std::set<int> broken { 5, 6, 17 };
+    for (const int contexts : { 1, 2, 4 }) {
+        SCOPED_TRACE(contexts);
+        DecoderLists lists(64, true);
+        VxFFmpegSWDecoder decoder(&lists.packets, &lists.frames, &lists.jpeg, &lists.recording);
+        decoder.setParallelContexts(contexts);
+        ASSERT_EQ(decoder.init(media->stream), 0);
+        EXPECT_EQ(decoder.parallelContexts(), contexts);
+
+        decoder.setRunning(true);
+        int result = 1;
+        std::thread thread([&] { result = decoder.run(); });
+        for (int i = 0; i < kPictures; ++i) {
+            AVPacket *pkt = media->clonePacket(static_cast<size_t>(i));
+            if (broken.count(i))
+                std::memset(pkt->data, 0, static_cast<size_t>(pkt->size));
+            // The read time names the picture, so a mix-up shows.
+            while (!lists.packets.push(pkt, 1000, 1000 + i)) { }
+            av_packet_free(&pkt);
+        }
+        const size_t expected = kPictures - broken.size();
+        std::vector<Popped> pictures;
+        std::vector<int64_t> readTimes;
+        waitUntil([&] {
+            for (;;) {
+                Popped p { FramePtr(av_frame_alloc()) };
+                int64_t readTime = 0;
+                if (!lists.frames.pop(p.frame.get(), &p.time, &p.duration, 0, &readTime))
+                    break;
+                pictures.push_back(std::move(p));
+                readTimes.push_back(readTime);
+            }
+            return pictures.size() >= expected;
+        });
+        lists.packets.abort();
+        thread.join();
+        EXPECT_EQ(result, -1);
+        EXPECT_EQ(decoder.decodedFrames(), expected);
+
+        ASSERT_EQ(pictures.size(), expected);
+        size_t n = 0;
+        for (int i = 0; i < kPictures; ++i) {
+            if (broken.count(i))
+                continue;
+            SCOPED_TRACE(i);
+            EXPECT_NEAR(pictures[n].time, i / 30.0, 1e-9);
+            EXPECT_EQ(readTimes[n], 1000 + i);
+            EXPECT_NEAR(centreLuma(pictures[n].frame.get()), lumaLevel(i), 3);
+            ++n;
+        }
+        EXPECT_EQ(lists.recording.size(), static_cast<int>(expected))
+            << "the recording gets every picture, in the same order";
+    }
+}
+
+TEST(VxFFmpegSWDecoder, PoolSizeFollowsTheCodecAndTheCores)
+{
+    auto mjpeg = encodeVideo("mjpeg", AV_PIX_FMT_YUVJ420P, 64, 48, 2);
+    auto avc = h264(2, 64, 48);
+    ASSERT_TRUE(mjpeg && avc);
+    DecoderLists lists;
+    const int cores = VxFFmpegSWDecoder::availableCores();
+    const int expected = cores <= 1 ? 1 : std::clamp(cores, 2, VxFFmpegSWDecoder::kMaxParallelContexts);
+    VxFFmpegSWDecoder decoder(&lists.packets, &lists.frames, &lists.jpeg, &lists.recording);
+    ASSERT_EQ(decoder.init(mjpeg->stream), 0);
+    EXPECT_EQ(decoder.parallelContexts(), expected);
+    // Pictures that depend on each other use one context; a re-init drops the extra ones.
+    ASSERT_EQ(decoder.init(avc->stream), 0);
+    EXPECT_EQ(decoder.parallelContexts(), 1);
+    // The default for decoders made later (what a benchmark compares against).
+    VxFFmpegSWDecoder::setDefaultParallelContexts(1);
+    VxFFmpegSWDecoder single(&lists.packets, &lists.frames, &lists.jpeg, &lists.recording);
+    VxFFmpegSWDecoder::setDefaultParallelContexts(0);
+    ASSERT_EQ(single.init(mjpeg->stream), 0);
+    EXPECT_EQ(single.parallelContexts(), 1);
 }

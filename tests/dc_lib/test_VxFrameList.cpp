@@ -108,6 +108,7 @@ TEST(VxFrameList, AFullListRefusesTheNewestAndKeepsTheOldest)
     start = Clock::now();
     EXPECT_FALSE(list.push(extra.get(), 30, 0, 99));
     EXPECT_GE(msSince(start), 30) << "a full list costs the producer its time-out";
+    EXPECT_EQ(list.refused(), 2) << "refusals of a full list are counted";
 
     FramePtr out(av_frame_alloc());
     for (int i = 0; i < 3; ++i) {
@@ -116,6 +117,12 @@ TEST(VxFrameList, AFullListRefusesTheNewestAndKeepsTheOldest)
         EXPECT_DOUBLE_EQ(time, i);
     }
     EXPECT_FALSE(list.pop(out.get(), nullptr, nullptr, 0));
+    EXPECT_EQ(list.refused(), 2) << "an empty list's refused pop is no refusal";
+    list.abort();
+    EXPECT_FALSE(list.push(extra.get(), 0, 0, 99));
+    EXPECT_EQ(list.refused(), 2) << "an aborted list refuses without counting";
+    list.flush();
+    EXPECT_EQ(list.refused(), 0) << "a flush starts the count over";
 }
 
 TEST(VxFrameList, AnEmptyListCostsTheConsumerItsWholeTimeOut)
@@ -132,18 +139,42 @@ TEST(VxFrameList, AnEmptyListCostsTheConsumerItsWholeTimeOut)
     EXPECT_FALSE(list.pop(out.get(), nullptr, nullptr, 25));
     EXPECT_GE(msSince(start), 25);
 
-    // A frame that arrives during the wait is seen at its end.
+    // A frame that arrives during the wait wakes the consumer at once, with its read time.
     std::thread producer([&] {
         std::this_thread::sleep_for(std::chrono::milliseconds(5));
         FramePtr f(makeFrame(3));
-        list.push(f.get(), 0, 0, 3);
+        list.push(f.get(), 0, 0, 3, 12345);
     });
     start = Clock::now();
     double time = 0;
-    EXPECT_TRUE(list.pop(out.get(), &time, nullptr, 60));
-    EXPECT_GE(msSince(start), 60);
+    int64_t readTime = 0;
+    EXPECT_TRUE(list.pop(out.get(), &time, nullptr, 5000, &readTime));
+    EXPECT_LT(msSince(start), 1000);
     EXPECT_DOUBLE_EQ(time, 3);
+    EXPECT_EQ(readTime, 12345);
     producer.join();
+}
+
+TEST(VxFrameList, AProducerWaitingOnAFullListIsWokenByThePop)
+{
+    VxFrameList list(1);
+    ASSERT_EQ(list.init(), 0);
+    FramePtr first(makeFrame(1));
+    ASSERT_TRUE(list.push(first.get(), 0, 0, 1));
+    std::thread consumer([&] {
+        std::this_thread::sleep_for(std::chrono::milliseconds(5));
+        FramePtr out(av_frame_alloc());
+        list.pop(out.get(), nullptr, nullptr, 0);
+    });
+    FramePtr second(makeFrame(2));
+    const auto start = Clock::now();
+    EXPECT_TRUE(list.push(second.get(), 5000, 0, 2));
+    EXPECT_LT(msSince(start), 1000);
+    consumer.join();
+    FramePtr out(av_frame_alloc());
+    double time = 0;
+    ASSERT_TRUE(list.pop(out.get(), &time, nullptr, 0));
+    EXPECT_DOUBLE_EQ(time, 2);
 }
 
 TEST(VxFrameList, AbortWakesAWaiterAtOnceAndRefusesEverything)

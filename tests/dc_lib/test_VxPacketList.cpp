@@ -139,6 +139,54 @@ TEST(VxPacketList, AnEmptyListRefusesAPopAfterAboutOneMillisecond)
     av_packet_free(&out);
 }
 
+TEST(VxPacketList, LongWaitsEndWithThePushOrPopTheyWaitFor)
+{
+    SharedBuffer buffer;
+    OpenList list(1);
+    AVPacket *out = av_packet_alloc();
+    // An empty list: the consumer sleeps until the producer's push, not for its time-out.
+    std::thread producer([&] {
+        std::this_thread::sleep_for(std::chrono::milliseconds(5));
+        AVPacket *pkt = referencing(buffer.ref, 1);
+        list.push(pkt, 0, 777);
+        av_packet_free(&pkt);
+    });
+    auto start = Clock::now();
+    int64_t readTime = 0;
+    EXPECT_TRUE(list.pop(out, 5000, &readTime));
+    EXPECT_LT(Clock::now() - start, std::chrono::seconds(1));
+    EXPECT_EQ(out->pts, 1);
+    EXPECT_EQ(readTime, 777);
+    producer.join();
+
+    // A full list: the producer sleeps until the consumer's pop.
+    AVPacket *held = referencing(buffer.ref, 2);
+    ASSERT_TRUE(list.push(held, 0));
+    std::thread consumer([&] {
+        std::this_thread::sleep_for(std::chrono::milliseconds(5));
+        AVPacket *taken = av_packet_alloc();
+        list.pop(taken, 0);
+        av_packet_free(&taken);
+    });
+    AVPacket *next = referencing(buffer.ref, 3);
+    start = Clock::now();
+    EXPECT_TRUE(list.push(next, 5000));
+    EXPECT_LT(Clock::now() - start, std::chrono::seconds(1));
+    consumer.join();
+    // Without a read time of its own, a packet carries the time of its push.
+    const int64_t before = VxPacketList::nowNs();
+    AVPacket *later = referencing(buffer.ref, 4);
+    ASSERT_TRUE(list.pop(out, 0));
+    ASSERT_TRUE(list.push(later, 0));
+    ASSERT_TRUE(list.pop(out, 0, &readTime));
+    EXPECT_GE(readTime, before);
+    EXPECT_LE(readTime, VxPacketList::nowNs());
+    av_packet_free(&held);
+    av_packet_free(&next);
+    av_packet_free(&later);
+    av_packet_free(&out);
+}
+
 TEST(VxPacketList, AbortRefusesEverythingAndEndsWaitingLoopsPromptly)
 {
     SharedBuffer buffer;

@@ -9,6 +9,7 @@
 #include "store/RegIniInfo.h"
 
 #include <QDir>
+#include <QRegularExpression>
 #include <QFile>
 #include <QSignalSpy>
 #include <QTemporaryDir>
@@ -42,9 +43,11 @@ public:
     }
     bool recordingStop() override { return ++stops, true; }
     bool recordingInterrupted() const override { return interrupted; }
+    long long recordingSkippedPictures() const override { return skipped; }
 
     bool startResult = true;
     bool interrupted = false;
+    long long skipped = 0;
     QStringList starts;
     int stops = 0;
 };
@@ -67,6 +70,7 @@ private slots:
     void forcedStopAfterWindowWasIdle();
     void cameraLostKeepsTheFile();
     void interruptedRecordingIsReported();
+    void skippedPicturesAreReported();
     void audioCheck_data();
     void audioCheck();
     void recordPermission_data();
@@ -297,6 +301,24 @@ void RecordChainTest::interruptedRecordingIsReported()
     chain.StopRecord();
     QTest::qWait(10);
     QCOMPARE(m_box.texts.size(), 1);
+}
+
+void RecordChainTest::skippedPicturesAreReported()
+{
+    RecordChain chain(services());
+    chain.StartRecordLogo();
+    QTRY_VERIFY(chain.isRecording());
+    m_stream->skipped = 42;
+    // Fails the test when the line does not come.
+    QTest::ignoreMessage(QtWarningMsg,
+        QRegularExpression(QStringLiteral(
+            "^42 pictures were skipped because the computer could not keep up\\.")));
+    chain.StopRecordLogo();
+    QTRY_VERIFY(!chain.isRecording());
+    QVERIFY(QFile::exists(chain.recordPath()));
+    // Said in the log, with the file; no box yet.
+    QTest::qWait(10);
+    QVERIFY(m_box.texts.isEmpty());
 }
 
 void RecordChainTest::audioCheck_data()

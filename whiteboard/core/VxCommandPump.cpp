@@ -14,13 +14,36 @@ VxCommandPump::~VxCommandPump()
     delete local;
 }
 
+namespace {
+
+// Sets the pump's phase for the length of one operation.
+class PhaseScope
+{
+public:
+    PhaseScope(VxCommandPump::Phase &phase, VxCommandPump::Phase during)
+        : m_phase(phase)
+        , m_before(phase)
+    {
+        m_phase = during;
+    }
+    ~PhaseScope() { m_phase = m_before; }
+
+private:
+    VxCommandPump::Phase &m_phase;
+    VxCommandPump::Phase m_before;
+};
+
+} // namespace
+
 int VxCommandPump::redo()
 {
+    PhaseScope scope(m_phase, Phase::Redoing);
     return local->redo();
 }
 
 int VxCommandPump::undo()
 {
+    PhaseScope scope(m_phase, Phase::Undoing);
     return local->undo();
 }
 
@@ -41,7 +64,24 @@ VxCommand *VxCommandPump::takeFromRedo(int unused)
 
 void VxCommandPump::push(VxCommand *command)
 {
-    local->push(command);
+    {
+        PhaseScope scope(m_phase, Phase::Pushing);
+        local->push(command);
+    }
+    if (m_phase != Phase::Idle)
+        return;
+    while (!m_afterPush.isEmpty()) {
+        const std::function<void()> action = m_afterPush.takeFirst();
+        action();
+    }
+}
+
+void VxCommandPump::afterPush(std::function<void()> action)
+{
+    if (m_phase == Phase::Idle)
+        action();
+    else
+        m_afterPush.append(std::move(action));
 }
 
 int VxCommandPump::undoCount() const

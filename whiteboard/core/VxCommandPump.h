@@ -1,5 +1,8 @@
 #pragma once
 
+#include <QVector>
+#include <functional>
+
 class VxCommand;
 class VxCommandLocal;
 class VxPresentation;
@@ -24,6 +27,12 @@ public:
     // Takes ownership of a non-null command and executes it.
     void push(VxCommand *command);
 
+    // What the pump is doing: commands that want to push while it is busy ask this.
+    enum class Phase { Idle, Pushing, Undoing, Redoing };
+    Phase phase() const { return m_phase; }
+    // Runs once the push in progress is complete (at once when the pump is idle).
+    void afterPush(std::function<void()> action);
+
     int undoCount() const;
     int redoCount() const;
 
@@ -33,4 +42,6 @@ public:
 private:
     VxCommandLocal *local = nullptr;
     VxPresentation *owner = nullptr;
+    Phase m_phase = Phase::Idle;
+    QVector<std::function<void()>> m_afterPush;
 };

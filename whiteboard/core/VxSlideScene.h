@@ -1,15 +1,25 @@
 #pragma once
 
+#include <QColor>
 #include <QGraphicsScene>
 #include <QMatrix>
+#include <QPixmap>
 #include <QPointer>
 #include <QString>
+#include <QVariantMap>
+#include <QVector>
 
+class QPainter;
+class VxCommand;
 class VxPresentation;
+class VxPrimitiveItem;
+class VxSelectCenter;
 
-// The graphics scene of one whiteboard slide. It belongs to its presentation once it is given one;
-// it leaves the presentation's slide list when it is destroyed, so whichever of the two is deleted
-// first, the slide is destroyed exactly once.
+// The graphics scene of one whiteboard slide: it holds the slide's items, selects them with their
+// frames, answers the item queries of tools and commands, and turns changes into undo commands on
+// its presentation's pump. Graphics items without a whiteboard item under data key 0 (the frames'
+// decorations, anything else) are invisible to every query. It belongs to its presentation once it
+// is given one and leaves the presentation's list when destroyed, so either may be deleted first.
 class VxSlideScene : public QGraphicsScene
 {
     Q_OBJECT
@@ -17,18 +27,82 @@ class VxSlideScene : public QGraphicsScene
 public:
     explicit VxSlideScene(QObject *parent = nullptr);
     ~VxSlideScene() override;
+    // Called by an engine item being destroyed while in this scene (e.g. by clear()): the selection
+    // must not keep pointing at it.
+    void forgetDestroyedItem(VxPrimitiveItem *item);
 
     virtual QObject *asObject();
     // Keeps the presentation and appends this slide to its slide list.
     virtual void setPresentation(VxPresentation *presentation);
+    virtual void selectItems(QVector<VxPrimitiveItem *> items);
+    virtual void unselectItems(QVector<VxPrimitiveItem *> items);
+    virtual const QVector<VxPrimitiveItem *> &selectedItemList();
+    virtual void clearItemSelection();
+    virtual void updateItems(QVector<VxPrimitiveItem *> items, QVariantMap params);
+    virtual void scaleItems(
+        QVector<VxPrimitiveItem *> items, QVector<QPointF> anchors, float sx, float sy);
+    virtual void translateItems(QVector<VxPrimitiveItem *> items, float dx, float dy);
+    virtual void rotateItems(
+        QVector<VxPrimitiveItem *> items, QVector<QPointF> centres, float angle);
+    virtual void adjustItems(
+        QVector<VxPrimitiveItem *> items, QString key, QPointF downPoint, QPointF dstPoint);
+    virtual QVector<VxPrimitiveItem *> allItems();
+    virtual QVector<VxPrimitiveItem *> itemsByIds(QStringList ids);
+    virtual void addSlideItem(VxPrimitiveItem *item, bool recordUndo);
+    virtual void deleteItemsByKind(QString kind);
+    virtual void deleteItems(QVector<VxPrimitiveItem *> items);
+    virtual QList<QGraphicsItem *> itemsOnPath(QPainterPath path, QVariantMap options);
+    virtual void addDrawingItem(VxPrimitiveItem *item);
+    virtual bool deleteSelectedItems();
+    virtual bool setItemsZOrder(QString order);
     virtual void resetViewMatrix();
     virtual VxPresentation *presentation();
     virtual QString slideId();
+    virtual void numberItem(VxPrimitiveItem *item);
+
+    // The slide's engine items' graphics items, topmost first; hidden ones on request.
+    QList<QGraphicsItem *> getTopQItems(bool includeHidden);
+    int updateRect(const QRectF &rect, int unused = 0);
+    void refreshSelectionFrames();
+    void paintSelectionFrames(QPainter *painter);
+
+    // The whiteboard item a graphics item carries under data key 0, or null.
+    static VxPrimitiveItem *engineItem(QGraphicsItem *graphicsItem);
+    // Hands a command to the presentation's pump, which executes it. Without a presentation
+    // there is no pump: the command is dropped and nothing changes.
+    void pushCommand(VxCommand *command);
 
     // The slide's own part of the view transformation; the canvas reads and writes it.
     QMatrix viewMatrix;
 
+signals:
+    void signal_closeItemToobox();
+    void signal_showItemToolbox();
+
+public slots:
+    void slotCreateImageResp(QString filePath, QString pictureName, QPixmap picture);
+    void slot_deleteItem(QString name);
+
+protected:
+    void drawBackground(QPainter *painter, const QRectF &rect) override;
+    void drawForeground(QPainter *painter, const QRectF &rect) override;
+
 private:
+    void addDecorations();
+    void removeDecorations();
+    // Every item of the scene, topmost first, by Qt's stacking rules.
+    QList<QGraphicsItem *> itemsInStackingOrder();
+
+    VxSelectCenter *m_selectCenter = nullptr;
     QPointer<VxPresentation> m_presentation;
+    QVector<QPointF> m_pasteCandidates;
+    int m_pasteRingStart = -1;
+    int m_pasteTurn = -1;
+    QString m_backgroundColourText;
+    QColor m_backgroundColour = Qt::white;
+    QString m_backgroundDocument;
+    QString m_backgroundPictureName;
+    QPixmap m_backgroundPicture;
     QString m_slideId;
+    int m_kindCounters[22] = {};
 };

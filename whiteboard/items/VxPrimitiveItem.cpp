@@ -1,5 +1,6 @@
 #include "whiteboard/items/VxPrimitiveItem.h"
 
+#include "whiteboard/core/VxSlideScene.h"
 #include "whiteboard/items/CLocalPixmapItem.h"
 #include "whiteboard/items/VxCSelectSprite.h"
 #include "whiteboard/items/VxItemMenuButtonAction.h"
@@ -84,6 +85,8 @@ VxPrimitiveItem::VxPrimitiveItem(const VxPrimitiveItem &other)
 
 VxPrimitiveItem::~VxPrimitiveItem()
 {
+    if (auto *slide = dynamic_cast<VxSlideScene *>(scene()))
+        slide->forgetDestroyedItem(this);
     delete m_currentAction;
     m_currentAction = nullptr;
     delete m_selection;
