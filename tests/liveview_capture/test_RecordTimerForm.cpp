@@ -71,8 +71,9 @@ void RecordTimerFormTest::threadTicksAndStops()
         nullptr, [&] { return elapsed += 1000; }, 5);
     QSignalSpy ticks(form.thread(), &ReflashRecordTimeThread::signal_ReflashRecordTime);
     form.CreateRecordTimer();
-    QTRY_VERIFY(ticks.size() >= 3);
-    QVERIFY(form.text() != QStringLiteral("00:00:00"));
+    // The ticks are counted as the thread emits them, but reach the label only through the
+    // event loop: wait for both.
+    QTRY_VERIFY(ticks.size() >= 3 && form.text() != QStringLiteral("00:00:00"));
     QElapsedTimer stopping;
     stopping.start();
     form.StopRecordTimer();
