@@ -7,6 +7,7 @@
 #include "app/HttpClient.h"
 #include "app/MainForm.h"
 #include "app/StillBitmap.h"
+#include "app/StillWriter.h"
 #include "app/StreamSourceCheck.h"
 #include "app/WaitCursor.h"
 #include "netcam/NV900_EthernetCommend.h"
@@ -562,18 +563,12 @@ void MainForm::CaptureButtonRelease()
         frame.loadFromData(bmp, "BMP");
     }
 
-    QImage result(width, height, QImage::Format_ARGB32);
-    {
-        QPainter painter(&result);
-        painter.setCompositionMode(QPainter::CompositionMode_Source);
-        painter.fillRect(result.rect(), Qt::transparent);
-        painter.setCompositionMode(QPainter::CompositionMode_SourceOver);
-        painter.drawImage(0, 0, m_annotationImage);
-        painter.setCompositionMode(QPainter::CompositionMode_DestinationOver);
-        painter.drawImage(0, 0, frame);
-    }
-    if (!result.save(path, "JPG"))
+    QString problem;
+    if (!StillWriter::saveJpeg(StillWriter::composeDrawingOver(frame, m_annotationImage), path,
+            &problem)) {
+        qCWarning(kxApp) << "MainForm::CaptureButtonRelease: still not saved:" << path << problem;
         m_warningBox->warning(tr("Image save failed !!!"));
+    }
     waitMs(3);
     m_NavState.Capture = '1';
     emit SaveAsToThreadList(QFileInfo(path).fileName());

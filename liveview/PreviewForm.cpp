@@ -10,6 +10,7 @@
 #include "annotation/PaintForm.h"
 #include "annotation/TxtInputDialog.h"
 #include "app/StillBitmap.h"
+#include "app/StillWriter.h"
 #include "app/WarningBox.h"
 #include "liveview/AboutForm.h"
 #include "liveview/CaptureFormatRules.h"
@@ -1120,28 +1121,19 @@ bool PreviewForm::MergeAnnotationIntoImage(const QString &target, const QByteArr
         return false;
     }
 
-    // The canvas has the camera picture's size; the scene rectangle equals it while the
-    // layout keeps it in step with the picture.
-    QImage canvas(camera.size(), QImage::Format_ARGB32);
-    QPainter painter(&canvas);
-    painter.setCompositionMode(QPainter::CompositionMode_Source);
-    painter.fillRect(canvas.rect(), Qt::transparent);
+    // The drawing is rendered at the scene's size, which the layout keeps equal to the camera
+    // picture's.
+    QImage drawing;
     if (m_pPaintForm && m_pPaintForm->scene) {
         const QSize sceneSize = m_pPaintForm->scene->sceneRect().size().toSize();
         if (!sceneSize.isEmpty()) {
-            QImage drawing(sceneSize, QImage::Format_ARGB32);
+            drawing = QImage(sceneSize, QImage::Format_ARGB32);
             drawing.fill(Qt::transparent);
             QPainter scenePainter(&drawing);
             m_pPaintForm->scene->render(&scenePainter, QRectF(), QRectF(), Qt::KeepAspectRatio);
-            scenePainter.end();
-            painter.setCompositionMode(QPainter::CompositionMode_SourceOver);
-            painter.drawImage(0, 0, drawing);
         }
     }
-    painter.setCompositionMode(QPainter::CompositionMode_DestinationOver);
-    painter.drawImage(0, 0, camera);
-    painter.end();
-
+    const QImage canvas = StillWriter::composeDrawingOver(camera, drawing);
     return writeStill(canvas, target);
 }
 

@@ -6,6 +6,7 @@
 #include "annotation/PaintForm.h"
 #include "liveview/AboutForm.h"
 #include "liveview/LiveVideoWidget.h"
+#include "app/StillWriter.h"
 #include "liveview/PreviewForm.h"
 #include "platform/DesktopUrlOpener.h"
 #include "platform/Log.h"
@@ -22,7 +23,6 @@
 #include <QPainter>
 #include <QPixmap>
 #include <QPushButton>
-#include <QSaveFile>
 #include <QUrl>
 
 const char *const PreviewForm::kBusyForPictureText = "Please stop the timelapse, record or freeze.";
@@ -165,13 +165,10 @@ QImage PreviewForm::pictureWithDrawing(const QString &source) const
 
 bool PreviewForm::writeStill(const QImage &picture, const QString &path)
 {
-    // Written beside the file under a temporary name and put in its place when complete: a
-    // failed save leaves the file as it was.
-    QSaveFile file(path);
-    const bool saved
-        = file.open(QIODevice::WriteOnly) && picture.save(&file, "JPG", -1) && file.commit();
+    QString problem;
+    const bool saved = StillWriter::saveJpeg(picture, path, &problem);
     if (!saved) {
-        qCWarning(kxLiveView) << "picture not saved:" << path << file.errorString();
+        qCWarning(kxLiveView) << "picture not saved:" << path << problem;
         showWarning(tr(kSaveFailedText));
     }
     return saved;

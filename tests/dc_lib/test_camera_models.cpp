@@ -94,3 +94,32 @@ TEST(CameraModels, TheCameraLibraryKnowsEveryUsbModelOfTheTable)
 }
 
 } // namespace
+
+TEST(CameraModels, DiscoveryProductIdNamesTheNetworkModel)
+{
+    // The discovery answer's product id is matched exactly, as the camera sends it.
+    const struct
+    {
+        const char *productId;
+        int model;
+    } cases[] = {
+        { "6011", RV300 },
+        { "600d", NV900Ethernet },
+        { "6017", Network19 },
+        { "600D", NoCamera }, // case matters
+        { "6003", NoCamera }, // a camera kind with no network model
+        { "600b", NoCamera }, // a USB-only product id
+        { "6011 ", NoCamera },
+        { "", NoCamera },
+        { nullptr, NoCamera },
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.productId ? c.productId : "(null)");
+        EXPECT_EQ(networkModelOfProductId(c.productId), c.model);
+    }
+    // Every network model is found by its own id.
+    for (int model = NoCamera; model <= kHighestModel; ++model) {
+        if (has(model, Network))
+            EXPECT_EQ(networkModelOfProductId(row(model).networkProductId), model) << model;
+    }
+}
