@@ -19,6 +19,16 @@ DC_Error_Type DC_Recv::captureVideo(DC_Video_Frame *frame, unsigned timeoutMs)
     return engine_->captureVideo(frame, timeoutMs);
 }
 
+DC_Error_Type DC_Recv::captureNewestVideo(DC_Video_Frame *frame, unsigned timeoutMs)
+{
+    return engine_->captureNewestVideo(frame, timeoutMs);
+}
+
+int64_t DC_Recv::videoPicturesPassedOver() const
+{
+    return engine_->videoPicturesPassedOver();
+}
+
 DC_Error_Type DC_Recv::captureAudio(DC_Audio_Frame *frame, unsigned timeoutMs)
 {
     return engine_->captureAudio(frame, timeoutMs);

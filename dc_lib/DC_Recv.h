@@ -31,6 +31,12 @@ public:
     bool initialize(bool *hasAudio);
 
     DC_Error_Type captureVideo(DC_Video_Frame *frame, unsigned timeoutMs);
+    // Like captureVideo, but hands out the newest decoded picture and releases the older ones
+    // still waiting: the live view shows what is under the camera now, however far behind the
+    // screen fell. A recording is fed separately and still gets every picture.
+    DC_Error_Type captureNewestVideo(DC_Video_Frame *frame, unsigned timeoutMs);
+    // Pictures captureNewestVideo released unseen.
+    int64_t videoPicturesPassedOver() const;
     DC_Error_Type captureAudio(DC_Audio_Frame *frame, unsigned timeoutMs);
     // The JPEG of the next picture decoded after the call; a time-out of 0 answers DC_Timeout
     // without asking for one.

@@ -60,6 +60,21 @@ bool VxFrameList::pop(
     });
 }
 
+bool VxFrameList::popNewest(AVFrame *out, double *time, double *duration, unsigned timeoutMs,
+    int64_t *readTimeNs, int *skipped)
+{
+    if (skipped)
+        *skipped = 0;
+    if (!pop(out, time, duration, timeoutMs, readTimeNs))
+        return false;
+    // Each further pop releases the frame taken before it.
+    while (ring_.size() > 0 && pop(out, time, duration, 0, readTimeNs)) {
+        if (skipped)
+            ++*skipped;
+    }
+    return true;
+}
+
 void VxFrameList::abort()
 {
     ring_.abort();

@@ -34,6 +34,11 @@ public:
     // timeoutMs or the list is aborted.
     bool pop(AVFrame *out, double *time, double *duration, unsigned timeoutMs,
         int64_t *readTimeNs = nullptr);
+    // Like pop, then moves on to the newest frame the list holds, releasing the older ones: a
+    // consumer that only shows the present (the live view) never works through a backlog.
+    // *skipped (may be null) counts the frames released unseen.
+    bool popNewest(AVFrame *out, double *time, double *duration, unsigned timeoutMs,
+        int64_t *readTimeNs = nullptr, int *skipped = nullptr);
     // Marks the list aborted and wakes every waiter.
     void abort();
     // Releases every held frame and puts both cursors on the first slot.

@@ -638,13 +638,29 @@ void VxRecvEngine::watchdogInThread()
 
 DC_Error_Type VxRecvEngine::captureVideo(DC_Video_Frame *frame, unsigned timeoutMs)
 {
+    return takeVideo(frame, timeoutMs, false);
+}
+
+DC_Error_Type VxRecvEngine::captureNewestVideo(DC_Video_Frame *frame, unsigned timeoutMs)
+{
+    return takeVideo(frame, timeoutMs, true);
+}
+
+DC_Error_Type VxRecvEngine::takeVideo(DC_Video_Frame *frame, unsigned timeoutMs, bool newest)
+{
     std::shared_lock<std::shared_mutex> objects(objectsMutex_);
     if (!streamRunning())
         return DC_NotRunning;
     double time = 0;
     int64_t readTime = 0;
-    if (!videoFrames_->pop(videoFrame_.get(), &time, nullptr, timeoutMs, &readTime))
+    int passedOver = 0;
+    const bool taken = newest
+        ? videoFrames_->popNewest(
+              videoFrame_.get(), &time, nullptr, timeoutMs, &readTime, &passedOver)
+        : videoFrames_->pop(videoFrame_.get(), &time, nullptr, timeoutMs, &readTime);
+    if (!taken)
         return DC_Timeout;
+    videoPassedOver_ += passedOver;
     lastVideoReadTimeNs_ = readTime;
     if (!frame)
         return DC_Success;

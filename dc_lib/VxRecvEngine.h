@@ -75,6 +75,10 @@ public:
     void stop();
 
     DC_Error_Type captureVideo(DC_Video_Frame *frame, unsigned timeoutMs);
+    // The newest decoded picture; older ones waiting are released unseen and counted.
+    DC_Error_Type captureNewestVideo(DC_Video_Frame *frame, unsigned timeoutMs);
+    // Pictures captureNewestVideo released unseen since the engine was made.
+    int64_t videoPicturesPassedOver() const { return videoPassedOver_; }
     DC_Error_Type captureAudio(DC_Audio_Frame *frame, unsigned timeoutMs);
     DC_Error_Type captureJPEG(DC_JPEG_Frame *frame, unsigned timeoutMs);
     void freeVideo();
@@ -115,6 +119,8 @@ public:
     int modelNumber() const { return modelNumber_; }
 
 private:
+    DC_Error_Type takeVideo(DC_Video_Frame *frame, unsigned timeoutMs, bool newest);
+
     struct FrameDeleter
     {
         void operator()(AVFrame *frame) const;
@@ -180,6 +186,7 @@ private:
     std::atomic<bool> streamLost_ { false };
     std::atomic<bool> recordingInterrupted_ { false };
     std::atomic<int64_t> lastVideoReadTimeNs_ { 0 };
+    std::atomic<int64_t> videoPassedOver_ { 0 };
     VxRecordingStatistics lastRecordingStatistics_;
 
     std::unique_ptr<VxZoomState> zoom_;

@@ -4,7 +4,8 @@
 
 DC_Error_Type RecvFrameSource::captureVideo(DC_Video_Frame *frame, unsigned timeoutMs)
 {
-    return recv_->captureVideo(frame, timeoutMs);
+    // The screen shows the present: pictures that queued while it was busy are passed over.
+    return recv_->captureNewestVideo(frame, timeoutMs);
 }
 
 void RecvFrameSource::freeVideo(DC_Video_Frame *frame)

@@ -131,6 +131,36 @@ TEST(DC_Recv_Local, VirtualCamerasWorkThroughTheSameStreamPath)
     }
 }
 
+TEST(DC_Recv_Local, TheLiveViewSeesThePresentAfterFallingBehind)
+{
+    VirtualCameraFixture devices({ VirtualCameraFixture::lavfiCamera("Virtual TR520", 0x1d4d,
+                                     0x600b, "virtual-1",
+                                     { VirtualCameraFixture::format(320, 240, VideoCoding::Mjpeg,
+                                         30) }) },
+        {});
+    LocalSource source(320, 240, false);
+    ASSERT_GE(source.formats.formatIndex, 0);
+    DC_Recv recv(source.formats);
+    bool hasAudio = true;
+    ASSERT_TRUE(recv.initialize(&hasAudio));
+    DC_Video_Frame frame;
+    ASSERT_EQ(nextPicture(recv, &frame), DC_Success);
+    recv.freeVideo(&frame);
+
+    // The screen is busy for a while; the pictures decoded meanwhile queue up.
+    std::this_thread::sleep_for(300ms);
+    ASSERT_EQ(recv.captureNewestVideo(&frame, 1000), DC_Success);
+    const double newest = frame.time;
+    recv.freeVideo(&frame);
+    EXPECT_GE(recv.videoPicturesPassedOver(), 1);
+
+    // Nothing of the backlog is left: the next picture is the one after the newest.
+    ASSERT_EQ(recv.captureVideo(&frame, 1000), DC_Success);
+    EXPECT_GT(frame.time, newest);
+    EXPECT_LT(frame.time - newest, 1.5 / 30) << "an older picture was still waiting";
+    recv.freeVideo(&frame);
+}
+
 TEST(DC_Recv_Local, TheModelNumberComesFromTheCamerasUsbIds)
 {
     VirtualCameraFixture devices({ VirtualCameraFixture::lavfiCamera("Virtual TR410", 0x1d4d,

@@ -233,3 +233,45 @@ TEST(VxFrameList, FlushAndDestructionReleaseHeldFrames)
     av_buffer_unref(&watchFirst);
     av_buffer_unref(&watchLast);
 }
+
+TEST(VxFrameList, TheNewestIsTakenAndTheBacklogReleased)
+{
+    VxFrameList list(4);
+    ASSERT_EQ(list.init(), 0);
+    FramePtr out(av_frame_alloc());
+    int skipped = -1;
+
+    // Nothing waiting: the time-out, as pop.
+    EXPECT_FALSE(list.popNewest(out.get(), nullptr, nullptr, 0, nullptr, &skipped));
+    EXPECT_EQ(skipped, 0);
+
+    // A backlog of three: the last pushed comes out with its own times, the two before it are
+    // released, and the list is empty.
+    AVBufferRef *olderBuffers[2] = {};
+    for (int tag = 1; tag <= 3; ++tag) {
+        FramePtr f(makeFrame(tag));
+        if (tag < 3)
+            olderBuffers[tag - 1] = av_buffer_ref(f->buf[0]);
+        ASSERT_TRUE(list.push(f.get(), 0, 0.25, 100.0 + tag, 1000 + tag));
+    }
+    double time = 0, duration = 0;
+    int64_t readTime = 0;
+    ASSERT_TRUE(list.popNewest(out.get(), &time, &duration, 0, &readTime, &skipped));
+    EXPECT_EQ(out->data[0][0], 3);
+    EXPECT_DOUBLE_EQ(time, 103.0);
+    EXPECT_DOUBLE_EQ(duration, 0.25);
+    EXPECT_EQ(readTime, 1003);
+    EXPECT_EQ(skipped, 2);
+    EXPECT_EQ(list.size(), 0);
+    for (AVBufferRef *&held : olderBuffers) {
+        EXPECT_EQ(av_buffer_get_ref_count(held), 1) << "a passed-over frame stays held";
+        av_buffer_unref(&held);
+    }
+
+    // A single frame waiting is simply taken.
+    FramePtr f(makeFrame(9));
+    ASSERT_TRUE(list.push(f.get(), 0, 0, 9.0));
+    ASSERT_TRUE(list.popNewest(out.get(), &time, nullptr, 0, nullptr, &skipped));
+    EXPECT_EQ(out->data[0][0], 9);
+    EXPECT_EQ(skipped, 0);
+}
