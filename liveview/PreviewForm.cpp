@@ -11,6 +11,7 @@
 #include "annotation/TxtInputDialog.h"
 #include "app/StillBitmap.h"
 #include "app/StillWriter.h"
+#include "app/NoticeBox.h"
 #include "app/WarningBox.h"
 #include "liveview/AboutForm.h"
 #include "liveview/CaptureFormatRules.h"
@@ -105,8 +106,11 @@ PreviewForm::PreviewForm(QWidget *parent, PreviewFormServices services)
     : QWidget(parent)
     , m_services(std::move(services))
 {
-    if (!m_services.warningBox)
+    if (!m_services.warningBox) {
         m_services.warningBox = std::make_unique<WarningBox>();
+        if (!m_services.noticeBox)
+            m_services.noticeBox = std::make_unique<NoticeBox>();
+    }
     if (!m_services.connectionBox)
         m_services.connectionBox = std::make_shared<ConnectionLostBox>();
     if (!m_services.sleepMs)
@@ -1282,6 +1286,7 @@ void PreviewForm::createRecordAndTimeLapse()
     record.audioDevices = m_services.audioDevices;
     record.sleepMs = m_services.sleepMs;
     record.warningBox = m_services.warningBox.get();
+    record.noticeBox = m_services.noticeBox.get();
     record.prepareMs = m_services.recordPrepareMs;
     m_pRecordChain = std::make_unique<RecordChain>(std::move(record));
 

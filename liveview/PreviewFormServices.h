@@ -22,6 +22,9 @@ struct PreviewFormServices
 {
     // The controller's warning box ("Please check your device."). Default: a modal box.
     std::unique_ptr<IWarningBox> warningBox;
+    // News that must not hold anything up (a recording that skipped pictures). Default: a
+    // box that does not wait, unless warningBox is given, which then hears it too.
+    std::unique_ptr<IWarningBox> noticeBox;
     // The live renderer's box ("Please check your connection."). Default: a modal box.
     std::shared_ptr<IWarningBox> connectionBox;
     // The pauses of a preview start and of the logo timers. Default: the GUI thread sleeps.

@@ -213,10 +213,13 @@ void RecordChain::StopRecord()
         QTimer::singleShot(0, this, [box, text] { box->warning(text); });
     }
     if (skipped > 0) {
-        // Logged only for now: the end-to-end run on a loaded machine skips pictures at
-        // 1080p as well, and a box there would stop its script.
-        qCWarning(kxLiveView).noquote()
-            << QString::fromUtf8(kSkippedText).arg(skipped).arg(m_recordPath);
+        const QString text = QString::fromUtf8(kSkippedText).arg(skipped).arg(m_recordPath);
+        qCWarning(kxLiveView).noquote() << text;
+        // The recording is whole and kept; the user is told without being held up, also when
+        // the stop was part of closing the program.
+        IWarningBox *box = m_services.noticeBox ? m_services.noticeBox : m_services.warningBox;
+        if (box)
+            QTimer::singleShot(0, this, [box, text] { box->warning(text); });
     }
 }
 

@@ -38,6 +38,9 @@ public:
         std::function<void(int ms)> sleepMs;
         // The warning box for the user (borrowed; must outlive the chain).
         IWarningBox *warningBox = nullptr;
+        // News after a stop that must not hold anything up (pictures skipped); borrowed. Null:
+        // the warning box.
+        IWarningBox *noticeBox = nullptr;
         int deferMs = 1;
         int prepareMs = 2000;
     };

@@ -180,6 +180,7 @@ start_program() {
     session=$((session + 1))
     program_log="$work/program-$session.log"
     app_pid="" app_rc="" located_for=""
+    skipped_notices_seen=0
     # A new account sets no XDG folders: the program must find (and make) its own under HOME.
     env -u QT_QPA_PLATFORM -u DBUS_SESSION_BUS_ADDRESS -u WAYLAND_DISPLAY \
         -u XDG_CONFIG_HOME -u XDG_CACHE_HOME -u XDG_DATA_HOME -u XDG_CONFIG_DIRS \
@@ -241,10 +242,29 @@ click_in_window() {
 warning_window() {
     program_windows | awk '$6 == "Warning" { print $1; exit }'
 }
+# A recording that lost pictures because the machine could not keep up tells the user so, in a
+# box that holds nothing up; the log holds the same words. On a busy test machine that is the
+# right answer: it is noted and the box closed with its OK button.
+skipped_notices_seen=0
+skipped_notices() { grep -c "pictures were skipped because the computer could not keep up" \
+    "$program_log"; }
+close_skipped_notice() {
+    local box=$1 notices
+    notices=$(skipped_notices)
+    [ "$notices" -gt "$skipped_notices_seen" ] || return 1
+    skipped_notices_seen=$notices
+    log "$(grep "pictures were skipped" "$program_log" | tail -n 1) (told in a box, closed)"
+    xdotool windowfocus --sync "$box" 2>/dev/null
+    xdotool key --clearmodifiers Return
+    notice_gone() { ! program_windows | awk '{print $1}' | grep -qx "$box"; }
+    wait_until 3 notice_gone || xdotool key --window "$box" Return
+    wait_until 5 notice_gone
+}
 no_warning() {
     local step=$1 box
     box=$(warning_window)
     [ -z "$box" ] && return 0
+    close_skipped_notice "$box" && return 0
     import -window root "$work/warning-$session.png" 2>/dev/null
     fail "$step a warning box is shown (see $work/warning-$session.png and the log's warnings:" \
         "$(grep -i 'warn' "$program_log" | tail -n 3 | tr '\n' ' '))"

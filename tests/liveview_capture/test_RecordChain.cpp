@@ -82,6 +82,7 @@ private:
 
     std::unique_ptr<QTemporaryDir> m_dir;
     FakeWarningBox m_box;
+    FakeWarningBox m_notices;
     std::unique_ptr<FakeStream> m_stream;
     bool m_streamGone = false;
 };
@@ -92,6 +93,7 @@ void RecordChainTest::init()
     g_RegIniInfo.CapturePath = m_dir->path();
     g_RegIniInfo.EnableAudioRecorder = 0;
     m_box.texts.clear();
+    m_notices.texts.clear();
     m_stream = std::make_unique<FakeStream>();
     m_streamGone = false;
 }
@@ -110,6 +112,7 @@ RecordChain::Services RecordChainTest::services()
     s.audioDevices = [] { return QStringList { QStringLiteral("USB Mic") }; };
     s.sleepMs = [](int) {};
     s.warningBox = &m_box;
+    s.noticeBox = &m_notices;
     s.prepareMs = 20;
     return s;
 }
@@ -316,9 +319,21 @@ void RecordChainTest::skippedPicturesAreReported()
     chain.StopRecordLogo();
     QTRY_VERIFY(!chain.isRecording());
     QVERIFY(QFile::exists(chain.recordPath()));
-    // Said in the log, with the file; no box yet.
-    QTest::qWait(10);
+    // Said in the log and to the user, with the file, once the stop is done.
+    QTRY_COMPARE(m_notices.texts.size(), 1);
+    QVERIFY(m_notices.texts.first().startsWith(
+        QStringLiteral("42 pictures were skipped because the computer could not keep up.")));
+    QVERIFY(m_notices.texts.first().contains(chain.recordPath()));
     QVERIFY(m_box.texts.isEmpty());
+
+    // A recording that kept every picture says nothing.
+    m_stream->skipped = 0;
+    chain.StartRecordLogo();
+    QTRY_VERIFY(chain.isRecording());
+    chain.StopRecordLogo();
+    QTRY_VERIFY(!chain.isRecording());
+    QTest::qWait(10);
+    QCOMPARE(m_notices.texts.size(), 1);
 }
 
 void RecordChainTest::audioCheck_data()
