@@ -64,19 +64,91 @@ enum {
     GRABNEL_SHARING_PATH_SIZE = 32
 };
 
+/* A rectangle in a window's client area. */
+typedef struct GrabnelRect
+{
+    int32_t left;
+    int32_t top;
+    int32_t right;
+    int32_t bottom;
+} GrabnelRect;
+
+/* Window arguments are the client's objects: the owner is a QWidget*, the notify window a QObject*
+ * that receives a posted QEvent of type GRABNEL_GRAPH_NOTIFY_EVENT whenever the pipeline queues an
+ * event (message 0x8001 is application message 1: QEvent::User + 1). */
+static const int GRABNEL_GRAPH_NOTIFY_EVENT = 1000 + 1;
+
 /* Start, stop and release. */
 GRABNEL_API int32_t InitializeDirectX(void);
 GRABNEL_API int32_t UninitializeDirectX(void);
 GRABNEL_API int32_t ReleaseDirectXObject(void);
+GRABNEL_API int32_t ReleaseDirectXObject_Audio(void);
 GRABNEL_API int32_t UninitializePreviewVideo(void);
 GRABNEL_API int32_t TestDLL(void);
 
+/* Renderer pipelines and the capture source. */
+GRABNEL_API int32_t GetDirectXObject(void *notifyWindow, void *ownerWindow);
+GRABNEL_API int32_t GetDirectXObject_VMR9(void *notifyWindow, void *ownerWindow);
+GRABNEL_API int32_t GetDirectXObject_VMR7_GDI(void *notifyWindow, void *ownerWindow);
+GRABNEL_API int32_t GetDirectXObject_VMR7(void *notifyWindow, void *ownerWindow);
+GRABNEL_API int32_t GetDirectXObjectSource(void);
+
 /* Run state, pipeline events and the video window. */
+GRABNEL_API int32_t StartPreviewVideo(void);
 GRABNEL_API int32_t StopPreviewVideo(void);
+GRABNEL_API int32_t ChangePreviewState(int stop, int *state);
+GRABNEL_API int32_t PauseStream(void);
+GRABNEL_API int32_t OnResizeVideoWindow(const GrabnelRect *destination);
+GRABNEL_API int32_t RepaintFullScreenVideo(void);
+GRABNEL_API intptr_t WindowProc(void *window, uint32_t message, uintptr_t wParam, intptr_t lParam);
 GRABNEL_API int32_t OnHandleGraphEvent(void);
 GRABNEL_API int32_t RepaintVideo(int sizeCode);
 GRABNEL_API void VideoWindow_Show(void);
 GRABNEL_API void VideoWindow_Hide(void);
+
+/* Stream formats. text: at least 32 bytes. framesPerSecond 100 keeps the format's own rate. */
+GRABNEL_API int32_t SetStreamFormat(int capabilityIndex, int framesPerSecond);
+GRABNEL_API int32_t GetCurrentResolutionInfo(int *index);
+GRABNEL_API int32_t GetResolutionInfo(int *count, char *text, int index);
+
+/* Picture and camera controls. Flags: 1 automatic, 2 manual. SetWhiteBalanceValue's second
+ * argument is non-zero for manual; SetExposureValue's and SetFocusValue's non-zero for automatic.
+ */
+GRABNEL_API int32_t SetBrightnessValue(int value);
+GRABNEL_API int32_t SetContrastValue(int value);
+GRABNEL_API int32_t SetHueValue(int value);
+GRABNEL_API int32_t SetSaturationValue(int value);
+GRABNEL_API int32_t SetSharpnessValue(int value);
+GRABNEL_API int32_t SetGammaValue(int value);
+GRABNEL_API int32_t SetColorEnableValue(int value);
+GRABNEL_API int32_t SetWhiteBalanceValue(int value, int manual);
+GRABNEL_API int32_t SetBacklightValue(int value);
+GRABNEL_API int32_t SetGainValue(int value);
+GRABNEL_API int32_t SetExposureValue(int value, int automatic);
+GRABNEL_API int32_t SetFocusValue(int value, int automatic);
+GRABNEL_API int32_t QueryBrightnessRange(int *value, int *minimum, int *maximum, int *defaultValue);
+GRABNEL_API int32_t QueryContrastRange(int *value, int *minimum, int *maximum, int *defaultValue);
+GRABNEL_API int32_t QueryHueRange(int *value, int *minimum, int *maximum, int *defaultValue);
+GRABNEL_API int32_t QuerySaturationRange(int *value, int *minimum, int *maximum, int *defaultValue);
+GRABNEL_API int32_t QuerySharpnessRange(int *value, int *minimum, int *maximum, int *defaultValue);
+GRABNEL_API int32_t QueryGammaRange(int *value, int *minimum, int *maximum, int *defaultValue);
+GRABNEL_API int32_t QueryColorEnableRange(
+    int *value, int *minimum, int *maximum, int *defaultValue);
+GRABNEL_API int32_t QueryWhiteBalanceRange(
+    int *value, int *minimum, int *maximum, int *defaultValue, int *flags);
+GRABNEL_API int32_t QueryBacklightRange(int *value, int *minimum, int *maximum, int *defaultValue);
+GRABNEL_API int32_t QueryGainRange(int *value, int *minimum, int *maximum, int *defaultValue);
+GRABNEL_API int32_t QueryExposureRange(
+    int *value, int *minimum, int *maximum, int *defaultValue, int *flags);
+GRABNEL_API int32_t QueryFocusRange(
+    int *value, int *minimum, int *maximum, int *defaultValue, int *flags);
+
+/* Diagnostics, the camera's property dialog (owner: a QWidget*) and system checks. */
+GRABNEL_API int32_t GetCurrentAudioInfo(void);
+GRABNEL_API int32_t ShowCameraPropertyDialog(void *owner);
+GRABNEL_API int IsVistaOS(void);
+GRABNEL_API int IsWin8OS(void);
+GRABNEL_API int IsAdministrator(void);
 
 /* Renderer figures. */
 GRABNEL_API void GetFrameRate(int *framesDrawn);
@@ -96,6 +168,12 @@ GRABNEL_API int32_t StartRecordVideo(void);
 /* Device categories. table: GRABNEL_CATEGORY_COUNT rows. */
 GRABNEL_API int32_t GetCategoryInfo(void *table, int *count);
 GRABNEL_API int32_t EnumCategoryFilters(const GUID *category, char *buffer, int bufferSize);
+
+/* The supported camera and the class of the attached camera. */
+GRABNEL_API int32_t DetectCaptureDeviceEx(char *found);
+GRABNEL_API int32_t DetectCaptureDeviceEx_USB(char *found);
+GRABNEL_API int32_t EnumVosmarDeviceType(char *type);
+GRABNEL_API int32_t EnumVosmarDeviceModel(char *model);
 
 /* Drawing overlay and its undo stack. */
 GRABNEL_API int GDIDCSize(int width, int height);

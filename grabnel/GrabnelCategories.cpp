@@ -1,6 +1,12 @@
 #include "GrabnelCategories.h"
 
+#include "CaptureDeviceList.h"
+#include "platform/AlsaDeviceSource.h"
 #include "platform/CaptureDevices.h"
+
+extern "C" {
+#include <libavcodec/avcodec.h>
+}
 
 #include <cstring>
 
@@ -47,6 +53,20 @@ int32_t GrabnelCategories::deviceNames(const GUID &category, std::vector<std::st
     } else if (sameGuid(category, kAudioInputDevice)) {
         for (const auto &device : CaptureDevices::audioDevices())
             names.push_back(device.friendlyName);
+    } else if (sameGuid(category, kAudioRenderer)) {
+        names = kx::platform::AlsaDeviceSource::playbackDeviceNames();
+    } else if (sameGuid(category, kLegacyFilter)) {
+        names = CaptureDeviceList::stageNames();
+    } else if (sameGuid(category, kVideoCompressor) || sameGuid(category, kAudioCompressor)) {
+        // The recording branch compresses sound as GSM 6.10 only.
+        if (sameGuid(category, kAudioCompressor))
+            names.push_back("GSM 6.10");
+        void *iterator = nullptr;
+        while (const AVCodec *codec = av_codec_iterate(&iterator)) {
+            if (av_codec_is_encoder(codec) && codec->type == AVMEDIA_TYPE_VIDEO
+                && sameGuid(category, kVideoCompressor))
+                names.push_back(codec->long_name ? codec->long_name : codec->name);
+        }
     }
     return 0;
 }

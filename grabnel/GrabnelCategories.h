@@ -22,9 +22,9 @@ public:
     // The six rows, in the order GetCategoryInfo hands them out.
     static const GrabnelCategoryInfo (&table())[GRABNEL_CATEGORY_COUNT];
 
-    // The friendly names of the category's devices: the machine's video and audio capture
-    // devices for the two input categories; the other categories hold nothing on this system.
-    // Always 0.
+    // The friendly names of the category's members: the machine's video and audio capture
+    // devices, its playback devices, the stages the library makes by name, the video encoders
+    // of libavcodec, and "GSM 6.10" as the one audio compressor. Always 0.
     static int32_t deviceNames(const GUID &category, std::vector<std::string> &names);
 
     static bool sameGuid(const GUID &a, const GUID &b);

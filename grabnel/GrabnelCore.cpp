@@ -96,6 +96,22 @@ int32_t ReleaseDirectXObject(void)
     return GRABNEL_S_OK;
 }
 
+int32_t ReleaseDirectXObject_Audio(void)
+{
+    Lock lock(stateMutex());
+    // Every stage leaves the pipeline; the other slots keep what they hold.
+    if (g_pGraph) {
+        for (auto stages = g_pGraph->stages(); !stages.empty(); stages = g_pGraph->stages()) {
+            const size_t before = stages.size();
+            g_pGraph->removeStage(stages.front());
+            if (g_pGraph->stages().size() >= before)
+                break;
+        }
+    }
+    g_pAudioSource.reset();
+    return GRABNEL_S_OK;
+}
+
 int32_t UninitializePreviewVideo(void)
 {
     g_previewBuildAllowed = 1;

@@ -1,9 +1,15 @@
 #include "GrabnelGlobals.h"
 
 #include "GrabnelCategories.h"
+#include "platform/CaptureDevice.h"
+#include "platform/DeviceMonitor.h"
 #include "platform/Log.h"
+#include "platform/UsbHardwareIds.h"
+#include "platform/V4l2Controls.h"
+#include "platform/V4l2Device.h"
 
 #include <QCoreApplication>
+#include <QDialog>
 #include <QGuiApplication>
 #include <chrono>
 #include <thread>
@@ -47,6 +53,12 @@ std::atomic<int> g_runState { 0 };
 std::atomic<int> g_previewBuildAllowed { 1 };
 void *g_hwndGraphOwner = nullptr;
 void *g_hwndVideoOwner = nullptr;
+
+char g_deviceNames[8][64] = {};
+char g_devicePaths[8][128] = {};
+int g_deviceCount = 0;
+char g_selectedDeviceName[64] = {};
+char g_selectedDevicePath[128] = {};
 
 char g_rtspUrl[kRtspUrlSize] = {};
 int g_rtspWidth = 0;
@@ -95,6 +107,22 @@ Hooks defaultHooks()
                                         .count());
     };
     defaults.listCategory = &GrabnelCategories::deviceNames;
+    defaults.usbHardwareIds = [] { return kx::platform::UsbHardwareIds::present(); };
+    defaults.openV4l2Device
+        = [](const std::string &node) { return kx::platform::V4l2Device::open(node); };
+    defaults.openControls = [](const kx::platform::VideoCaptureDevice &device)
+        -> std::unique_ptr<kx::platform::IV4l2Controls> {
+        if (device.input.format != "video4linux2")
+            return nullptr;
+        return kx::platform::V4l2Controls::open(device.input.url);
+    };
+    defaults.runDialog = [](QDialog &dialog) { dialog.exec(); };
+    defaults.deviceMonitor = []() -> std::unique_ptr<kx::platform::IDeviceMonitor> {
+        // The udev watch needs the GUI thread's event loop.
+        if (!QCoreApplication::instance())
+            return nullptr;
+        return std::make_unique<kx::platform::DeviceMonitor>();
+    };
     return defaults;
 }
 

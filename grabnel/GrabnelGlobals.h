@@ -20,15 +20,26 @@
 #include <list>
 #include <memory>
 #include <mutex>
+#include <optional>
 #include <string>
 #include <vector>
 
 // The library's module state: one set of pipeline objects for the whole process. Each slot is
-// empty at load. No export builds a pipeline on Linux, so the slots stay empty in the program;
-// only tests put objects in them, to drive the exports that use a built pipeline. A few exports
-// derive one slot from another (g_pQualProp, g_pRTSPServerControl, g_pAMStreamControl).
-// ReleaseDirectXObject releases and clears them all but g_pRTSPSetting. Every export holds
-// stateMutex() while it works on them.
+// empty at load, filled by the export that builds its part of the pipeline, and released and
+// cleared by ReleaseDirectXObject (all but g_pRTSPSetting). The renderer builders
+// (GetDirectXObject...) fill the pipeline, its control, events, renderer, decoders, tee and
+// overlay slots; GetDirectXObjectSource the source. Slots hold shared references, so a stage a
+// source thread is delivering to stays alive until it returns. Every export holds stateMutex()
+// while it works on them.
+class QDialog;
+
+namespace kx::platform {
+class IDeviceMonitor;
+class IV4l2Controls;
+class IV4l2Device;
+struct VideoCaptureDevice;
+}
+
 namespace grabnel {
 
 extern std::shared_ptr<IFilterGraph> g_pGraph;
@@ -68,8 +79,18 @@ extern std::shared_ptr<IGraphObject> g_pSampleGrabber;
 extern std::atomic<int> g_runState;
 // A preview build builds only while this is non-zero.
 extern std::atomic<int> g_previewBuildAllowed;
+// The client's widgets: the owner given to the renderer builders, and the owner of the video
+// window.
 extern void *g_hwndGraphOwner;
 extern void *g_hwndVideoOwner;
+
+// The capture devices listed at the first export that needs them, and the device the library
+// works with (CaptureDeviceList).
+extern char g_deviceNames[8][64];
+extern char g_devicePaths[8][128];
+extern int g_deviceCount;
+extern char g_selectedDeviceName[64];
+extern char g_selectedDevicePath[128];
 
 // RTSP client parameters, kept until the next SetRTSPParameter.
 constexpr size_t kRtspUrlSize = 128;
@@ -111,6 +132,19 @@ struct Hooks
     // The friendly names of the devices of a category, or a negative code when the category cannot
     // be listed.
     std::function<int32_t(const GUID &category, std::vector<std::string> &names)> listCategory;
+    // The hardware ids of each USB device present now ("USB\\VID_1D4D&PID_6015&REV_0100",
+    // "USB\\VID_1D4D&PID_6015"), or nothing when the device list cannot be read.
+    std::function<std::optional<std::vector<std::vector<std::string>>>()> usbHardwareIds;
+    // The V4L2 node of a capture source for its formats, and its controls (null: none).
+    std::function<std::unique_ptr<kx::platform::IV4l2Device>(const std::string &node)>
+        openV4l2Device;
+    std::function<std::unique_ptr<kx::platform::IV4l2Controls>(
+        const kx::platform::VideoCaptureDevice &device)>
+        openControls;
+    // Shows a modal dialog and returns when it is closed.
+    std::function<void(QDialog &dialog)> runDialog;
+    // A watch of device removals for a new pipeline (null: none).
+    std::function<std::unique_ptr<kx::platform::IDeviceMonitor>()> deviceMonitor;
 };
 Hooks &hooks();
 // Puts the default hooks back.

@@ -46,9 +46,11 @@ std::vector<AudioCapability> AlsaDeviceSource::readCapabilities(const std::strin
     return capabilities;
 }
 
-std::vector<AudioCaptureDevice> AlsaDeviceSource::audioDevices()
+namespace {
+
+// Calls found(cardId, device, friendly name) for every PCM of the stream's direction.
+template <typename Found> void forEachPcm(snd_pcm_stream_t stream, Found found)
 {
-    std::vector<AudioCaptureDevice> devices;
     snd_ctl_card_info_t *cardInfo = nullptr;
     snd_ctl_card_info_alloca(&cardInfo);
     snd_pcm_info_t *pcmInfo = nullptr;
@@ -72,21 +74,40 @@ std::vector<AudioCaptureDevice> AlsaDeviceSource::audioDevices()
         while (snd_ctl_pcm_next_device(control, &device) == 0 && device >= 0) {
             snd_pcm_info_set_device(pcmInfo, static_cast<unsigned>(device));
             snd_pcm_info_set_subdevice(pcmInfo, 0);
-            snd_pcm_info_set_stream(pcmInfo, SND_PCM_STREAM_CAPTURE);
+            snd_pcm_info_set_stream(pcmInfo, stream);
             if (snd_ctl_pcm_info(control, pcmInfo) < 0)
-                continue; // playback only
-            AudioCaptureDevice microphone;
+                continue; // not of this direction
             const std::string pcmName = snd_pcm_info_get_name(pcmInfo);
-            microphone.friendlyName = pcmName.empty() || pcmName == cardName
-                ? cardName
-                : pcmName + " (" + cardName + ")";
+            found(cardId, device,
+                pcmName.empty() || pcmName == cardName ? cardName
+                                                       : pcmName + " (" + cardName + ")");
+        }
+    }
+}
+
+} // namespace
+
+std::vector<AudioCaptureDevice> AlsaDeviceSource::audioDevices()
+{
+    std::vector<AudioCaptureDevice> devices;
+    forEachPcm(SND_PCM_STREAM_CAPTURE,
+        [&](const std::string &cardId, int device, const std::string &name) {
+            AudioCaptureDevice microphone;
+            microphone.friendlyName = name;
             microphone.input.format = "alsa";
             microphone.input.url = "hw:CARD=" + cardId + ",DEV=" + std::to_string(device);
             microphone.capabilities = readCapabilities(microphone.input.url);
             devices.push_back(std::move(microphone));
-        }
-    }
+        });
     return devices;
+}
+
+std::vector<std::string> AlsaDeviceSource::playbackDeviceNames()
+{
+    std::vector<std::string> names;
+    forEachPcm(SND_PCM_STREAM_PLAYBACK,
+        [&](const std::string &, int, const std::string &name) { names.push_back(name); });
+    return names;
 }
 
 } // namespace kx::platform

@@ -18,6 +18,8 @@ public:
     // The 16-bit sample rates and channel counts (mono, stereo) the PCM accepts; empty when it
     // cannot be opened, for example while another program holds it.
     static std::vector<AudioCapability> readCapabilities(const std::string &pcmName);
+    // The names of the machine's playback PCMs, as for the microphones.
+    static std::vector<std::string> playbackDeviceNames();
 };
 
 } // namespace kx::platform

@@ -6,8 +6,9 @@ namespace kx::platform {
 
 // The camera and picture properties the camera library sets and reads on a video device.
 // Values are in the library's units: zoom and focus in the camera's own steps, pan and tilt in
-// degrees, white balance in kelvin, brightness and backlight compensation in the camera's
-// steps. The implementation converts to and from what the device speaks.
+// degrees, white balance in kelvin, exposure in log2 seconds (-5 is 1/32 s), the picture
+// controls in the camera's steps. The implementation converts to and from what the device
+// speaks.
 enum class CameraProperty {
     Zoom,
     Focus,
@@ -16,6 +17,13 @@ enum class CameraProperty {
     Brightness,
     WhiteBalance,
     BacklightCompensation,
+    Contrast,
+    Hue,
+    Saturation,
+    Sharpness,
+    Gamma,
+    Gain,
+    Exposure,
 };
 
 struct CameraPropertyRange
@@ -37,6 +45,10 @@ public:
     // Sets the value manually: where the property has an automatic mode (focus, white
     // balance), that mode is switched off first.
     virtual bool set(CameraProperty property, int32_t value) = 0;
+    // The automatic mode of focus, white balance and exposure: false when the property has
+    // none or the device refused.
+    virtual bool getAutomatic(CameraProperty, bool &) { return false; }
+    virtual bool setAutomatic(CameraProperty, bool) { return false; }
 };
 
 } // namespace kx::platform

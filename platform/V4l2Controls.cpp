@@ -18,6 +18,8 @@ namespace {
 
 // V4L2 gives pan and tilt in arc-seconds: 3600 per degree.
 constexpr int32_t kArcSecondsPerDegree = 3600;
+// V4L2 gives the exposure time in 100 us steps.
+constexpr int32_t kExposureStepsPerSecond = 10000;
 
 bool isAngle(CameraProperty property)
 {
@@ -54,6 +56,20 @@ uint32_t V4l2Controls::controlId(CameraProperty property)
         return V4L2_CID_WHITE_BALANCE_TEMPERATURE;
     case CameraProperty::BacklightCompensation:
         return V4L2_CID_BACKLIGHT_COMPENSATION;
+    case CameraProperty::Contrast:
+        return V4L2_CID_CONTRAST;
+    case CameraProperty::Hue:
+        return V4L2_CID_HUE;
+    case CameraProperty::Saturation:
+        return V4L2_CID_SATURATION;
+    case CameraProperty::Sharpness:
+        return V4L2_CID_SHARPNESS;
+    case CameraProperty::Gamma:
+        return V4L2_CID_GAMMA;
+    case CameraProperty::Gain:
+        return V4L2_CID_GAIN;
+    case CameraProperty::Exposure:
+        return V4L2_CID_EXPOSURE_ABSOLUTE;
     }
     return 0;
 }
@@ -65,13 +81,31 @@ uint32_t V4l2Controls::autoControlId(CameraProperty property)
         return V4L2_CID_FOCUS_AUTO;
     case CameraProperty::WhiteBalance:
         return V4L2_CID_AUTO_WHITE_BALANCE;
+    case CameraProperty::Exposure:
+        return V4L2_CID_EXPOSURE_AUTO;
     default:
         return 0;
     }
 }
 
+int32_t V4l2Controls::manualValue(CameraProperty property)
+{
+    return property == CameraProperty::Exposure ? V4L2_EXPOSURE_MANUAL : 0;
+}
+
+int32_t V4l2Controls::automaticValue(CameraProperty property)
+{
+    // UVC cameras offer aperture priority as their automatic exposure.
+    return property == CameraProperty::Exposure ? V4L2_EXPOSURE_APERTURE_PRIORITY : 1;
+}
+
 int32_t V4l2Controls::toDevice(CameraProperty property, int32_t value)
 {
+    if (property == CameraProperty::Exposure) {
+        // 2^value seconds in 100 us steps: 10000 steps per second; at least one step.
+        const double steps = std::round(std::ldexp(double(kExposureStepsPerSecond), value));
+        return int32_t(std::clamp(steps, 1.0, double(INT32_MAX)));
+    }
     if (!isAngle(property))
         return value;
     // Degrees to arc-seconds; a full turn either way fits easily in 32 bits.
@@ -85,6 +119,9 @@ int32_t V4l2Controls::toDevice(CameraProperty property, int32_t value)
 
 int32_t V4l2Controls::fromDevice(CameraProperty property, int32_t deviceValue)
 {
+    if (property == CameraProperty::Exposure)
+        return int32_t(
+            std::lround(std::log2(double(std::max(deviceValue, 1)) / kExposureStepsPerSecond)));
     if (!isAngle(property))
         return deviceValue;
     // Arc-seconds to degrees, to the nearest whole degree.
@@ -143,12 +180,41 @@ bool V4l2Controls::set(CameraProperty property, int32_t value)
         // the automatic control simply refuses this; the value itself decides the result.
         v4l2_control automatic = {};
         automatic.id = autoId;
-        automatic.value = 0;
+        automatic.value = manualValue(property);
         ioctlRetry(VIDIOC_S_CTRL, &automatic);
     }
     v4l2_control control = {};
     control.id = controlId(property);
     control.value = toDevice(property, value);
+    if (!ioctlRetry(VIDIOC_S_CTRL, &control)) {
+        qCDebug(kxPlatform, "VIDIOC_S_CTRL 0x%x = %d: %s", control.id, control.value,
+            std::strerror(errno));
+        return false;
+    }
+    return true;
+}
+
+bool V4l2Controls::getAutomatic(CameraProperty property, bool &automatic)
+{
+    const uint32_t autoId = autoControlId(property);
+    if (!autoId)
+        return false;
+    v4l2_control control = {};
+    control.id = autoId;
+    if (!ioctlRetry(VIDIOC_G_CTRL, &control))
+        return false;
+    automatic = control.value != manualValue(property);
+    return true;
+}
+
+bool V4l2Controls::setAutomatic(CameraProperty property, bool automatic)
+{
+    const uint32_t autoId = autoControlId(property);
+    if (!autoId)
+        return false;
+    v4l2_control control = {};
+    control.id = autoId;
+    control.value = automatic ? automaticValue(property) : manualValue(property);
     if (!ioctlRetry(VIDIOC_S_CTRL, &control)) {
         qCDebug(kxPlatform, "VIDIOC_S_CTRL 0x%x = %d: %s", control.id, control.value,
             std::strerror(errno));

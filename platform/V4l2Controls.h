@@ -21,9 +21,14 @@ public:
     // (0 when it has none).
     static uint32_t controlId(CameraProperty property);
     static uint32_t autoControlId(CameraProperty property);
+    // The automatic control's values for manual and automatic mode (exposure has a menu of its
+    // own: manual 1, aperture priority 3; the others are switches).
+    static int32_t manualValue(CameraProperty property);
+    static int32_t automaticValue(CameraProperty property);
     // Unit conversion between the library's value and the device's: pan and tilt are
-    // degrees in the library and arc-seconds (1/3600 degree) in V4L2; every other property
-    // passes unchanged. fromDevice rounds to the nearest whole degree.
+    // degrees in the library and arc-seconds (1/3600 degree) in V4L2; exposure is log2
+    // seconds in the library and 100 us steps in V4L2; every other property passes
+    // unchanged. fromDevice rounds to the nearest whole degree or power of two.
     static int32_t toDevice(CameraProperty property, int32_t value);
     static int32_t fromDevice(CameraProperty property, int32_t deviceValue);
 
@@ -34,6 +39,8 @@ public:
     bool range(CameraProperty property, CameraPropertyRange &range) override;
     bool get(CameraProperty property, int32_t &value) override;
     bool set(CameraProperty property, int32_t value) override;
+    bool getAutomatic(CameraProperty property, bool &automatic) override;
+    bool setAutomatic(CameraProperty property, bool automatic) override;
 
 private:
     explicit V4l2Controls(int fd)

@@ -51,4 +51,24 @@ bool V4l2Device::enumFrameIntervals(v4l2_frmivalenum &interval)
     return query(VIDIOC_ENUM_FRAMEINTERVALS, &interval);
 }
 
+bool V4l2Device::getFormat(v4l2_format &format)
+{
+    return query(VIDIOC_G_FMT, &format);
+}
+
+bool V4l2Device::setFormat(v4l2_format &format)
+{
+    return query(VIDIOC_S_FMT, &format);
+}
+
+bool V4l2Device::getParameters(v4l2_streamparm &parameters)
+{
+    return query(VIDIOC_G_PARM, &parameters);
+}
+
+bool V4l2Device::setParameters(v4l2_streamparm &parameters)
+{
+    return query(VIDIOC_S_PARM, &parameters);
+}
+
 } // namespace kx::platform

@@ -21,6 +21,10 @@ public:
     bool enumFormat(v4l2_fmtdesc &format) override;
     bool enumFrameSizes(v4l2_frmsizeenum &size) override;
     bool enumFrameIntervals(v4l2_frmivalenum &interval) override;
+    bool getFormat(v4l2_format &format) override;
+    bool setFormat(v4l2_format &format) override;
+    bool getParameters(v4l2_streamparm &parameters) override;
+    bool setParameters(v4l2_streamparm &parameters) override;
 
 private:
     explicit V4l2Device(int fd)

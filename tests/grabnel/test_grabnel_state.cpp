@@ -62,6 +62,10 @@ public:
         return 0;
     }
     std::vector<std::shared_ptr<IGraphStage>> stages() override { return stageList; }
+    int32_t connect(const std::shared_ptr<IGraphPin> &, const std::shared_ptr<IGraphPin> &) override
+    {
+        return GRABNEL_E_FAIL;
+    }
 
     int32_t run() override { return 0; }
     int32_t pause() override { return 0; }
@@ -649,7 +653,8 @@ TEST_F(GrabnelState, CaptureCategoriesListTheMachinesDevices)
     EXPECT_EQ(EnumCategoryFilters(rows[0].category, buffer, sizeof buffer), 0);
     EXPECT_STREQ(buffer, "Desk Microphone");
     std::memset(buffer, 0, sizeof buffer);
-    EXPECT_EQ(EnumCategoryFilters(rows[5].category, buffer, sizeof buffer), 1);
+    EXPECT_EQ(EnumCategoryFilters(rows[1].category, buffer, sizeof buffer), 0);
+    EXPECT_STREQ(buffer, "GSM 6.10");
 }
 
 TEST_F(GrabnelState, InitializeNeedsARenderer)

@@ -8,6 +8,7 @@
 #include <dlfcn.h>
 #include <gtest/gtest.h>
 #include <string>
+#include <unistd.h>
 #include <vector>
 
 namespace {
@@ -46,7 +47,21 @@ TEST_F(GrabnelLoad, ExportsThePlainFunctionsOnly)
              "DetVosRTSPLinkState", "SetRTSPServerState", "StartRecordVideo", "GetCategoryInfo",
              "EnumCategoryFilters", "ClearDC", "GDIOverlay_ClearAllToStack",
              "GDIOverlay_RestrictStack", "GDIOverlay_StackRelease",
-             "GDIOverlay_StackRelease_ForChangeResolution", "GDIDCSize" }) {
+             "GDIOverlay_StackRelease_ForChangeResolution", "GDIDCSize",
+             "ReleaseDirectXObject_Audio", "GetDirectXObject", "GetDirectXObject_VMR9",
+             "GetDirectXObject_VMR7_GDI", "GetDirectXObject_VMR7", "GetDirectXObjectSource",
+             "StartPreviewVideo", "ChangePreviewState", "PauseStream", "OnResizeVideoWindow",
+             "RepaintFullScreenVideo", "WindowProc", "DetectCaptureDeviceEx",
+             "DetectCaptureDeviceEx_USB", "EnumVosmarDeviceType", "EnumVosmarDeviceModel",
+             "SetStreamFormat", "GetCurrentResolutionInfo", "GetResolutionInfo",
+             "SetBrightnessValue", "SetContrastValue", "SetHueValue", "SetSaturationValue",
+             "SetSharpnessValue", "SetGammaValue", "SetColorEnableValue", "SetWhiteBalanceValue",
+             "SetBacklightValue", "SetGainValue", "SetExposureValue", "SetFocusValue",
+             "QueryBrightnessRange", "QueryContrastRange", "QueryHueRange", "QuerySaturationRange",
+             "QuerySharpnessRange", "QueryGammaRange", "QueryColorEnableRange",
+             "QueryWhiteBalanceRange", "QueryBacklightRange", "QueryGainRange",
+             "QueryExposureRange", "QueryFocusRange", "GetCurrentAudioInfo",
+             "ShowCameraPropertyDialog", "IsVistaOS", "IsWin8OS", "IsAdministrator" }) {
         EXPECT_NE(::dlsym(library_, name), nullptr) << name;
     }
     // The module state stays inside.
@@ -94,6 +109,22 @@ TEST_F(GrabnelLoad, AnswersWithoutAPipeline)
     get<void()>("GDIOverlay_StackRelease")();
     get<void()>("GDIOverlay_StackRelease_ForChangeResolution")();
     EXPECT_EQ(get<int()>("GDIOverlay_RestrictStack")(), 0);
+
+    // Run state, formats and properties without a pipeline.
+    int state = 0;
+    EXPECT_EQ(get<int32_t()>("StartPreviewVideo")(), GRABNEL_E_FAIL);
+    EXPECT_EQ(get<int32_t()>("PauseStream")(), GRABNEL_E_FAIL);
+    EXPECT_EQ(get<int32_t(int, int *)>("ChangePreviewState")(0, &state), 0);
+    EXPECT_EQ(state, 1);
+    EXPECT_EQ(get<int32_t()>("RepaintFullScreenVideo")(), 0);
+    EXPECT_EQ(get<int32_t(int, int)>("SetStreamFormat")(0, 30), GRABNEL_E_FAIL);
+    EXPECT_EQ(get<int32_t(int)>("SetBrightnessValue")(10), GRABNEL_E_NOINTERFACE);
+    int value = 5;
+    EXPECT_EQ(get<int32_t(int *, int *, int *, int *, int *)>("QueryFocusRange")(
+                  &value, &value, &value, &value, &value),
+        GRABNEL_E_NOINTERFACE);
+    EXPECT_EQ(value, 5);
+    EXPECT_EQ(get<int()>("IsAdministrator")(), ::geteuid() == 0 ? 1 : 0);
 }
 
 TEST_F(GrabnelLoad, ReleasingTwiceIsSafe)
