@@ -1,0 +1,109 @@
+// Grabnel's preview: a 1080p MJPEG virtual camera through the library's renderer pipeline into
+// an (offscreen) video window. Prints the processor time per displayed picture against
+// "ffmpeg -re -i clip -f null -" decoding the same clip at the same rate (target <= 1.1), and
+// the pictures drawn per picture delivered to the renderer (target 1.0).
+//
+//   kx_grabnel_bench [--seconds N]     N seconds of measurement (default 60)
+
+#include "BenchMeasure.h"
+#include "GrabnelGlobals.h"
+#include "GraphHelpers.h"
+#include "ReferenceRun.h"
+#include "RendererStage.h"
+#include "fixtures/VirtualCameraFixture.h"
+
+#include <QApplication>
+#include <QElapsedTimer>
+#include <QLoggingCategory>
+#include <QTemporaryDir>
+#include <QWidget>
+#include <cstdio>
+#include <cstring>
+
+using namespace grabnel;
+using kx::test::VirtualCameraFixture;
+
+namespace {
+
+void runEvents(int64_t untilNs)
+{
+    while (BenchMeasure::nowNs() < untilNs)
+        QApplication::processEvents(QEventLoop::AllEvents, 5);
+}
+
+} // namespace
+
+int main(int argc, char **argv)
+{
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    QLoggingCategory::setFilterRules("kestrix.*.debug=false");
+    int seconds = 60;
+    for (int i = 1; i + 1 < argc; ++i) {
+        if (std::strcmp(argv[i], "--seconds") == 0)
+            seconds = std::max(5, std::atoi(argv[i + 1]));
+    }
+
+    QTemporaryDir work;
+    const std::string clip = work.filePath("clip-1920x1080.mjpeg").toStdString();
+    if (!VirtualCameraFixture::writeMjpegClip(clip, 1920, 1080, 90)) {
+        std::fprintf(stderr, "could not write the clip\n");
+        return 2;
+    }
+    VirtualCameraFixture devices(
+        { VirtualCameraFixture::clipCamera("Bench Camera", 0x1d4d, 0x600b, "1-1", clip, true, true,
+            { VirtualCameraFixture::format(1920, 1080, kx::platform::VideoCoding::Mjpeg, 30) }) });
+
+    QWidget owner;
+    owner.resize(960, 540);
+    owner.show();
+    QObject notify;
+    GetDirectXObject_VMR9(&notify, &owner);
+    if (GetDirectXObjectSource() != 0 || ConnectFilters(g_pGraph, g_pSrcFilter, g_pVMR) != 0) {
+        std::fprintf(stderr, "could not build the pipeline\n");
+        return 2;
+    }
+    g_pVideoWindow = std::dynamic_pointer_cast<IVideoWindow>(g_pVMR);
+    g_hwndVideoOwner = &owner;
+    g_pVideoWindow->setOwner(&owner);
+    auto renderer = std::dynamic_pointer_cast<RendererStage>(g_pVMR);
+
+    ReferenceRun ffmpeg;
+    if (!ffmpeg.start(
+            { "-re", "-stream_loop", "-1", "-f", "mjpeg", "-framerate", "30", "-i", clip })) {
+        std::fprintf(stderr, "could not start ffmpeg\n");
+        return 2;
+    }
+    StartPreviewVideo();
+    // Warm up, then measure both over the same window.
+    runEvents(BenchMeasure::nowNs() + 3'000'000'000LL);
+    const double oursCpu0 = BenchMeasure::ownCpuSeconds();
+    const double refCpu0 = ffmpeg.cpuSeconds();
+    const int delivered0 = renderer->framesDelivered();
+    int drawn0 = 0;
+    GetFrameRate(&drawn0);
+    const auto ref0 = ffmpeg.progress();
+    runEvents(BenchMeasure::nowNs() + int64_t(seconds) * 1'000'000'000LL);
+    const double oursCpu = BenchMeasure::ownCpuSeconds() - oursCpu0;
+    const double refCpu = ffmpeg.cpuSeconds() - refCpu0;
+    const int delivered = renderer->framesDelivered() - delivered0;
+    int drawn = 0;
+    GetFrameRate(&drawn);
+    drawn -= drawn0;
+    const auto ref1 = ffmpeg.progress();
+    ffmpeg.stop();
+    ReleaseDirectXObject();
+
+    const double refFrames
+        = double((ref1.empty() ? 0 : ref1.back().second) - (ref0.empty() ? 0 : ref0.back().second));
+    const double oursPerPicture = drawn > 0 ? oursCpu / drawn : 0;
+    const double refPerPicture = refFrames > 0 ? refCpu / refFrames : 0;
+    std::printf("== Grabnel preview, 1080p30 MJPEG virtual camera, %d s ==\n", seconds);
+    std::printf("pictures delivered %d, drawn %d: drawn per delivered %.3f (target 1.0)\n",
+        delivered, drawn, delivered > 0 ? double(drawn) / delivered : 0.0);
+    std::printf("CPU per displayed picture %.2f ms, ffmpeg -f null %.2f ms per picture: ratio %.2f "
+                "(target <= 1.1)\n",
+        oursPerPicture * 1000, refPerPicture * 1000,
+        refPerPicture > 0 ? oursPerPicture / refPerPicture : 0.0);
+    return 0;
+}
