@@ -559,7 +559,12 @@ void MainForm::CaptureButtonRelease()
         const bool wide = CameraModel::stillHas32BitPixels(model, g_RegIniInfo.SimpleMode != 0);
         QByteArray bmp = StillBitmap::header(width, height, wide ? 32 : 24);
         bmp.resize(StillBitmap::kHeaderBytes + pixelBytes);
-        m_capture->CaptureStillImageToFile(bmp.data() + StillBitmap::kHeaderBytes);
+        // Without a frame the buffer holds no picture: nothing is saved.
+        if (m_capture->CaptureStillImageToFile(bmp.data() + StillBitmap::kHeaderBytes) != 0) {
+            qCWarning(kxApp, "MainForm::CaptureButtonRelease: no frame to capture yet");
+            m_NavState.Capture = '1';
+            return;
+        }
         frame.loadFromData(bmp, "BMP");
     }
 

@@ -154,8 +154,30 @@ GRABNEL_API int IsAdministrator(void);
 GRABNEL_API void GetFrameRate(int *framesDrawn);
 GRABNEL_API int32_t GetNativeVideoSize(int *width, int *height, int *sizeCode);
 
-/* Stills: buffer holds width x height x 4 bytes of the size GetNativeVideoSize reports. */
+/* Stills: buffer holds width x height x 4 bytes of the size GetNativeVideoSize reports; the
+ * pixels are RGB24 or RGB32 (BGR or BGRA bytes), rows bottom-up. CaptureStillImageToFile answers
+ * GRABNEL_S_FALSE when it copied nothing (no frame yet). */
 GRABNEL_API int32_t CaptureStillImageToFile(void *buffer);
+GRABNEL_API int32_t CaptureStillImageToFile2(void *buffer, int *gotFrame);
+GRABNEL_API int32_t StartGrabImage(void);
+GRABNEL_API int32_t StopGrabImage(void);
+GRABNEL_API int32_t OnCaptureBitmap(void);
+
+/* The camera processor's and sensor's registers through the camera's extension unit: 0, E_FAIL
+ * without a capture source, E_NOINTERFACE without the unit, or the failed request's code. A read
+ * stores into *value only on success. The sensor calls answer 1 on success, else 0. */
+GRABNEL_API int32_t WriteToASIC(int address, int value);
+GRABNEL_API int32_t ReadFromASIC(int address, unsigned char *value);
+GRABNEL_API int32_t WriteToASIC_TR100(int address, int value);
+GRABNEL_API int32_t ReadFromASIC_TR100(int address, unsigned char *value);
+GRABNEL_API int32_t WriteToASIC_TR300(int address, int value);
+GRABNEL_API int32_t ReadFromASIC_TR300(int address, uint16_t *value);
+GRABNEL_API int32_t WriteToASIC_KV110_TR100(int address, int value);
+GRABNEL_API int32_t ReadFromASIC_KV110_TR100(int address, unsigned char *value);
+GRABNEL_API int32_t SetKV110FocusMode(int mode);
+GRABNEL_API int WriteToSensor(int deviceAddress, int registerAddress, int value, int byteCount);
+GRABNEL_API int ReadFromSensor(
+    int deviceAddress, int registerAddress, uint16_t *value, int byteCount);
 
 /* Image sharing. record: GRABNEL_SHARING_RECORD_SIZE bytes. */
 GRABNEL_API int32_t SetRTSPParameter(const void *record);

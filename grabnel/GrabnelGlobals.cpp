@@ -5,6 +5,7 @@
 #include "platform/DeviceMonitor.h"
 #include "platform/Log.h"
 #include "platform/UsbHardwareIds.h"
+#include "platform/UvcExtensionUnit.h"
 #include "platform/V4l2Controls.h"
 #include "platform/V4l2Device.h"
 
@@ -115,6 +116,15 @@ Hooks defaultHooks()
         if (device.input.format != "video4linux2")
             return nullptr;
         return kx::platform::V4l2Controls::open(device.input.url);
+    };
+    defaults.openExtensionUnit
+        = [](const kx::platform::VideoCaptureDevice &device,
+              const char *propertySet) -> std::unique_ptr<kx::platform::IUvcExtensionUnit> {
+        kx::platform::UvcExtensionUnit::Guid guid {};
+        if (device.input.format != "video4linux2"
+            || !kx::platform::UvcExtensionUnit::guidFromText(propertySet, guid))
+            return nullptr;
+        return kx::platform::UvcExtensionUnit::open(device.input.url, guid);
     };
     defaults.runDialog = [](QDialog &dialog) { dialog.exec(); };
     defaults.deviceMonitor = []() -> std::unique_ptr<kx::platform::IDeviceMonitor> {

@@ -35,6 +35,7 @@ class QDialog;
 
 namespace kx::platform {
 class IDeviceMonitor;
+class IUvcExtensionUnit;
 class IV4l2Controls;
 class IV4l2Device;
 struct VideoCaptureDevice;
@@ -141,6 +142,10 @@ struct Hooks
     std::function<std::unique_ptr<kx::platform::IV4l2Controls>(
         const kx::platform::VideoCaptureDevice &device)>
         openControls;
+    // The camera's vendor extension unit whose GUID (text form) is propertySet (null: none).
+    std::function<std::unique_ptr<kx::platform::IUvcExtensionUnit>(
+        const kx::platform::VideoCaptureDevice &device, const char *propertySet)>
+        openExtensionUnit;
     // Shows a modal dialog and returns when it is closed.
     std::function<void(QDialog &dialog)> runDialog;
     // A watch of device removals for a new pipeline (null: none).

@@ -212,8 +212,9 @@ public:
             bytes[4 * i + 3] = 0xff;
         }
         calls.append(QStringLiteral("CaptureStillImageToFile"));
-        return 0;
+        return stillResult;
     }
+    int32_t stillResult = 0; // 1: no frame copied
 
     int frames = 0;
     int linkState = 0;

@@ -621,6 +621,20 @@ TEST_F(MainFormStill, AFolderThatCannotBeMadeIsNamedAndNoStillIsTaken)
     EXPECT_EQ(jpegFiles().size(), 1);
 }
 
+TEST_F(MainFormStill, NoFrameYetGivesNoStill)
+{
+    auto form = sharingClient();
+    rig.capture->stillResult = 1;
+    QStringList saved;
+    QObject::connect(
+        form.get(), &MainForm::SaveAsToThreadList, [&](const QString &name) { saved << name; });
+    form->CaptureButtonRelease();
+    EXPECT_TRUE(rig.capture->calls.contains(QStringLiteral("CaptureStillImageToFile")));
+    EXPECT_TRUE(jpegFiles().isEmpty());
+    EXPECT_TRUE(saved.isEmpty());
+    EXPECT_EQ(form->navState().Capture, '1');
+}
+
 TEST_F(MainFormStill, UnbelievablePictureSizeGivesNoStill)
 {
     auto form = sharingClient();

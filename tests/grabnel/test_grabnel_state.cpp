@@ -506,7 +506,7 @@ TEST_F(GrabnelState, StillsComeFromSlotZeroWithinTheCallersBuffer)
     // The first frame goes to slot 1: nothing to copy yet.
     g_grabSlots.store(0.04, frame(1, small).data(), small);
     std::vector<uint8_t> buffer(small, 0xEE);
-    EXPECT_EQ(CaptureStillImageToFile(buffer.data()), 0);
+    EXPECT_EQ(CaptureStillImageToFile(buffer.data()), GRABNEL_S_FALSE);
     EXPECT_EQ(buffer, frame(0xEE, small));
     EXPECT_TRUE(g_stillTaken);
     EXPECT_EQ(g_stillTakenTickMs, 1000);
@@ -536,7 +536,7 @@ TEST_F(GrabnelState, StillsComeFromSlotZeroWithinTheCallersBuffer)
     // After a release nothing is copied.
     ReleaseDirectXObject();
     std::fill(buffer.begin(), buffer.end(), 0xEE);
-    EXPECT_EQ(CaptureStillImageToFile(buffer.data()), 0);
+    EXPECT_EQ(CaptureStillImageToFile(buffer.data()), GRABNEL_S_FALSE);
     EXPECT_EQ(buffer, frame(0xEE, small));
 }
 

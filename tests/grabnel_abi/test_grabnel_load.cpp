@@ -61,7 +61,11 @@ TEST_F(GrabnelLoad, ExportsThePlainFunctionsOnly)
              "QuerySharpnessRange", "QueryGammaRange", "QueryColorEnableRange",
              "QueryWhiteBalanceRange", "QueryBacklightRange", "QueryGainRange",
              "QueryExposureRange", "QueryFocusRange", "GetCurrentAudioInfo",
-             "ShowCameraPropertyDialog", "IsVistaOS", "IsWin8OS", "IsAdministrator" }) {
+             "ShowCameraPropertyDialog", "IsVistaOS", "IsWin8OS", "IsAdministrator",
+             "CaptureStillImageToFile2", "StartGrabImage", "StopGrabImage", "OnCaptureBitmap",
+             "WriteToASIC", "ReadFromASIC", "WriteToASIC_TR100", "ReadFromASIC_TR100",
+             "WriteToASIC_TR300", "ReadFromASIC_TR300", "WriteToASIC_KV110_TR100",
+             "ReadFromASIC_KV110_TR100", "SetKV110FocusMode", "WriteToSensor", "ReadFromSensor" }) {
         EXPECT_NE(::dlsym(library_, name), nullptr) << name;
     }
     // The module state stays inside.
@@ -99,7 +103,7 @@ TEST_F(GrabnelLoad, AnswersWithoutAPipeline)
 
     // No frame yet: the caller's buffer stays as it was.
     std::vector<unsigned char> still(640 * 480 * 4, 0xAB);
-    EXPECT_EQ(get<int32_t(void *)>("CaptureStillImageToFile")(still.data()), 0);
+    EXPECT_EQ(get<int32_t(void *)>("CaptureStillImageToFile")(still.data()), GRABNEL_S_FALSE);
     EXPECT_EQ(std::count(still.begin(), still.end(), 0xAB), static_cast<long>(still.size()));
 
     // The overlay calls do nothing.
@@ -125,6 +129,12 @@ TEST_F(GrabnelLoad, AnswersWithoutAPipeline)
         GRABNEL_E_NOINTERFACE);
     EXPECT_EQ(value, 5);
     EXPECT_EQ(get<int()>("IsAdministrator")(), ::geteuid() == 0 ? 1 : 0);
+
+    // Registers without a capture source: an error, and a read's variable stays.
+    unsigned char byte = 0x5A;
+    EXPECT_EQ(get<int32_t(int, int)>("WriteToASIC")(0x900, 1), GRABNEL_E_FAIL);
+    EXPECT_EQ(get<int32_t(int, unsigned char *)>("ReadFromASIC")(0x900, &byte), GRABNEL_E_FAIL);
+    EXPECT_EQ(byte, 0x5A);
 }
 
 TEST_F(GrabnelLoad, ReleasingTwiceIsSafe)
