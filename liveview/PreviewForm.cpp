@@ -124,6 +124,8 @@ PreviewForm::PreviewForm(QWidget *parent, PreviewFormServices services)
             return QFileDialog::getExistingDirectory(nullptr, caption, start,
                 QFileDialog::ShowDirsOnly | QFileDialog::DontResolveSymlinks);
         };
+    if (!m_services.captureStill)
+        m_services.captureStill = &CaptureStillImageToFile;
     if (!m_services.questionBox)
         m_services.questionBox = std::make_shared<QuestionBox>();
 
@@ -1198,7 +1200,7 @@ void PreviewForm::FreezScreenForNoData(bool stalled)
     QByteArray bitmap = StillBitmap::header(w, h, bits32 ? 32 : 24);
     bitmap.resize(StillBitmap::kHeaderBytes + pixelBytes);
     // The capture library answers GRABNEL_S_OK (0) when it copied a still.
-    if (CaptureStillImageToFile(bitmap.data() + StillBitmap::kHeaderBytes) != GRABNEL_S_OK) {
+    if (m_services.captureStill(bitmap.data() + StillBitmap::kHeaderBytes) != GRABNEL_S_OK) {
         qCWarning(kxLiveView) << "stall freeze: no still from the capture library";
         return;
     }

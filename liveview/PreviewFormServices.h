@@ -7,6 +7,7 @@
 #include <QDateTime>
 #include <QString>
 #include <QStringList>
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -73,4 +74,7 @@ struct PreviewFormServices
     int addressWatchIntervalMs = 1000;
     // The network error box (title, text). Default: a modal warning box on top of all windows.
     std::function<void(const QString &title, const QString &text)> errorBox;
+    // The capture library's copy of its newest still into pixel rows (CaptureStillImageToFile):
+    // 0 when a still was copied. Default: the capture library's.
+    std::function<int32_t(void *pixels)> captureStill;
 };

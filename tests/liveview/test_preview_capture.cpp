@@ -2,6 +2,7 @@
 // virtual camera: file names, the one-per-second rule, the free-space threshold, the drawing laid
 // over the picture, and the MP4 that ffprobe reads.
 #include "DC_Recv.h"
+#include "Grabnel.h"
 #include "PreviewFormHarness.h"
 #include "annotation/DiagramScene.h"
 #include "annotation/PaintForm.h"
@@ -16,6 +17,7 @@
 #include <QImage>
 #include <QLabel>
 #include <QProcess>
+#include <cstring>
 
 using namespace kx::test;
 using kx::platform::VideoCoding;
@@ -53,6 +55,7 @@ protected:
             s.chooseDirectory = [this](const QString &, const QString &) { return chosen; };
             s.recordPrepareMs = 10;
             s.timeLapseMsPerSecond = 10;
+            s.captureStill = [this](void *pixels) { return stillAnswer(pixels); };
         });
         form = harness->form.get();
         QObject::connect(
@@ -96,6 +99,8 @@ protected:
     QString freeBytesAskedFor;
     QString chosen;
     QStringList listed;
+    // The capture library's still copy as the window sees it: the library itself by default.
+    std::function<int32_t(void *)> stillAnswer = &CaptureStillImageToFile;
 };
 
 TEST_F(PreviewCapture, AStillIsWrittenAtTheFullFrameSizeWithTheDrawingOnTop)
@@ -395,17 +400,31 @@ TEST_F(PreviewCapture, TheProgressWindowMarksTheTimeLapseAsRunning)
 
 TEST_F(PreviewCapture, TheStallFreezeShowsTheCaptureLibrarysStillAndClearsTheFlag)
 {
-    // The capture library answers S_OK (0) when it copied a still; the freeze once took that
-    // for "no still" and showed nothing.
-    QImage sent;
-    QObject::connect(
-        form, &PreviewForm::SendFreezeImage, [&sent](const QImage &picture) { sent = picture; });
-    form->FreezScreenForNoData(true);
-    EXPECT_TRUE(form->isFrozen());
-    form->QueryFreezeImage();
-    EXPECT_FALSE(sent.isNull());
-    form->FreezScreenForNoData(false);
-    EXPECT_FALSE(form->isFrozen());
+    // The capture library answers S_OK (0) when it copied a still and S_FALSE (1) when it had
+    // none; the freeze once took S_OK for "no still" and showed nothing.
+    struct Case
+    {
+        int32_t answer;
+        bool shown;
+    } cases[] = { { GRABNEL_S_FALSE, false }, { GRABNEL_S_OK, true } };
+    for (const Case &item : cases) {
+        SCOPED_TRACE(item.answer);
+        stillAnswer = [&item](void *pixels) {
+            if (item.answer == GRABNEL_S_OK)
+                std::memset(pixels, 0x80, 4);
+            return item.answer;
+        };
+        QImage sent;
+        const auto connection = QObject::connect(form, &PreviewForm::SendFreezeImage,
+            [&sent](const QImage &picture) { sent = picture; });
+        form->FreezScreenForNoData(true);
+        EXPECT_TRUE(form->isFrozen());
+        form->QueryFreezeImage();
+        EXPECT_EQ(!sent.isNull(), item.shown);
+        form->FreezScreenForNoData(false);
+        EXPECT_FALSE(form->isFrozen());
+        QObject::disconnect(connection);
+    }
 }
 
 TEST_F(PreviewCapture, TheChosenFormatGivesThePictureSize)
