@@ -204,6 +204,29 @@ GRABNEL_API void *GDIOverlay_ClearAllToStack(void);
 GRABNEL_API int GDIOverlay_RestrictStack(void);
 GRABNEL_API void GDIOverlay_StackRelease(void);
 GRABNEL_API void GDIOverlay_StackRelease_ForChangeResolution(void);
+/* Drawing with the mouse on the overlay. Colours are indices into a 16-colour palette (white and
+ * black never pure: 0xFFFFFF is the key colour that leaves the video visible). Tools of
+ * GDIOverlay_MouseMove: 1 rectangle, 2 ellipse, 3 line, 6 free hand, 9 eraser, 14 arrow. Each
+ * finished action (mouse-up, text, ImagetoDC, BackStore, GDIOverlay_ClearAllToStack) appends a
+ * snapshot of the drawing to the undo list and returns it. Bitmaps of DCtoImage and ImagetoDC
+ * are QImage pointers. Without an overlay in the pipeline these do nothing. */
+GRABNEL_API int GDIOverlay_MouseDown(int x, int y);
+GRABNEL_API int GDIOverlay_MouseMove(int tool, int colorIndex, int penWidth, int x, int y);
+GRABNEL_API void *GDIOverlay_MouseUp(int x, int y);
+GRABNEL_API int GDIOverlay_Text(
+    int pointSize, const char *faceName, int x, int y, const char *text, int colorIndex);
+GRABNEL_API int GDILaser(int ignored, int colorIndex, int penWidth, int x, int y);
+GRABNEL_API int BlendBitmap(int a, int b, int c, int d);
+GRABNEL_API int DCtoImage(void *target);
+GRABNEL_API void *ImagetoDC(void *source);
+GRABNEL_API void *BackStore(void *ignored);
+GRABNEL_API int32_t Recover_Annotation(void);
+GRABNEL_API int32_t Recover_Annotation_Resize(int sizeChange);
+GRABNEL_API void DisableStoreFlag(void);
+GRABNEL_API int32_t SetBorderColor(int colour);
+/* Shows entry annotationCount + step of the undo list (clamped to its ends) without changing
+ * the list; 0 also when the list is empty. */
+GRABNEL_API int32_t GDIOverlay_UndoRedo(int step);
 
 #ifdef __cplusplus
 }

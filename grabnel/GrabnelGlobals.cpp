@@ -12,7 +12,9 @@
 #include <QCoreApplication>
 #include <QDialog>
 #include <QGuiApplication>
+#include <algorithm>
 #include <chrono>
+#include <iterator>
 #include <thread>
 
 namespace grabnel {
@@ -81,6 +83,15 @@ int g_undoBase = 0;
 bool g_storeFlag = false;
 bool g_undoneFlag = false;
 bool g_releasedFlag = false;
+int g_drawStart[2] = {};
+int g_drawLast[2] = {};
+int g_arrowHead[4] = {};
+int g_arrowBox[4] = {};
+int g_lastTool = 0;
+int g_eraserWidth = 0;
+QPen g_surfacePen(Qt::black, 1);
+QColor g_surfaceTextColor(Qt::black);
+int g_surfaceBkMode = 2;
 
 std::recursive_mutex &stateMutex()
 {
@@ -185,6 +196,15 @@ void resetOverlay()
     g_storeFlag = false;
     g_undoneFlag = false;
     g_releasedFlag = false;
+    std::fill(std::begin(g_drawStart), std::end(g_drawStart), 0);
+    std::fill(std::begin(g_drawLast), std::end(g_drawLast), 0);
+    std::fill(std::begin(g_arrowHead), std::end(g_arrowHead), 0);
+    std::fill(std::begin(g_arrowBox), std::end(g_arrowBox), 0);
+    g_lastTool = 0;
+    g_eraserWidth = 0;
+    g_surfacePen = QPen(Qt::black, 1);
+    g_surfaceTextColor = QColor(Qt::black);
+    g_surfaceBkMode = 2;
 }
 
 } // namespace grabnel

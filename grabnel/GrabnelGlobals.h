@@ -14,7 +14,9 @@
 #include "IVideoWindow.h"
 #include "StillGrabberSlots.h"
 
+#include <QColor>
 #include <QImage>
+#include <QPen>
 #include <atomic>
 #include <functional>
 #include <list>
@@ -118,6 +120,20 @@ extern int g_undoBase;
 extern bool g_storeFlag;
 extern bool g_undoneFlag;
 extern bool g_releasedFlag;
+// The stroke being drawn: where the mouse went down, the end of the shape drawn last, the arrow's
+// barbs (x1, y1, x2, y2; all 0 after a mouse-down) and its bounding box (min x, min y, max x,
+// max y), and the eraser's last move (tool 9 and its pen width).
+extern int g_drawStart[2];
+extern int g_drawLast[2];
+extern int g_arrowHead[4];
+extern int g_arrowBox[4];
+extern int g_lastTool;
+extern int g_eraserWidth;
+// What the surface holds between calls: its pen, text colour and background mode (2 opaque,
+// 1 transparent).
+extern QPen g_surfacePen;
+extern QColor g_surfaceTextColor;
+extern int g_surfaceBkMode;
 
 std::recursive_mutex &stateMutex();
 

@@ -32,7 +32,11 @@ int32_t OverlayStage::getSurface(QImage **surface)
         return GRABNEL_E_POINTER;
     std::lock_guard<std::mutex> lock(mutex_);
     if (surface_.isNull()) {
-        surface_ = QImage(640, 480, QImage::Format_RGB32);
+        // As large as the pictures once the stage is connected.
+        const MediaType type = inputType(0);
+        const bool sized = type.width > 0 && type.height > 0;
+        surface_
+            = QImage(sized ? type.width : 640, sized ? type.height : 480, QImage::Format_RGB32);
         surface_.fill(QColor::fromRgb(key_));
     }
     *surface = &surface_;
