@@ -1,0 +1,79 @@
+#pragma once
+
+#include "whiteboard/core/VxSimpleCanvas.h"
+#include "whiteboard/items/VxPrimitiveItem.h"
+
+#include <QCursor>
+#include <QObject>
+#include <QPointF>
+#include <QPointer>
+#include <QRectF>
+#include <QString>
+#include <QVariant>
+#include <QVariantMap>
+
+class QPainter;
+class QPixmap;
+
+// The base of every whiteboard tool. The canvas makes one tool per tool id and makes it current;
+// the dispatcher then hands it press, move and release in view pixels. By default a press makes
+// an item for the tool id (createItem), forwards the touch to it, and the release records it on
+// the canvas's slide as one undo step. The item being built belongs to the tool until then.
+class VxModule : public QObject
+{
+    Q_OBJECT
+
+public:
+    VxModule();
+    ~VxModule() override;
+
+    virtual void setProperty(const QString &name, const QVariant &value);
+    virtual QVariant property(const QString &name);
+    virtual void performTouchStart(QPointF point, QVariantMap params);
+    virtual void performTouchMove(QPointF point, QVariantMap params);
+    virtual void performTouchEnd(QPointF point, QVariantMap params);
+    virtual void cancelTouch(QVariantMap params);
+    virtual bool acceptsItemId(const QString &id);
+    virtual void drawCursor(QPainter *painter, QRectF rect);
+    virtual void setModuleData(const QVariantMap &data);
+    virtual QVariantMap moduleData();
+    virtual QString moduleId();
+    virtual QString itemId();
+    virtual void setItemId(const QString &id);
+    virtual VxModule *clone();
+    virtual QObject *object();
+    virtual QCursor cursor();
+    virtual void setToolFlag(bool flag);
+    virtual bool toolFlag();
+    virtual void forwardTouchStart(QPointF point, QVariantMap params);
+    virtual void forwardTouchMove(QPointF point, QVariantMap params);
+    virtual void forwardTouchEnd(QPointF point, QVariantMap params);
+    virtual void createItem(const QString &itemId, QVariantMap params);
+
+    VxSimpleCanvas *canvas() const { return m_canvas; }
+    VxPrimitiveItem *currentItem() const { return m_currentItem; }
+
+    // The two ways a tool maps a view point into the slide: through the inverse of the canvas's
+    // whole matrix (pen, shapes, lasso, item eraser, text box), or cut to whole pixels and mapped
+    // by the view (transform centre, pixel eraser). Without a canvas the point stays as it is.
+    QPointF mapByWholeMatrix(QPointF viewPoint) const;
+    QPointF mapByView(QPointF viewPoint) const;
+
+signals:
+    void sigAddItemToSelection(VxPrimitiveItem *item);
+
+protected:
+    // Deletes the item being built, if any (it may already be gone with its scene).
+    void dropCurrentItem();
+    // Hands the item being built to the canvas's slide as one undo step and forgets it.
+    void recordCurrentItem();
+
+    QString m_moduleId;
+    QString m_itemId;
+    QPointer<VxPrimitiveItem> m_currentItem;
+    QPointer<VxSimpleCanvas> m_canvas;
+    QPixmap *m_cursorPixmap = nullptr;
+    QVariantMap m_moduleData;
+    QCursor m_cursor { Qt::ArrowCursor };
+    bool m_toolFlag = false;
+};

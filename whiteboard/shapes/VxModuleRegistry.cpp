@@ -1,0 +1,37 @@
+#include "whiteboard/shapes/VxModuleRegistry.h"
+
+#include "whiteboard/shapes/VxModule.h"
+
+#include <QMap>
+
+namespace {
+
+QMap<QString, VxModuleRegistry::Maker> &makers()
+{
+    static QMap<QString, VxModuleRegistry::Maker> table = [] {
+        QMap<QString, VxModuleRegistry::Maker> builtIn;
+        return builtIn;
+    }();
+    return table;
+}
+
+} // namespace
+
+VxModule *VxModuleRegistry::create(const QString &className)
+{
+    const Maker make = makers().value(className);
+    return make ? make() : nullptr;
+}
+
+void VxModuleRegistry::setMaker(const QString &className, Maker maker)
+{
+    if (maker)
+        makers().insert(className, std::move(maker));
+    else
+        makers().remove(className);
+}
+
+VxModuleRegistry::Maker VxModuleRegistry::maker(const QString &className)
+{
+    return makers().value(className);
+}
