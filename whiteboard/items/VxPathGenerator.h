@@ -1,0 +1,78 @@
+#pragma once
+
+#include "whiteboard/items/VxPathSectionPara.h"
+
+#include <QMatrix>
+#include <QPainterPath>
+#include <QPointF>
+#include <QPolygonF>
+#include <QRectF>
+#include <QVector>
+
+// The outline a round nib sweeps along a polyline, grown segment by segment. The nib's tangent
+// vertices are looked up in 80 precomputed direction sectors, never computed while drawing; each
+// segment extends the two sides (a round join on the outer side of a turn, a straight cut on the
+// inner side) and replaces the end cap, and answers the rectangle that changed.
+class VxPathGenerator
+{
+public:
+    VxPathGenerator() = default;
+    VxPathGenerator(const VxPathGenerator &) = delete;
+    VxPathGenerator &operator=(const VxPathGenerator &) = delete;
+    virtual ~VxPathGenerator() = default;
+
+    // The nib shape and the radius it stands for.
+    void setNib(const QPainterPath &path, float size);
+    void analyseNib();
+    void reset();
+    // The area that changed; empty when the segment's nibs contain each other.
+    QRectF addSegment(float x1, float y1, float w1, float x2, float y2, float w2);
+    QPainterPath outline() const;
+    // A generator with the same nib and empty working paths.
+    VxPathGenerator *clone() const;
+
+    const QPainterPath &sideOne() const { return m_sideOne; }
+    const QPainterPath &sideTwo() const { return m_sideTwo; }
+    const QPolygonF &cornerPoints() const { return m_corners; }
+    const QVector<VxPathSectionPara> &sectors() const { return m_sectors; }
+    const QVector<QPointF> &nibPolygon() const { return m_nibPolygon; }
+
+    // Strictly on the same side of the line through p1 and p2.
+    static bool sameSide(QPointF p1, QPointF p2, QPointF u, QPointF v);
+
+private:
+    friend class VxStrokesFixWidthFill;
+
+    struct Placement
+    {
+        QMatrix matrixA, matrixB;
+        int sectorA = 0, sectorB = 0;
+        int containment = 0; // 1: A's nib holds B's, 2: B's holds A's
+    };
+    Placement placeNibs(QPointF a, float wA, QPointF b, float wB) const;
+    QRectF sweep(QPointF a, float wA, QPointF b, float wB);
+    QRectF extend(QPointF a, float wA, QPointF b, float wB);
+    // Lines along the nib (mapped by m) from vertex `from` to vertex `to`, stepping by `step`.
+    void followNib(QPainterPath &path, const QMatrix &m, int from, int to, int step) const;
+    int sectorOf(float angle) const;
+
+    QPainterPath m_startCap;
+    QPainterPath m_sideOne;
+    QPainterPath m_sideTwo;
+    QPainterPath m_endCap;
+    QPolygonF m_corners;
+    int m_startNegative = -1;
+    int m_startPositive = -1;
+    int m_endPositive = -1;
+    int m_endNegative = -1;
+    QPainterPath m_nibPath;
+    QVector<VxPathSectionPara> m_sectors;
+    float m_nibSize = 40.0f;
+    QPointF m_nibCentre;
+    QVector<QPointF> m_nibPolygon;
+    float m_pendingX = 0;
+    float m_pendingY = 0;
+    float m_pendingHalfWidth = 0;
+    QPainterPath m_singleNib;
+    bool m_pending = false;
+};

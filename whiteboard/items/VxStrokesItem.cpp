@@ -1,0 +1,381 @@
+#include "whiteboard/items/VxStrokesItem.h"
+
+#include "whiteboard/core/WhiteboardLog.h"
+#include "whiteboard/items/PlaneGeometry.h"
+#include "whiteboard/shapes/PlaneTransforms.h"
+
+#include <QJsonValue>
+#include <QPainterPathStroker>
+#include <QPolygonF>
+#include <QStringList>
+
+namespace {
+
+QMatrix translation(double dx, double dy)
+{
+    QMatrix m;
+    m.translate(dx, dy);
+    return m;
+}
+
+QString numberText(double value)
+{
+    return QString::number(value, 'g', 6);
+}
+
+// A parameter that may arrive as text, as a JSON value or as a number.
+bool textOf(const QVariant &value, QString *text)
+{
+    if (value.userType() == QMetaType::QString) {
+        *text = value.toString();
+        return true;
+    }
+    const QJsonValue json = QJsonValue::fromVariant(value);
+    if (!json.isString())
+        return false;
+    *text = json.toString();
+    return true;
+}
+
+float numberOf(const QVariant &value)
+{
+    QString text;
+    if (textOf(value, &text))
+        return text.toFloat();
+    const QJsonValue json = QJsonValue::fromVariant(value);
+    if (json.isDouble())
+        return float(json.toDouble());
+    return value.toFloat();
+}
+
+void registerTypes()
+{
+    static const bool registered = [] {
+        registerInkPointVectorType();
+        qRegisterMetaType<QPainterPath *>("QPainterPath*");
+        return true;
+    }();
+    Q_UNUSED(registered);
+}
+
+} // namespace
+
+VxStrokesItem::VxStrokesItem(const QString &type)
+    : VxPrimitiveItem(type)
+{
+    registerTypes();
+    m_showName = QStringLiteral("ID_ITEM_STROKE");
+    applyPenDefaults();
+}
+
+VxStrokesItem::VxStrokesItem(const VxStrokesItem &other)
+    : VxPrimitiveItem(other)
+    , VxDeletePixelImpl()
+    , m_colour(other.m_colour)
+{
+    m_width = other.m_width;
+    m_showName = QStringLiteral("ID_ITEM_STROKE");
+    applyPenDefaults();
+}
+
+VxStrokesItem::~VxStrokesItem() = default;
+
+void VxStrokesItem::applyPenDefaults()
+{
+    m_pen.setWidthF(m_width);
+    m_pen.setColor(m_colour);
+    m_pen.setCapStyle(Qt::RoundCap);
+    m_pen.setJoinStyle(Qt::RoundJoin);
+}
+
+void VxStrokesItem::applyColour()
+{
+    m_colour.setAlphaF(qBound(0.0, double(m_opacity), 1.0));
+    m_pen.setColor(m_colour);
+}
+
+QRectF VxStrokesItem::boundingRect() const
+{
+    const QRectF box = const_cast<VxStrokesItem *>(this)->boundingBox();
+    const double w = m_pen.widthF();
+    const double grow = box.height() <= 20 ? 3 * w : w;
+    return box.adjusted(-grow, -grow, grow, grow);
+}
+
+QPainterPath VxStrokesItem::shape() const
+{
+    if (m_drawing)
+        return QPainterPath();
+    return const_cast<VxStrokesItem *>(this)->hitStrokePath();
+}
+
+void VxStrokesItem::restoreGeometry(float angle, QMatrix matrix, QRectF box)
+{
+    QGraphicsItem::prepareGeometryChange();
+    m_storedMatrix = matrix;
+    m_angle = angle;
+    setGraphicsMatrix(matrixRotateAt(degreesOf(angle), box.center()));
+    updateGeometry();
+}
+
+bool VxStrokesItem::containsPoint(QPointF p, const QVariantMap &)
+{
+    return hitTestLocal(graphicsMatrix().inverted().map(p));
+}
+
+bool VxStrokesItem::intersectsPath(const QPainterPath &lasso, const QVariantMap &)
+{
+    const QPainterPath local = graphicsMatrix().inverted().map(lasso);
+    const QRectF box = boundingBox();
+    if (!local.boundingRect().intersects(box) || !local.intersects(box))
+        return false;
+    return local.intersects(hitStrokePath());
+}
+
+void VxStrokesItem::initItemState()
+{
+    VxPrimitiveItem::initItemState();
+    m_drawing = false;
+    m_colour = QColor(255, 0, 0, 255);
+    m_showName = QStringLiteral("ID_ITEM_STROKE");
+    applyPenDefaults();
+}
+
+VxPrimitiveItem *VxStrokesItem::clone()
+{
+    VxStrokesItem *sibling = createSibling();
+    if (sibling)
+        sibling->setPoints(m_points);
+    return sibling;
+}
+
+void VxStrokesItem::setParameters(const QString &key, const QVariant &value)
+{
+    if (key == QLatin1String("Color")) {
+        QString text;
+        if (textOf(value, &text))
+            m_colour.setNamedColor(text);
+        else if (value.userType() == QMetaType::QColor)
+            m_colour = value.value<QColor>();
+        else
+            m_colour = QColor(QRgb(value.toUInt()));
+        applyColour();
+    } else if (key == QLatin1String("Opacity")) {
+        m_opacity = numberOf(value);
+        const QString type = getParameters(QStringLiteral("Type")).toString();
+        if (type == QLatin1String("ZtBrushStrokeVelocity")
+            || type == QLatin1String("ZtBrushStroke"))
+            m_opacity = 1.0f;
+        applyColour();
+    } else if (key == QLatin1String("Width")) {
+        qCDebug(kxWhiteboard) << "VxStrokesItem::setParameters"
+                              << "type ==" << key << value;
+        float width = numberOf(value);
+        if (width < 1)
+            width = value.toString().toFloat();
+        m_width = width;
+        m_pen.setWidthF(width);
+    } else if (key.compare(QLatin1String("showName"), Qt::CaseInsensitive) == 0) {
+        m_showName = value.toString();
+    } else if (key == QLatin1String("PixelDeleteItems")) {
+        // Answered from the stroke itself; nothing to set.
+    } else {
+        VxPrimitiveItem::setParameters(key, value);
+    }
+}
+
+QVariant VxStrokesItem::getParameters(const QString &key)
+{
+    if (key == QLatin1String("BoundingBox"))
+        return boundingBox();
+    if (key == QLatin1String("Path"))
+        return QVariant::fromValue(&m_mappedPath);
+    if (key == QLatin1String("Color"))
+        return m_colour;
+    if (key == QLatin1String("CanPixelDelete") || key == QLatin1String("isStroke"))
+        return true;
+    if (key == QLatin1String("PixelDeleteItems"))
+        return QVariant::fromValue(QVector<VxPrimitiveItem *>({ this }));
+    if (key.compare(QLatin1String("showName"), Qt::CaseInsensitive) == 0)
+        return m_showName;
+    if (key == QLatin1String("Points"))
+        return QVariant::fromValue(&m_points);
+    return VxPrimitiveItem::getParameters(key);
+}
+
+QMatrix VxStrokesItem::contentMatrix()
+{
+    return m_storedMatrix * flipMatrix(boundingBox().center());
+}
+
+void VxStrokesItem::updateGeometry()
+{
+    QGraphicsItem::prepareGeometryChange();
+    const QRectF r = m_storedMatrix.mapRect(m_path.boundingRect());
+    m_mappedPath = (m_storedMatrix * flipMatrix(r.center())).map(m_path);
+    setBoundingBox(inflateRect(r, 0.01f), false);
+    m_hitPathCache = QPainterPath();
+}
+
+QRectF VxStrokesItem::boundingBox()
+{
+    if (m_boundingBox.isEmpty()) {
+        m_mappedPath = m_storedMatrix.map(m_path);
+        setBoundingBox(inflateRect(m_mappedPath.boundingRect(), 0.01f), false);
+    }
+    return m_boundingBox;
+}
+
+QPainterPath VxStrokesItem::hitStrokePath()
+{
+    if (m_hitPathCache.isEmpty()) {
+        QPainterPathStroker stroker;
+        stroker.setWidth(m_pen.widthF() + 1);
+        m_hitPathCache = stroker.createStroke(m_mappedPath);
+    }
+    return m_hitPathCache;
+}
+
+void VxStrokesItem::setPoints(const VxInkPointVector &points)
+{
+    m_points = points;
+    m_path = QPainterPath();
+    for (size_t i = 0; i < m_points.size(); ++i) {
+        if (i == 0)
+            m_path.moveTo(m_points[i].x, m_points[i].y);
+        else
+            m_path.lineTo(m_points[i].x, m_points[i].y);
+    }
+    updateGeometry();
+}
+
+bool VxStrokesItem::hitTestLocal(QPointF p)
+{
+    if (hitStrokePath().contains(p))
+        return true;
+    QPainterPath pixel;
+    pixel.addRect(QRectF(p, QSizeF(1, 1)));
+    return shape().intersects(pixel);
+}
+
+void VxStrokesItem::addErasedPath(const QPainterPath &shape)
+{
+    m_erasedRegion = m_erasedRegion.united(shape);
+}
+
+void VxStrokesItem::translateBy(float dx, float dy)
+{
+    QGraphicsItem::prepareGeometryChange();
+    const QRectF moved = boundingBox().translated(dx, dy);
+    m_boundingBox = moved;
+    m_storedMatrix = m_storedMatrix * translation(dx, dy);
+    updateGeometry();
+    setGraphicsMatrix(matrixRotateAt(degreesOf(m_angle), moved.center()));
+    setBoundingBox(moved, false);
+    updateInteractiveIcon();
+}
+
+void VxStrokesItem::rotateBy(QPointF centre, float radians)
+{
+    QGraphicsItem::prepareGeometryChange();
+    m_angle += radians;
+    const QMatrix rotation = matrixRotateAt(degreesOf(radians), centre);
+    const QPointF boxCentre = boundingBox().center();
+    const QPointF q = rotation.map(boxCentre);
+    const QPointF d = q - boxCentre;
+    const QRectF moved = boundingBox().translated(d);
+    m_boundingBox = moved;
+    m_storedMatrix = m_storedMatrix * translation(d.x(), d.y());
+    updateGeometry();
+    setGraphicsMatrix(matrixRotateAt(degreesOf(m_angle), q));
+    setBoundingBox(moved, false);
+}
+
+void VxStrokesItem::scaleBy(QPointF anchor, float sx, float sy)
+{
+    QGraphicsItem::prepareGeometryChange();
+    const QPointF local = graphicsMatrix().inverted().map(anchor);
+    const QMatrix s = translation(-local.x(), -local.y()) * QMatrix().scale(sx, sy)
+        * translation(local.x(), local.y());
+    const QRectF b2 = s.mapRect(boundingBox());
+    const QPointF c3 = graphicsMatrix().map(b2.center());
+    const QPointF d = c3 - b2.center();
+    m_storedMatrix = m_storedMatrix * s * translation(d.x(), d.y());
+    updateGeometry();
+    setBoundingBox(b2.translated(d), false);
+    setGraphicsMatrix(matrixRotateAt(degreesOf(m_angle), c3));
+}
+
+void VxStrokesItem::applyRotation()
+{
+    if (m_path.isEmpty())
+        return;
+    QGraphicsItem::prepareGeometryChange();
+    const QRectF r1 = inflateRect(m_path.boundingRect(), 0.01f);
+    const QRectF r2 = boundingBox();
+    const qreal sx = r2.width() / r1.width();
+    const qreal sy = r2.height() / r1.height();
+    const QMatrix m = QMatrix().scale(sx, sy);
+    const QPointF shift = r2.center() - m.map(r1.center());
+    m_storedMatrix = m * translation(shift.x(), shift.y());
+    setGraphicsMatrix(matrixRotateAt(degreesOf(m_angle), r2.center()));
+    updateGeometry();
+}
+
+QString VxStrokesItem::xyText(const VxInkPointVector &points)
+{
+    QStringList pieces;
+    for (size_t i = 0; i < points.size(); ++i) {
+        if (i == 0) {
+            pieces << numberText(points[0].x) << numberText(points[0].y);
+        } else {
+            const float dx = points[i].x - points[i - 1].x;
+            const float dy = points[i].y - points[i - 1].y;
+            pieces << numberText(dx) << numberText(dy);
+        }
+    }
+    return pieces.join(QLatin1Char(','));
+}
+
+VxInkPointVector VxStrokesItem::pointsFromXY(const QString &text)
+{
+    VxInkPointVector points;
+    QStringList pieces = text.split(QLatin1Char(','));
+    if (!pieces.isEmpty() && pieces.last().isEmpty())
+        pieces.removeLast();
+    // Outside input: a number without its partner is dropped rather than read past the end.
+    const int paired = pieces.size() - pieces.size() % 2;
+    if (paired < 2)
+        return points;
+    points.reserve(size_t(paired / 2));
+    double x = pieces.at(0).toFloat();
+    double y = pieces.at(1).toFloat();
+    points.emplace_back(float(x), float(y));
+    for (int i = 2; i + 1 < paired; i += 2) {
+        x += pieces.at(i).toFloat();
+        y += pieces.at(i + 1).toFloat();
+        points.emplace_back(float(x), float(y));
+    }
+    return points;
+}
+
+void VxStrokesItem::toJSONObj(QJsonObject &json)
+{
+    VxPrimitiveItem::toJSONObj(json);
+    json.insert(QStringLiteral("Color"), m_colour.name(QColor::HexArgb));
+    json.insert(QStringLiteral("Width"), numberText(double(m_width)));
+    if (!json.contains(QStringLiteral("killXY")) && !m_points.empty())
+        json.insert(QStringLiteral("XY"), xyText(m_points));
+}
+
+void VxStrokesItem::fromJSONObj(QJsonObject &json)
+{
+    if (json.contains(QStringLiteral("Color"))) {
+        m_colour.setNamedColor(json.value(QStringLiteral("Color")).toString());
+        m_opacity = float(m_colour.alphaF());
+    }
+    VxPrimitiveItemImpl::fromJSONObj(json);
+    if (!json.contains(QStringLiteral("TextureStrokes")))
+        m_pen.setColor(m_colour);
+    m_pen.setWidthF(m_width);
+}

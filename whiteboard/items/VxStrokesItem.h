@@ -1,0 +1,84 @@
+#pragma once
+
+#include "whiteboard/items/VxDeletePixelImpl.h"
+#include "whiteboard/items/VxInkPoint.h"
+#include "whiteboard/items/VxPrimitiveItem.h"
+
+#include <QColor>
+#include <QPainterPath>
+#include <QPen>
+
+// An ink stroke: its samples (the centre line in local coordinates), the path through them, a pen
+// and a colour. The stored matrix maps the samples into item coordinates and the graphics matrix
+// adds the rotation by "Angle"; the samples themselves are never rotated. Concrete kinds say how
+// the stroke is built and painted.
+class VxStrokesItem : public VxPrimitiveItem, public VxDeletePixelImpl
+{
+    Q_OBJECT
+    Q_INTERFACES(VxDeletePixelImpl)
+
+public:
+    explicit VxStrokesItem(const QString &type);
+    // Copies the item base, the colour and "Width"; no samples, label back to the default.
+    VxStrokesItem(const VxStrokesItem &other);
+    ~VxStrokesItem() override;
+
+    // QGraphicsItem
+    QRectF boundingRect() const override;
+    QPainterPath shape() const override;
+
+    // Item base
+    void restoreGeometry(float angle, QMatrix matrix, QRectF box) override;
+    bool containsPoint(QPointF p, const QVariantMap &options) override;
+    bool intersectsPath(const QPainterPath &path, const QVariantMap &options) override;
+    void initItemState() override;
+    VxPrimitiveItem *clone() override;
+    void setParameters(const QString &key, const QVariant &value) override;
+    QVariant getParameters(const QString &key) override;
+    void translateBy(float dx, float dy) override;
+    void rotateBy(QPointF centre, float radians) override;
+    void scaleBy(QPointF anchor, float sx, float sy) override;
+    void applyRotation() override;
+    void toJSONObj(QJsonObject &json) override;
+    void fromJSONObj(QJsonObject &json) override;
+    QRectF boundingBox() override;
+
+    virtual QPainterPath hitStrokePath();
+    virtual VxStrokesItem *createSibling() = 0;
+    virtual void setPoints(const VxInkPointVector &points);
+    virtual bool hitTestLocal(QPointF p);
+    // Recomputes the mapped path and the bounding box from the path and the stored matrix.
+    virtual void updateGeometry();
+    virtual void addErasedPath(const QPainterPath &shape);
+
+    const VxInkPointVector &points() const { return m_points; }
+    const QPainterPath &path() const { return m_path; }
+    const QPainterPath &mappedPath() const { return m_mappedPath; }
+    const QPen &pen() const { return m_pen; }
+    QColor colour() const { return m_colour; }
+    bool isDrawing() const { return m_drawing; }
+    bool isSolid() const { return m_solid; }
+
+    // The samples an "XY" text holds: first sample absolute, then differences. A trailing comma is
+    // allowed; an unpaired last number is dropped.
+    static VxInkPointVector pointsFromXY(const QString &text);
+    static QString xyText(const VxInkPointVector &points);
+
+protected:
+    void applyPenDefaults();
+    void applyColour();
+    QMatrix contentMatrix();
+
+    QColor m_colour { 255, 0, 0, 255 };
+    VxInkPointVector m_points;
+    QPainterPath m_path;
+    QPen m_pen;
+    bool m_drawing = false;
+    bool m_solid = true;
+    QVector<VxInkPointVector> m_runs;
+    QPainterPath m_mappedPath;
+    QPainterPath m_hitPathCache;
+    QPainterPath m_erasedRegion;
+};
+
+Q_DECLARE_METATYPE(QPainterPath *)
