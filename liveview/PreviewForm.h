@@ -507,7 +507,6 @@ private:
 
 public:
     static const char *const kQuitWhileBusyText;
-    static const char *const kTempFolderName;
     // Removes the files of folder last read two or more calendar days before now; creates the
     // folder (owner only) when it is missing. Refuses (-1, logged) a folder that is a symbolic
     // link, not a folder or not the user's own; else the number of files removed.

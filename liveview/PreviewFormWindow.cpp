@@ -10,6 +10,7 @@
 #include "liveview/RecordForm.h"
 #include "liveview/RecordTimerForm.h"
 #include "liveview/SearchWindowForm.h"
+#include "platform/AppPaths.h"
 #include "platform/Log.h"
 #include "settings/NV900EthernetSettingForm.h"
 #include "settings/RTSPIPWirelessForm.h"
@@ -22,12 +23,9 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QHBoxLayout>
-#include <QStandardPaths>
-#include <unistd.h>
 
 // The forms over the picture and the window's temporary folder.
 
-const char *const PreviewForm::kTempFolderName = "Kestrix4K";
 
 void PreviewForm::InitialChildForms()
 {
@@ -191,9 +189,7 @@ NV900EthernetSettingForm *PreviewForm::nv900EthernetSettingForm() const
 
 QString PreviewForm::tempThumbnailFolder()
 {
-    // The user's own cache, not the shared temporary folder another user could prepare.
-    return QStandardPaths::writableLocation(QStandardPaths::GenericCacheLocation) + QLatin1Char('/')
-        + QLatin1String(kTempFolderName);
+    return kx::platform::AppPaths::thumbnailCacheFolder();
 }
 
 void PreviewForm::CleanTempThumbnailFolder()
@@ -203,23 +199,11 @@ void PreviewForm::CleanTempThumbnailFolder()
 
 int PreviewForm::CleanTempThumbnailFolder(const QString &folder, const QDateTime &now)
 {
-    const QFileDevice::Permissions ownerOnly
-        = QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner;
-    QFileInfo info(folder);
-    if (!info.exists() && !info.isSymLink()) {
-        if (!QDir().mkpath(folder)) {
-            qCWarning(kxLiveView, "temporary folder %s: cannot create it", qUtf8Printable(folder));
-            return 0;
-        }
-        QFile::setPermissions(folder, ownerOnly);
+    const bool existed = QFileInfo(folder).exists() || QFileInfo(folder).isSymLink();
+    if (!kx::platform::AppPaths::preparePrivateFolder(folder))
+        return existed ? -1 : 0;
+    if (!existed)
         return 0;
-    }
-    if (info.isSymLink() || !info.isDir() || info.ownerId() != ::getuid()) {
-        qCWarning(kxLiveView,
-            "temporary folder %s is a link, not a folder or not the user's own; left alone",
-            qUtf8Printable(folder));
-        return -1;
-    }
     int removed = 0;
     const QFileInfoList files
         = QDir(folder).entryInfoList(QDir::Files | QDir::NoSymLinks | QDir::Hidden, QDir::NoSort);

@@ -25,6 +25,16 @@ public:
 
     // relativePath resolved against programFolder() ("Lang", "plugins", "BMP/...").
     static QString besideProgram(const QString &relativePath);
+
+    // The per-user cache of made thumbnails: "Kestrix4K" under the user's own cache location
+    // ($XDG_CACHE_HOME, else ~/.cache), not the shared temporary folder another user could
+    // prepare. No trailing separator.
+    static QString thumbnailCacheFolder();
+
+    // Makes sure folder is a private folder of the user: creates it (with its parents) as 0700
+    // when it is missing; refuses (false, one log line) a folder that is a symbolic link, not a
+    // folder, or not owned by the user.
+    static bool preparePrivateFolder(const QString &folder);
 };
 
 } // namespace kx::platform

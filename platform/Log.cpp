@@ -16,6 +16,7 @@ Q_LOGGING_CATEGORY(kxFfmpeg, "kestrix.ffmpeg")
 Q_LOGGING_CATEGORY(kxGrabnel, "kestrix.grabnel")
 Q_LOGGING_CATEGORY(kxApp, "kestrix.app")
 Q_LOGGING_CATEGORY(kxLiveView, "kestrix.liveview")
+Q_LOGGING_CATEGORY(kxPlayback, "kestrix.playback")
 
 namespace kx::platform {
 

@@ -1,76 +1,166 @@
 #pragma once
 
+#include "playback/PlaybackFormServices.h"
+#include "playback/VideoThumbnailCache.h"
+
+#include <QImage>
+#include <QPixmap>
 #include <QString>
 #include <QStringList>
 #include <QWidget>
+#include <memory>
 
 class QListWidget;
 class QListWidgetItem;
+class QTimer;
+class ReflashRecordThumbnailThread;
+class ThumbnailTd;
 
-// The capture browser: the pictures and recordings of the capture folder as a list. The main
-// window tells it about new and saved files and about the capture folder.
+// The capture browser: the stills and recordings of the capture folder as thumbnails, fifteen to
+// a page. A click checks or unchecks a thumbnail, a double click opens the file in the main
+// window; the checked files are what Delete, the PDF export, the mail and the upload act on.
+// The folder's listing comes from the folder watcher (ThumbnailTd), new captures by name from
+// the main window. Files are keyed by name throughout; what leaves the browser is names.
 class PlaybackForm : public QWidget
 {
     Q_OBJECT
 public:
-    explicit PlaybackForm(QWidget *parent = nullptr);
+    static constexpr int kItemsPerPage = 15;
+
+    explicit PlaybackForm(QWidget *parent = nullptr, PlaybackFormServices services = {});
+    ~PlaybackForm() override;
+
+    // The page count for a number of names: an empty folder has one page.
+    static int pageCountFor(int names);
 
     QListWidget *listWidget() const { return m_pListWidget; }
-    QString storagePath() const { return m_storagePath; }
-    // Names of stills reported since the list was last loaded.
-    const QStringList &newFiles() const { return m_newFiles; }
-    int newFileCount() const { return m_newFiles.size(); }
-    bool watcherStarted() const { return m_watcherStarted; }
+    QListWidget *hiddenListWidget() const { return m_pHiddenListWidget; }
+    QString storagePath() const { return m_strFolder; }
+    const QStringList &nameList() const { return m_names; }
+    // The checked names, in the order they were checked.
+    const QStringList &checkedNames() const { return m_checked; }
+    int checkedCount() const { return m_checked.size(); }
+    int currentPage() const { return m_nCurrentPage; }
+    ThumbnailTd *watcher() const { return m_pWatcher.get(); }
+    ReflashRecordThumbnailThread *thumbnailWorker() const { return m_pThumbnailWorker.get(); }
+    const VideoThumbnailCache &thumbnailCache() const { return m_cache; }
+    bool isWatcherRunning() const;
 
-    // Starts the folder watcher of the browser (once).
-    void FirstThumbnailThread();
-    void IsRecording(bool recording);
-    // Adds a newly saved or recorded file, by name, to the list.
-    void SaveAsToPlaybackList(QString fileName);
-    void RefleshListForSaveAs(QString fileName);
-    void RefreshSaveSelectItem(QString fileName);
-    // Deletes the item's file and the item; false (and both kept) when the file stays.
-    bool PicturePlyabckDelectPress(QListWidgetItem *item);
-    void RefreshStoragePath(int page);
-    void StoragePathChanged();
-    void IsFileListFinish(bool &finished);
-    void IsPlaybackListFinish(bool &finished);
-    void CloseThunbnailForThread();
+    // The still's or the recording's thumbnail as the page shows it (checked or not).
+    QImage itemIcon(const QString &fileName, bool checked);
 
-    bool isItemDoubleClickBool = false;
+    // Set by the main window when its Save As wrote a file; the next page load reports it.
     bool isSaveAsPending = false;
+    // Set by a double click; the single click that follows it is swallowed.
+    bool isItemDoubleClickBool = false;
 
 signals:
     void ListWidgetItemClicked(QListWidgetItem *item);
+    void FeedbackItemCount(int count);
+    void RefleshPlaybackformList(int count);
+    void UpdateDirectoryPath(QString path);
     void SelectDirectoryPath();
     void UpdateSaveAsSelectItem();
     void ResetWatchFileList();
     void ResetWatchPlaybackList();
-    void FeedbackItemCount(int count);
-    void RefleshPlaybackformList(int page);
     void IsAddItemToList(bool &add);
     void DeleteItemToList();
-    void UpdateStoragePathTB(int pages, int page, int count);
+    void UpdateStoragePathTB(int pages, int names, int mode);
 
 public slots:
-    void UpdateStoragePath(QString path);
-    void LoadVideoImageData(int page);
-    void UpdateFormSize(int width, int height);
-    void SaveAsToThreadList(QString fileName);
     void SelectallPress();
     void DelectPress();
     void slot_ExportPDF();
     void PagePress(int page);
+    void LoadVideoImageData(int page);
+    void UpdateStoragePath(QString path);
+    void itemSelect(QListWidgetItem *item);
+    void itemSelectionChanged();
+    void slot_itemDoubleClicked(QListWidgetItem *item);
+    void slot_processSelectListWidgetItem();
+    void UpdateFormSize(int width, int height);
+    void RefleshList(QString fileName);
+    void StoragePathChanged();
     void EmailButtonClicked();
+    void EmailErrorMessage();
+    void EmailFinishProcess();
+    // Deletes the item's file (asked for by the main window) whatever its check state; false,
+    // with file and entry kept, when the file stays.
+    bool PicturePlyabckDelectPress(QListWidgetItem *item);
+    void IsRecording(bool recording);
+    // The checked files by name, in checking order; with returnLocalFileDirectory they make paths.
     QStringList returnSelectedItemList();
+    void IsFileListFinish(bool &finished);
+    void IsPlaybackListFinish(bool &finished);
+    void CloseThunbnailForThread();
+    void RefreshSaveSelectItem(QString fileName);
+    void SaveAsToThreadList(QString fileName);
+    void SaveAsToPlaybackList(QString fileName);
+    void AddSaveASItem(QString fileName);
+    void RefleshListForSaveAs(QString fileName);
+    void RefreshStoragePath(int mode);
+    void DeletePlaybackList(QString fileName);
+    void FirstThumbnailThread();
+    void CreateVideoThumbail(QString video, QImage &thumbnail);
+    void VideoThumbailAddIcon(QImage &thumbnail, int index, int mode, QImage &icon, int unused);
+    void FirstFileList(QStringList firstList, QStringList savedNames, QStringList listing);
+    void GetPlaybackFileList(QStringList &first, QStringList &second, QStringList &names);
+    int AddCheckIcon();
+    void RemoveCheckIcon();
+    void clearolditem();
+    void RemoveDoubleCheckIcon(QListWidgetItem *item);
+
+protected:
+    void mousePressEvent(QMouseEvent *event) override;
+    void moveEvent(QMoveEvent *event) override;
+    void resizeEvent(QResizeEvent *event) override;
+
+private slots:
+    void setRecordingIcon(const QString &fileName, const QImage &icon);
 
 private:
-    // Lists the stills and recordings of the capture folder.
-    void listCaptureFolder();
+    QString pathOf(const QString &fileName) const;
+    bool isChecked(const QString &fileName) const { return m_checked.contains(fileName); }
+    QListWidgetItem *itemNamed(const QString &fileName) const;
+    QListWidgetItem *newItem(const QString &fileName, const QIcon &icon);
+    QSize itemSizeHint() const;
+    void placeForm();
+    // After items left the page: the last item carries the grid's cell size again.
+    void relayoutAfterRemoval();
+    // Forgets a file: its name, its item on the page and its check. The file is not touched.
+    void dropEntry(const QString &fileName);
+    // Removes the file; true when it is gone (also when it was gone before).
+    bool removeFile(const QString &fileName, QString *error);
+    void toggleChecked(const QList<QListWidgetItem *> &items);
+    void redrawItem(QListWidgetItem *item, bool checked);
+    void createWatcher();
+    void stopThumbnailWorker();
+    // Asks nothing of the thread; waits up to the services' limit and, when it still runs, lets
+    // it delete itself once it ends.
+    void retireThread(QThread *thread);
 
+    PlaybackFormServices m_services;
+    VideoThumbnailCache m_cache;
     QListWidget *m_pListWidget = nullptr;
-    QString m_storagePath;
-    QStringList m_newFiles;
-    bool m_watcherStarted = false;
-    bool m_recording = false;
+    QListWidget *m_pHiddenListWidget = nullptr;
+    QString m_strFolder;
+    QListWidgetItem *m_pLastItem = nullptr;
+    int m_nListState = 0;
+    QStringList m_checked;
+    bool m_bSelectionGuard = true;
+    int m_nFormWidth = 0;
+    int m_nFormHeight = 0;
+    std::unique_ptr<ThumbnailTd> m_pWatcher;
+    bool m_bMailBusy = false;
+    int m_nCurrentPage = 1;
+    bool m_bFileListReceived = false;
+    QStringList m_names;
+    int m_nTotal = 0;
+    QImage m_LastThumbnail;
+    QTimer *m_pClickTimer = nullptr;
+    QString m_strPendingClick;
+    std::unique_ptr<ReflashRecordThumbnailThread> m_pThumbnailWorker;
+    QImage m_CheckBadge;
+    QImage m_PlayBadge;
+    QPixmap m_LoadingPicture;
 };

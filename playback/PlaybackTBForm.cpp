@@ -1,5 +1,7 @@
 #include "playback/PlaybackTBForm.h"
 
+#include "playback/PlaybackForm.h"
+
 #include <QPushButton>
 
 PlaybackTBForm::PlaybackTBForm(QWidget *parent)
@@ -37,17 +39,19 @@ void PlaybackTBForm::FeedbackItemCount(int count)
 
 void PlaybackTBForm::RefleshPlaybackformList(int page)
 {
-    m_page = page;
-    if (isPagePending) {
-        isPagePending = false;
+    m_itemCount += page;
+    m_pages = PlaybackForm::pageCountFor(m_itemCount);
+    if (m_page == m_pages && !isPagePending)
         emit Syncpage(m_page);
-    }
+    isPagePending = false;
 }
 
 void PlaybackTBForm::IsAddItemToList(bool &add)
 {
+    ++m_itemCount;
+    m_pages = PlaybackForm::pageCountFor(m_itemCount);
     // A new file belongs on the page shown only while the last page is shown.
-    add = m_page >= m_pages - 1;
+    add = m_page == m_pages;
 }
 
 void PlaybackTBForm::DeleteItemToList()
@@ -56,9 +60,13 @@ void PlaybackTBForm::DeleteItemToList()
         --m_itemCount;
 }
 
-void PlaybackTBForm::UpdateStoragePathTB(int pages, int page, int count)
+void PlaybackTBForm::UpdateStoragePathTB(int pages, int count, int mode)
 {
     m_pages = pages;
-    m_page = page;
     m_itemCount = count;
+    if (mode == 0)
+        m_page = 1;
+    else if (mode != 2 && pages < m_page)
+        m_page = pages;
+    emit Syncpage(m_page);
 }

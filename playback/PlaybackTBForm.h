@@ -15,6 +15,8 @@ public:
     void Button0Press();
     void ChangeButtonState(bool enabled);
     bool isShareButtonPressed() const { return m_sharePressed; }
+    int currentPage() const { return m_page; }
+    int pageCount() const { return m_pages; }
     QPushButton *selectAllButton() const { return m_pSelectAllButton; }
     QPushButton *shareButton() const { return m_pShareButton; }
 
@@ -33,13 +35,13 @@ public slots:
     void RefleshPlaybackformList(int page);
     void IsAddItemToList(bool &add);
     void DeleteItemToList();
-    void UpdateStoragePathTB(int pages, int page, int count);
+    void UpdateStoragePathTB(int pages, int count, int mode);
 
 private:
     QPushButton *m_pSelectAllButton = nullptr;
     QPushButton *m_pShareButton = nullptr;
     bool m_sharePressed = false;
     int m_itemCount = 0;
-    int m_page = 0;
-    int m_pages = 0;
+    int m_page = 1;
+    int m_pages = 1;
 };

@@ -117,7 +117,9 @@ private:
 
     QListWidgetItem *listFile(const QString &name)
     {
-        form->playbackForm()->SaveAsToPlaybackList(name);
+        PlaybackForm *browser = form->playbackForm();
+        browser->SaveAsToPlaybackList(name);
+        browser->PagePress(PlaybackForm::pageCountFor(browser->nameList().size()));
         const auto found = form->playbackForm()->listWidget()->findItems(name, Qt::MatchExactly);
         return found.isEmpty() ? nullptr : found.first();
     }
@@ -556,17 +558,20 @@ private slots:
         form->ResetWatchPlaybackListForPreview();
         QCOMPARE(texts, (QStringList { "Loading", "Please Wating..." }));
 
-        QSignalSpy page(form->playbackForm(), &PlaybackForm::RefleshPlaybackformList);
+        QSignalSpy page(form->playbackForm(), &PlaybackForm::UpdateStoragePathTB);
         form->RefleshPlaybackformListForQuery(0);
         QVERIFY(form->playbackForm()->isEnabled());
         QCOMPARE(page.count(), 0);
         form->RefleshPlaybackformListForQuery(1);
         QCOMPARE(page.count(), 1);
-        QCOMPARE(page.first().at(0).toInt(), 1);
+        QCOMPARE(page.first().at(2).toInt(), 1);
 
-        bool finished = false;
+        // The folder watcher answers once it has listed the folder.
+        bool finished = true;
         form->WatchFileListForQuery(finished);
-        QVERIFY(finished);
+        QVERIFY(!finished);
+        form->playbackForm()->FirstThumbnailThread();
+        QTRY_VERIFY((form->WatchFileListForQuery(finished), finished));
         QSignalSpy watcherReset(form->playbackForm(), &PlaybackForm::ResetWatchPlaybackList);
         form->CloseThunbnailForThread();
         QCOMPARE(watcherReset.count(), 1);

@@ -1,0 +1,27 @@
+#pragma once
+
+#include "playback/VideoThumbnailCache.h"
+
+#include <QString>
+#include <functional>
+
+// What the capture browser uses of the user, the clock and the camera library. Every member
+// left empty is made by the browser itself; a test hands in doubles and short periods.
+struct PlaybackFormServices
+{
+    // The warning box (one text, one Yes button). Default: the program's modal warning box.
+    std::function<void(const QString &text)> warning;
+    // A question with Ok and Cancel (title, text); true on Ok. Default: a modal box without icon
+    // and without parent, on top of the other windows.
+    std::function<bool(const QString &title, const QString &text)> confirmOkCancel;
+    // One frame of a recording as a JPEG. Default: the camera library's thumbnail maker.
+    VideoThumbnailCache::FrameGrabber grabFrame;
+    // The folder of cached video thumbnails. Default: the user's private cache folder.
+    QString thumbnailCacheFolder;
+    // The folder watcher's existence check period and the single-click delay.
+    int folderPollMs = 1500;
+    int clickDelayMs = 150;
+    // How long a page change or a folder change waits for a worker thread to end before it goes
+    // on without it (the thread then ends on its own and is deleted).
+    int threadStopWaitMs = 3000;
+};
