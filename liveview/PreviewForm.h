@@ -601,7 +601,8 @@ public:
     QImage shownPicture() const { return m_ShownPicture; }
     QString currentPicturePath() const { return m_strPicturePath; }
     QString saveAsTarget() const { return m_strSaveAsTarget; }
-    QListWidgetItem *selectedItem() const { return m_pSelectedItem; }
+    // The browser's item of the opened file; null when the browser does not show it.
+    QListWidgetItem *selectedItem() const;
     QSize thumbnailSize() const { return QSize(m_nThumbWidth, m_nThumbHeight); }
     int thumbnailIndex() const { return m_nThumbIndex; }
     QSize savedSize() const { return QSize(m_nSavedWidth, m_nSavedHeight); }
@@ -618,7 +619,6 @@ private:
     IOverlayStack &overlayStack();
     QString askSaveFileName(const QString &caption, const QString &folder, const QString &filter);
     bool askOkCancel(const QString &title, const QString &text);
-    bool isBrowserItem(const QListWidgetItem *item) const;
     QString browserPathOf(const QListWidgetItem *item) const;
     void selectBrowserItemNamed(const QString &fileName);
     void hidePagesOverPicture();
@@ -630,7 +630,9 @@ private:
     bool writeStill(const QImage &picture, const QString &path);
     void countOverlayLevel();
 
-    QListWidgetItem *m_pSelectedItem = nullptr; // an item of the capture browser, not owned
+    // The opened file's name. The browser rebuilds its items with every page, so the item is
+    // looked up by name when it is needed, never kept.
+    QString m_strSelectedName;
     QString m_strPicturePath;
     QString m_strSaveAsTarget;
     QImage m_ShownPicture;

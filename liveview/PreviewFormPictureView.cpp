@@ -92,17 +92,15 @@ bool PreviewForm::askOkCancel(const QString &title, const QString &text)
 
 // ---- Helpers ----
 
-bool PreviewForm::isBrowserItem(const QListWidgetItem *item) const
+QListWidgetItem *PreviewForm::selectedItem() const
 {
-    // The browser may have dropped the item since it was clicked; only a pointer that is still
-    // in its list is used.
-    if (!item || !m_pPlaybackForm)
-        return false;
+    if (m_strSelectedName.isEmpty() || !m_pPlaybackForm)
+        return nullptr;
     const QListWidget *list = m_pPlaybackForm->listWidget();
     for (int row = 0; row < list->count(); ++row)
-        if (list->item(row) == item)
-            return true;
-    return false;
+        if (list->item(row)->toolTip() == m_strSelectedName)
+            return list->item(row);
+    return nullptr;
 }
 
 QString PreviewForm::browserPathOf(const QListWidgetItem *item) const
@@ -118,7 +116,7 @@ void PreviewForm::selectBrowserItemNamed(const QString &fileName)
     const QList<QListWidgetItem *> found
         = m_pPlaybackForm->listWidget()->findItems(fileName, Qt::MatchExactly);
     if (!found.isEmpty())
-        m_pSelectedItem = found.first();
+        m_strSelectedName = found.first()->toolTip();
 }
 
 void PreviewForm::hidePagesOverPicture()
@@ -207,7 +205,7 @@ void PreviewForm::ListWidgetItemClicked(QListWidgetItem *item)
         m_nSavedHeight = height();
     }
     m_strPicturePath = path;
-    m_pSelectedItem = item;
+    m_strSelectedName = item->toolTip();
 
     if (suffix == QLatin1String("jpg")) {
         sleepMs(100);
@@ -322,7 +320,7 @@ void PreviewForm::HideThumbImage()
     m_bIsThumbnail = false;
     if (m_pPaintForm && m_pPaintForm->scene)
         m_pPaintForm->scene->isPlaybackPicture = false;
-    m_pSelectedItem = nullptr;
+    m_strSelectedName.clear();
     emit SwitchToUnknownStatus();
 }
 
@@ -342,9 +340,10 @@ void PreviewForm::MTBThumbnail()
 
 void PreviewForm::SaveButtonClicked()
 {
-    if (!m_bIsThumbnail || !isBrowserItem(m_pSelectedItem))
+    const QListWidgetItem *item = selectedItem();
+    if (!m_bIsThumbnail || !item)
         return;
-    const QString path = browserPathOf(m_pSelectedItem);
+    const QString path = browserPathOf(item);
     if (!isStillSuffix(path))
         return;
 
@@ -384,9 +383,10 @@ void PreviewForm::SaveButtonClicked()
 
 void PreviewForm::SaveAsButtonClicked()
 {
-    if (!m_bIsThumbnail || !isBrowserItem(m_pSelectedItem))
+    const QListWidgetItem *item = selectedItem();
+    if (!m_bIsThumbnail || !item)
         return;
-    const QString path = browserPathOf(m_pSelectedItem);
+    const QString path = browserPathOf(item);
     if (!isStillSuffix(path))
         return;
 
@@ -456,12 +456,12 @@ void PreviewForm::DeleteButtonClicked()
 {
     if (!askOkCancel(tr("Warning"), tr(kDeleteQuestionText)))
         return;
-    QListWidgetItem *item = isBrowserItem(m_pSelectedItem) ? m_pSelectedItem : nullptr;
+    QListWidgetItem *item = selectedItem();
     if (item && !m_pPlaybackForm->PicturePlyabckDelectPress(item)) {
         showWarning(tr(kDeleteFailedText));
         return;
     }
-    m_pSelectedItem = nullptr;
+    m_strSelectedName.clear();
     emit ShowPlaybackState();
     MTBCloseThumbnail();
 }

@@ -1,7 +1,6 @@
 #include "playback/PlaybackForm.h"
 
 #include "app/RegIniInfo.h"
-#include "app/WarningBox.h"
 #include "platform/AppPaths.h"
 #include "platform/Log.h"
 #include "playback/BrowserIcons.h"
@@ -36,10 +35,17 @@ bool askOkCancel(const QString &title, const QString &text)
     return box.exec() == QMessageBox::Ok;
 }
 
+void showWarning(const QString &text)
+{
+    QMessageBox box(QMessageBox::Warning, QStringLiteral("Warning"), text, QMessageBox::Yes);
+    box.setWindowFlags(box.windowFlags() | Qt::WindowStaysOnTopHint);
+    box.exec();
+}
+
 PlaybackFormServices withDefaults(PlaybackFormServices services)
 {
     if (!services.warning)
-        services.warning = [](const QString &text) { WarningBox().warning(text); };
+        services.warning = showWarning;
     if (!services.confirmOkCancel)
         services.confirmOkCancel = askOkCancel;
     if (!services.grabFrame)

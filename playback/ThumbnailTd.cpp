@@ -79,6 +79,10 @@ QStringList ThumbnailTd::snapshotOf(const QString &folder)
 
 void ThumbnailTd::run()
 {
+    // A capture folder that was never made (a new account) is made now, with its parents; only
+    // a folder that vanishes later is re-created one level deep or asked for again.
+    if (!m_folder.isEmpty() && !QFileInfo(m_folder).exists() && QDir().mkpath(m_folder))
+        qCInfo(kxPlayback, "capture folder %s created", qUtf8Printable(m_folder));
     const QStringList listing = listCaptures(m_folder);
     QStringList saved;
     {
@@ -87,6 +91,8 @@ void ThumbnailTd::run()
     }
     emit FirstFileList(m_firstList, saved, listing);
     m_listed = true;
+    if (m_folder.isEmpty())
+        return; // no folder chosen yet: nothing to watch
 
     while (!m_stopOuter) {
         while (!m_stopInner) {

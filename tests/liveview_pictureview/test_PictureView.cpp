@@ -431,7 +431,7 @@ private slots:
 
     void saveAsListsOnlyNewFilesOfTheCaptureFolder()
     {
-        QListWidgetItem *source = openStill(QStringLiteral("source.jpg"));
+        openStill(QStringLiteral("source.jpg"));
         writeStill(QStringLiteral("existing.jpg"), QSize(640, 480), Qt::black);
         listFile(QStringLiteral("existing.jpg"));
         QCOMPARE(listCount(), 2);
@@ -453,7 +453,7 @@ private slots:
         chosenName = pathOf(QStringLiteral("new.jpg"));
         form->SaveAsButtonClicked();
         QCOMPARE(listCount(), 3);
-        QCOMPARE(form->selectedItem(), source);
+        QCOMPARE(form->selectedItem()->toolTip(), QStringLiteral("source.jpg"));
         form->UpdateSaveAsSelectItem();
         QCOMPARE(form->selectedItem()->text(), QStringLiteral("new.jpg"));
         QVERIFY(warnings.isEmpty());

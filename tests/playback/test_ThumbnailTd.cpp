@@ -25,6 +25,7 @@ private slots:
     void renamesAndCopiesChangeNothing();
     void aRemovedFolderIsMadeAgain();
     void aFolderWithoutParentAsksForAnother();
+    void aFolderNeverMadeIsMadeWithItsParents();
     void stopDoesNotWaitForThePoll();
     void flagsFollowTheThread();
 
@@ -152,6 +153,21 @@ void ThumbnailTdTest::aFolderWithoutParentAsksForAnother()
     QCOMPARE(remade.count(), 0);
     QVERIFY(!QFileInfo::exists(folder()));
     QVERIFY(watcher->wait(2000));
+}
+
+void ThumbnailTdTest::aFolderNeverMadeIsMadeWithItsParents()
+{
+    // A new account: neither the folder nor its parent exists yet. No question is asked.
+    const QString fresh = m_root->filePath(QStringLiteral("Documents/Kestrix 4K"));
+    ThumbnailTd watcher(&m_hidden, fresh, 20);
+    QSignalSpy ask(&watcher, &ThumbnailTd::SelectDirectoryPath);
+    watcher.start();
+    bool ready = false;
+    QTRY_VERIFY((watcher.FilePlaybackFinish(ready), ready));
+    QVERIFY(QFileInfo(fresh).isDir());
+    QCOMPARE(ask.count(), 0);
+    watcher.Stop();
+    QVERIFY(watcher.wait(5000));
 }
 
 void ThumbnailTdTest::stopDoesNotWaitForThePoll()
