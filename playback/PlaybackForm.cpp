@@ -1,6 +1,6 @@
 #include "playback/PlaybackForm.h"
 
-#include "app/RegIniInfo.h"
+#include "store/RegIniInfo.h"
 #include "platform/AppPaths.h"
 #include "platform/Log.h"
 #include "playback/BrowserIcons.h"

@@ -6,7 +6,7 @@
 // (a) the browser's page build of those fifteen and (b) decoding the same fifteen files whole
 // with QImageReader, the reference. Prints the median of each and the ratio a / b (target
 // <= 0.5: the page reads its stills at thumbnail size instead of decoding 4K pictures).
-#include "app/RegIniInfo.h"
+#include "store/RegIniInfo.h"
 #include "playback/PlaybackForm.h"
 
 #include <QApplication>

@@ -66,7 +66,7 @@ inline QImage checkBadgeArea(const QImage &icon)
 
 } // namespace kx::test
 
-#include "app/RegIniInfo.h"
+#include "store/RegIniInfo.h"
 #include "playback/PlaybackTBForm.h"
 
 #include <QTemporaryDir>
