@@ -160,13 +160,18 @@ void PreviewForm::MTBPlaybackFormButtonPress()
 
     bool fileListReady = false;
     m_pPlaybackForm->IsFileListFinish(fileListReady);
-    if (!fileListReady) {
-        emitLoadingMessage();
-        emit ResetWatchFileList();
-    }
     bool playbackListReady = false;
     m_pPlaybackForm->IsPlaybackListFinish(playbackListReady);
-    if (!playbackListReady) {
+    if (!fileListReady) {
+        // The first listing is on its way (the watcher has only just started): the browser
+        // builds page 1 by itself when it arrives, so the user gets the page at once and no
+        // panel. The heartbeat still refreshes the bar once the watcher has looked.
+        emit ResetWatchFileList();
+        emit ResetWatchPlaybackList();
+        emit CloseErrorForm();
+        m_pPlaybackForm->setEnabled(true);
+        m_pPlaybackTBForm->ChangeButtonState(true);
+    } else if (!playbackListReady) {
         emitLoadingMessage();
         if (!m_pPlaybackForm->isHidden())
             emitLoadingMessage();

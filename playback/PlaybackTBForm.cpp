@@ -2,11 +2,17 @@
 
 #include "playback/PlaybackForm.h"
 
+#include <QPalette>
 #include <QPushButton>
 
 PlaybackTBForm::PlaybackTBForm(QWidget *parent)
     : QWidget(parent)
 {
+    // An opaque black bar: the live picture never shows through it.
+    QPalette palette = this->palette();
+    palette.setColor(QPalette::All, QPalette::Window, Qt::black);
+    setPalette(palette);
+    setAutoFillBackground(true);
     m_pSelectAllButton = new QPushButton(this);
     m_pSelectAllButton->setFlat(true);
     connect(m_pSelectAllButton, &QPushButton::clicked, this, &PlaybackTBForm::SelectallPress);

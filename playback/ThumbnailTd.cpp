@@ -30,6 +30,7 @@ ThumbnailTd::ThumbnailTd(QListWidget *hiddenList, const QString &folder, int pol
     , m_folder(folder)
     , m_directory(folder)
     , m_pollMs(pollMs)
+    , m_makeFolderWithParents(!folder.isEmpty() && !QFileInfo::exists(folder))
 {
     connect(&m_fileSystemWatcher, &QFileSystemWatcher::directoryChanged, this,
         &ThumbnailTd::slot_directoryUpdated);
@@ -81,7 +82,7 @@ void ThumbnailTd::run()
 {
     // A capture folder that was never made (a new account) is made now, with its parents; only
     // a folder that vanishes later is re-created one level deep or asked for again.
-    if (!m_folder.isEmpty() && !QFileInfo(m_folder).exists() && QDir().mkpath(m_folder))
+    if (m_makeFolderWithParents && !QFileInfo::exists(m_folder) && QDir().mkpath(m_folder))
         qCInfo(kxPlayback, "capture folder %s created", qUtf8Printable(m_folder));
     const QStringList listing = listCaptures(m_folder);
     QStringList saved;
@@ -89,8 +90,9 @@ void ThumbnailTd::run()
         std::lock_guard<std::mutex> lock(m_savedMutex);
         saved = m_savedNames;
     }
-    emit FirstFileList(m_firstList, saved, listing);
+    // Listed before the hand-over: whoever gets the listing and asks finds the flag set.
     m_listed = true;
+    emit FirstFileList(m_firstList, saved, listing);
     if (m_folder.isEmpty())
         return; // no folder chosen yet: nothing to watch
 

@@ -80,6 +80,10 @@ private:
     std::atomic<bool> m_watching { false };
     QMap<QString, QStringList> m_snapshot;
     int m_pollMs;
+    // The folder was missing when the watcher was made (a new account): run() makes it with its
+    // parents. Decided here, on the owner's thread, so a folder removed after that counts as
+    // vanished however late the thread gets going.
+    bool m_makeFolderWithParents = false;
     std::mutex m_wakeMutex;
     std::condition_variable m_wake;
     std::mutex m_savedMutex;

@@ -14,7 +14,10 @@
 #   d) the top bar's close button, pressed during a second recording and answered with Yes,
 #      stops that recording, keeps all of it, and ends the program with exit code 0.
 # The program then runs a second time in the same home, now with its settings file and capture
-# folder present, and passes the same steps.
+# folder present, and passes the same steps. A third run in a new home takes a still, a recording
+# and another still, then:
+#   e) the browser shows a thumbnail for each, a double click on the newest still opens it, and
+#      the close button ends the program.
 #
 #   kestrix4k_e2e.sh PROGRAM LAYOUT_PROBE CAMERAS_JSON
 #
@@ -446,6 +449,18 @@ open_record_window() {
     log "c) record window open"
 }
 
+close_record_window() {
+    record_window_gone() { ! find_record_window; }
+    for _ in 1 2; do
+        locate_buttons
+        click_at "${pos_x[rtb.record]}" "${pos_y[rtb.record]}"
+        wait_until 5 record_window_gone && break
+    done
+    record_window_gone || fail "c) the record window stays open after a second click on the" \
+        "right bar's record button"
+    log "c) record window closed"
+}
+
 mp4_count_before=0
 recording_started() { [ "$(count_files mp4)" -gt "$mp4_count_before" ]; }
 file_size() { stat -c %s "$1" 2>/dev/null || echo 0; }
@@ -531,6 +546,91 @@ record_and_stop() {
     no_warning "c)"
     log "c) stop: ffprobe reads $(basename "$first_recording")," \
         "$(mp4_duration "$first_recording") s"
+}
+
+# --- e) The browser shows the captures; a double click opens a still -------------------------
+# The page lists the stills and recordings oldest first, fifteen at most: each shows its picture
+# (a recording's frame comes from a worker, so it may follow a moment later) and the cell after
+# the last stays empty. A double click on the newest still opens it in place of the live
+# picture: the test pattern, standing still.
+browser_cell_shot() {
+    local cell=$1 w=${pos_x[browser.cell.size]} h=${pos_y[browser.cell.size]}
+    local cx=${pos_x[browser.cell$cell]} cy=${pos_y[browser.cell$cell]}
+    # The thumbnail fills the upper part of its cell; the name is written below it.
+    local crop="$((w * 3 / 5))x$((h * 2 / 5))+$((cx - w * 3 / 10))+$((cy - h / 2 + h / 10))"
+    import -window root -crop "$crop" +repage "$work/cell-$session-$cell.png" 2>/dev/null
+}
+cell_shows_picture() {
+    browser_cell_shot "$1" && shows_test_pattern "$work/cell-$session-$1.png"
+}
+cell_empty() {
+    browser_cell_shot "$1" || return 1
+    local deviation
+    deviation=$(convert "$work/cell-$session-$1.png" -colorspace Gray \
+        -format '%[fx:standard_deviation]' info:) || return 1
+    ! greater "$deviation" 0.02
+}
+page_built() { grep -c "LoadVideoImageData page 1 shows $1 files" "$program_log"; }
+picture_opened() {
+    read_geometry
+    local w=$((WIN_W - 2 * 58)) h=$((WIN_H - 55))
+    local crop="$((w / 2))x$((h / 2))+$((WIN_X + 58 + w / 4))+$((WIN_Y + 55 + h / 4))"
+    import -window root -crop "$crop" +repage "$work/opened-$session-a.png" 2>/dev/null \
+        || return 1
+    shows_test_pattern "$work/opened-$session-a.png" || return 1
+    sleep 0.3
+    import -window root -crop "$crop" +repage "$work/opened-$session.png" 2>/dev/null || return 1
+    local changed
+    changed=$(compare -metric AE -fuzz 2% "$work/opened-$session-a.png" \
+        "$work/opened-$session.png" null: 2>&1)
+    [ "${changed%%.*}" -eq 0 ] 2>/dev/null
+}
+browse_and_open() {
+    local files=$(($(count_files jpg) + $(count_files mp4)))
+    [ "$files" -le 15 ] || fail "e) more captures than one page holds ($files)"
+    local built_before
+    built_before=$(page_built "$files")
+    locate_buttons
+    click_at "${pos_x[mtb.playback]}" "${pos_y[mtb.playback]}"
+    more_pages_built() { [ "$(page_built "$files")" -gt "$built_before" ]; }
+    wait_until 10 more_pages_built \
+        || fail "e) the browser did not show a page of $files captures (see the program log)"
+    local cell
+    for cell in $(seq 1 "$files"); do
+        wait_until 10 cell_shows_picture "$cell" \
+            || fail "e) thumbnail $cell of $files shows no picture (see $work/cell-$session-$cell.png)"
+    done
+    if [ "$files" -lt 15 ]; then
+        cell_empty $((files + 1)) || fail "e) the browser shows more than $files thumbnails" \
+            "(see $work/cell-$session-$((files + 1)).png)"
+    fi
+    log "e) browser shows $files thumbnails"
+    no_warning "e)"
+
+    local opens_before
+    opens_before=$(grep -c "ListWidgetItemClicked" "$program_log")
+    xdotool mousemove "${pos_x[browser.cell$files]}" "${pos_y[browser.cell$files]}" \
+        click --repeat 2 --delay 100 1
+    opened_logged() { [ "$(grep -c "ListWidgetItemClicked" "$program_log")" -gt "$opens_before" ]; }
+    wait_until 8 opened_logged || fail "e) a double click on the newest still opened nothing"
+    wait_until 8 picture_opened \
+        || fail "e) the opened still is not shown (see $work/opened-$session.png)"
+    no_warning "e)"
+    log "e) double click opened the newest still"
+
+    # The top bar's close button over an opened picture closes the picture; pressed again, with
+    # nothing recording, it ends the program without a question.
+    local closes_before
+    closes_before=$(grep -c "MTBCloseThumbnail" "$program_log")
+    locate_buttons
+    click_at "${pos_x[mtb.close]}" "${pos_y[mtb.close]}"
+    picture_closed() { [ "$(grep -c "MTBCloseThumbnail" "$program_log")" -gt "$closes_before" ]; }
+    wait_until 8 picture_closed || fail "e) the close button did not close the opened picture"
+    sleep 0.5
+    click_at "${pos_x[mtb.close]}" "${pos_y[mtb.close]}"
+    wait_until 20 program_ended || fail "e) the program did not end after its close button"
+    [ "$app_rc" -eq 0 ] || fail "e) the program ended with exit code $app_rc, not 0"
+    log "e) program ended with 0"
 }
 
 # --- d) Closing during a recording finishes the file and ends the program with 0 -------------
@@ -626,6 +726,22 @@ run_session
     || fail "the second run did not add one still and two recordings to the $captures_before" \
         "captures of the first"
 log "second run passed in the same home"
+
+# Third run, in a home of its own: two stills and a recording, then the browser.
+home="$work/home-browse"
+captures="$home/Documents/Kestrix 4K"
+mkdir -p "$home"
+start_program
+wait_until 20 find_main_window || fail "the main window \"Kestrix 4K\" did not appear"
+wait_until 20 picture_is_live \
+    || fail "a) the live picture did not appear (see $work/picture-$shot.png)"
+take_still
+record_and_stop
+# The left bar's capture button is off while the record window is open.
+close_record_window
+take_still
+browse_and_open
+log "third run passed: the browser showed and opened the captures"
 
 if [ ${#problems[@]} -gt 0 ]; then
     for problem in "${problems[@]}"; do

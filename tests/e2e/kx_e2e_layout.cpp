@@ -8,18 +8,23 @@
 // prints lines "<name> <x> <y>": screen coordinates for the bars (the left and right bars are
 // windows of their own placed from the main window's position; the top bar is a child of the main
 // window at its top left), and coordinates inside the record window for its buttons, which the
-// test finds as a window of its own.
+// test finds as a window of its own. The capture browser's cells ("browser.cell1" ...
+// "browser.cell15", centres, and "browser.cell.size") come from the browser's own page build for
+// that geometry.
 #include "liveview/LTBForm.h"
 #include "liveview/MTBForm.h"
 #include "liveview/RTBForm.h"
 #include "liveview/RecordForm.h"
+#include "playback/PlaybackForm.h"
 #include "widgets/ButtonPictures.h"
 #include "widgets/TBButton.h"
 
 #include <QApplication>
 #include <QLayout>
+#include <QListWidget>
 #include <QPoint>
 #include <QStringList>
+#include <QTemporaryDir>
 #include <QTextStream>
 #include <QWidget>
 #include <cstdio>
@@ -94,6 +99,28 @@ int main(int argc, char *argv[])
         = { "mtb.preview", "mtb.playback", "mtb.options", "mtb.about" };
     for (int tab = 0; tab < MTBForm::TabCount; ++tab)
         print(out, tabNames[tab], centreOnScreen(topBar->tab(tab), QPoint(x, y)));
+
+    // The browser is a child of the main window too. A page of fifteen names whose files do not
+    // exist: the cells' places depend on the window's size only.
+    QTemporaryDir scratch;
+    PlaybackFormServices browserServices;
+    browserServices.thumbnailCacheFolder = scratch.filePath(QStringLiteral("cache"));
+    auto *browser = new PlaybackForm(&mainWindow, std::move(browserServices));
+    browser->UpdateFormSize(width, height);
+    browser->show();
+    for (int i = 1; i <= PlaybackForm::kItemsPerPage; ++i)
+        browser->SaveAsToPlaybackList(QStringLiteral("cell%1.jpg").arg(i));
+    browser->UpdateStoragePath(scratch.filePath(QStringLiteral("captures")));
+    QListWidget *cells = browser->listWidget();
+    cells->doItemsLayout();
+    for (int row = 0; row < cells->count(); ++row) {
+        const QRect cell = cells->visualItemRect(cells->item(row));
+        const QByteArray name = "browser.cell" + QByteArray::number(row + 1);
+        print(out, name.constData(),
+            QPoint(x, y) + cells->viewport()->mapTo(&mainWindow, cell.center()));
+        if (row == 0)
+            print(out, "browser.cell.size", QPoint(cell.width(), cell.height()));
+    }
 
     RecordForm recordForm;
     recordForm.UpdateFormSizeGloabPos(x, y, width, height);

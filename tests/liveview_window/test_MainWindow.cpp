@@ -449,29 +449,42 @@ void MainWindowTest::playbackPageListsTheCapturesWithoutWaiting()
 {
     const QDir captures(form()->capturePath());
     QVERIFY(captures.mkpath(QStringLiteral(".")));
+    // Written in another order than taken: the browser goes by the files' times.
+    const QDateTime taken(QDate(2024, 5, 6), QTime(10, 0, 0));
+    int second = 1;
     for (const char *name : { "2024-05-06-10-00-01.jpg", "2024-05-06-10-00-00.mp4", "notes.txt" }) {
         QFile file(captures.filePath(QString::fromLatin1(name)));
         QVERIFY(file.open(QIODevice::WriteOnly));
+        QVERIFY(file.setFileTime(taken.addSecs(second--), QFileDevice::FileModificationTime));
     }
     QStringList panels;
     connect(form(), &PreviewForm::setErrorMessage, this,
         [&](char *title, char *) { panels.append(QString::fromUtf8(title)); });
     QSignalSpy closed(form(), &PreviewForm::CloseErrorForm);
 
+    // The first open starts the folder watcher. The page shows at once, usable, with no
+    // "Loading" panel (nothing but the heartbeat would take it away), and fills itself as soon
+    // as the watcher's listing arrives: oldest first, stills and recordings only.
     form()->MTBPlaybackFormButtonPress();
-    // No "Loading" panel that nothing would take away: the list is there at once.
     QVERIFY(panels.isEmpty());
     QVERIFY(closed.count() >= 1);
     QVERIFY(form()->playbackForm()->isEnabled());
+    QVERIFY(form()->playbackTBForm()->isEnabled());
     QListWidget *list = form()->playbackForm()->listWidget();
-    QStringList shown;
-    for (int row = 0; row < list->count(); ++row)
-        shown.append(list->item(row)->text());
-    QCOMPARE(shown, QStringList({ "2024-05-06-10-00-00.mp4", "2024-05-06-10-00-01.jpg" }));
+    const auto shown = [list] {
+        QStringList names;
+        for (int row = 0; row < list->count(); ++row)
+            names.append(list->item(row)->text());
+        return names;
+    };
+    QTRY_COMPARE(shown(), QStringList({ "2024-05-06-10-00-00.mp4", "2024-05-06-10-00-01.jpg" }));
+    QVERIFY(panels.isEmpty());
 
-    // With no captures the empty browser shows, again without a panel.
+    // Captures removed outside the program leave the page; opened again, the empty browser
+    // shows, again without a panel.
     for (const QString &name : captures.entryList(QDir::Files))
         QVERIFY(QFile::remove(captures.filePath(name)));
+    QTRY_COMPARE(list->count(), 0);
     form()->MTBPreviewButtonPress();
     form()->MTBPlaybackFormButtonPress();
     QVERIFY(panels.isEmpty());
