@@ -148,11 +148,15 @@ void ThumbnailTdTest::aFolderWithoutParentAsksForAnother()
     auto watcher = startWatcher(50);
     QSignalSpy remade(watcher.get(), &ThumbnailTd::CreatThumbThread);
     QSignalSpy ask(watcher.get(), &ThumbnailTd::SelectDirectoryPath);
-    QVERIFY(QDir(m_root->path()).removeRecursively());
+    // The parent goes at once, as a whole: a tree removed entry by entry would leave the parent
+    // standing for a moment, and a poll then rightly re-creates the folder in it.
+    const QString moved = m_root->path() + QStringLiteral(".gone");
+    QVERIFY(QDir().rename(m_root->path(), moved));
     QTRY_COMPARE(ask.count(), 1);
     QCOMPARE(remade.count(), 0);
     QVERIFY(!QFileInfo::exists(folder()));
     QVERIFY(watcher->wait(2000));
+    QVERIFY(QDir(moved).removeRecursively());
 }
 
 void ThumbnailTdTest::aFolderNeverMadeIsMadeWithItsParents()
