@@ -1,28 +1,34 @@
-// Tells the end-to-end test where the main window's buttons are: it builds the tool bars, the top
-// bar and the record window with their own layout code, places them as the main window does for
-// the window geometry given on the command line, and prints each button's centre (the top bar's
-// page tabs included).
+// Tells the end-to-end tests where the main window's buttons are: it builds the tool bars, the top
+// bar, the record window, the source chooser and the wireless camera list and login windows with
+// their own layout code, places them as the main window does for the window geometry given on
+// the command line, and prints each button's centre (the top bar's page tabs included).
 //
 //   kx-e2e-layout X Y WIDTH HEIGHT
 //
 // prints lines "<name> <x> <y>": screen coordinates for the bars (the left and right bars are
 // windows of their own placed from the main window's position; the top bar is a child of the main
-// window at its top left), and coordinates inside the record window for its buttons, which the
-// test finds as a window of its own. The capture browser's cells ("browser.cell1" ...
-// "browser.cell15", centres, and "browser.cell.size") come from the browser's own page build for
-// that geometry.
+// window at its top left), and coordinates inside the other windows for their controls, which the
+// tests find as windows of their own by the size printed as "<window>.window.size". The capture
+// browser's cells ("browser.cell1" ... "browser.cell15", centres, and "browser.cell.size") come
+// from the browser's own page build for that geometry.
 #include "liveview/LTBForm.h"
 #include "liveview/MTBForm.h"
 #include "liveview/RTBForm.h"
 #include "liveview/RecordForm.h"
+#include "liveview/SearchWindowForm.h"
 #include "playback/PlaybackForm.h"
+#include "settings/RTSPIPWirelessForm.h"
+#include "settings/RTSPWirelessAccountForm.h"
 #include "widgets/ButtonPictures.h"
+#include "widgets/SWLabel.h"
 #include "widgets/TBButton.h"
 
 #include <QApplication>
 #include <QLayout>
+#include <QLineEdit>
 #include <QListWidget>
 #include <QPoint>
+#include <QPushButton>
 #include <QStringList>
 #include <QTemporaryDir>
 #include <QTextStream>
@@ -45,6 +51,11 @@ void print(QTextStream &out, const char *name, QPoint point)
 QPoint centreOnScreen(const QWidget *button, QPoint windowOrigin)
 {
     return windowOrigin + button->mapTo(button->window(), button->rect().center());
+}
+
+QPoint sizeOf(const QWidget &window)
+{
+    return QPoint(window.geometry().width(), window.geometry().height());
 }
 
 } // namespace
@@ -79,6 +90,8 @@ int main(int argc, char *argv[])
     settle(leftBar);
     print(out, "ltb.capture",
         centreOnScreen(leftBar.button(LTBForm::Capture), leftBar.geometry().topLeft()));
+    print(out, "ltb.search",
+        centreOnScreen(leftBar.button(LTBForm::Search), leftBar.geometry().topLeft()));
 
     RTBForm rightBar;
     rightBar.UpdateFormSizeGloabPos(x, y, width, height);
@@ -130,6 +143,25 @@ int main(int argc, char *argv[])
         QPoint(recordForm.geometry().width(), recordForm.geometry().height()));
     print(out, "record.record", centreOnScreen(recordForm.recordButton(), QPoint()));
     print(out, "record.stop", centreOnScreen(recordForm.stopButton(), QPoint()));
+
+    // The source chooser: a press on an entry's label chooses it.
+    SearchWindowForm searchWindow;
+    searchWindow.slot_UpdateFormSizeGloab(x, y, width, height);
+    print(out, "search.window.size", sizeOf(searchWindow));
+    print(out, "search.wireless", centreOnScreen(searchWindow.entryLabel(1), QPoint()));
+
+    RTSPIPWirelessForm listWindow;
+    listWindow.slot_UpdateFormSizeGloab(x, y, width, height);
+    print(out, "list.window.size", sizeOf(listWindow));
+    print(out, "list.camera1", centreOnScreen(listWindow.nameButton(1), QPoint()));
+    print(out, "list.refresh", centreOnScreen(listWindow.refreshButton(), QPoint()));
+
+    RTSPWirelessAccountForm accountWindow;
+    accountWindow.slot_UpdateFormSizeGloab(x, y, width, height);
+    print(out, "account.window.size", sizeOf(accountWindow));
+    print(out, "account.name", centreOnScreen(accountWindow.accountEdit(), QPoint()));
+    print(out, "account.password", centreOnScreen(accountWindow.passwordEdit(), QPoint()));
+    print(out, "account.login", centreOnScreen(accountWindow.loginButton(), QPoint()));
     out.flush();
     return 0;
 }

@@ -1,0 +1,228 @@
+# Shared by the end-to-end scripts (sourced, not run): clocks and waits, the X server, the
+# program's windows, the button positions from the layout probe and the live-picture check.
+# The sourcing script sets "work" (its work folder), "probe" (kx-e2e-layout) and "program_log",
+# defines fail (which calls report_failure) and starts the program with app_pid set.
+
+# Decimal seconds, and comparisons of two decimals.
+now() { date +%s.%N; }
+greater() { awk -v a="$1" -v b="$2" 'BEGIN { exit !(a > b) }'; }
+at_least() { awk -v a="$1" -v b="$2" 'BEGIN { exit !(a >= b) }'; }
+
+started_at=$(now)
+log() {
+    printf '[e2e %5.1fs] %s\n' "$(awk -v a="$(now)" -v b="$started_at" 'BEGIN { print a - b }')" \
+        "$*"
+}
+
+require_tools() {
+    local tool
+    for tool in "$@"; do
+        if ! command -v "$tool" >/dev/null 2>&1; then
+            echo "FAIL: $tool is missing (install the packages of scripts/packages.txt)" >&2
+            exit 1
+        fi
+    done
+}
+
+xvfb_pid=""
+compositor_pid=""
+app_pid=""
+app_rc=""
+
+stop_pid() {
+    local pid=$1
+    [ -n "$pid" ] || return 0
+    kill -0 "$pid" 2>/dev/null || { wait "$pid" 2>/dev/null; return 0; }
+    kill -TERM "$pid" 2>/dev/null
+    for _ in $(seq 50); do
+        kill -0 "$pid" 2>/dev/null || break
+        sleep 0.1
+    done
+    kill -KILL "$pid" 2>/dev/null
+    wait "$pid" 2>/dev/null
+}
+
+# Ends the program (unless it ended by itself), the compositor and the X server.
+stop_display() {
+    if [ -n "$app_pid" ] && [ -z "$app_rc" ]; then
+        stop_pid "$app_pid"
+    fi
+    stop_pid "$compositor_pid"
+    stop_pid "$xvfb_pid"
+}
+
+# wait_until SECONDS COMMAND...: true as soon as COMMAND succeeds, false once SECONDS have passed.
+wait_until() {
+    local deadline
+    deadline=$(awk -v a="$(now)" -v b="$1" 'BEGIN { printf "%.3f", a + b }')
+    shift
+    while true; do
+        "$@" && return 0
+        greater "$(now)" "$deadline" && return 1
+        sleep 0.1
+    done
+}
+
+# Windows of the program as "id x y width height name", one a line (mapped ones only). Two
+# commands whatever the number of windows: a poll stays cheap on a busy machine.
+program_windows() {
+    local visible line id
+    visible=" $(xdotool search --onlyvisible --pid "$app_pid" 2>/dev/null | tr '\n' ' ') "
+    # '     0x400013 "Kestrix 4K": ("Kestrix4K" "Kestrix4K")  1022x630+129+197  +129+197'
+    local pattern='^ *(0x[0-9a-f]+) ("(.*)"|\(has no name\)):.* '
+    pattern+='([0-9]+)x([0-9]+)[-+0-9]+ +\+(-?[0-9]+)\+(-?[0-9]+)$'
+    while IFS= read -r line; do
+        [[ $line =~ $pattern ]] || continue
+        id=$((BASH_REMATCH[1]))
+        [[ $visible == *" $id "* ]] || continue
+        printf '%s %s %s %s %s %s\n' "$id" "${BASH_REMATCH[6]}" "${BASH_REMATCH[7]}" \
+            "${BASH_REMATCH[4]}" "${BASH_REMATCH[5]}" "${BASH_REMATCH[3]}"
+    done < <(xwininfo -root -children 2>/dev/null)
+}
+
+# What every failure shows: the screen, the program's windows and the end of its log.
+report_failure() {
+    log "FAIL: $*"
+    if [ -n "${DISPLAY:-}" ]; then
+        import -window root "$work/failure.png" 2>/dev/null && log "screen: $work/failure.png"
+        if [ -n "$app_pid" ] && [ -z "$app_rc" ]; then
+            log "program windows (id x y width height name):"
+            program_windows | sed 's/^/    /'
+        fi
+    fi
+}
+report_program_log() {
+    log "program log (last lines):"
+    tail -n 40 "$program_log" 2>/dev/null | sed 's/^/    /'
+}
+
+program_running() {
+    [ -z "$app_rc" ] && kill -0 "$app_pid" 2>/dev/null
+}
+
+# Reaps the program once it has ended and keeps its exit code.
+program_ended() {
+    if kill -0 "$app_pid" 2>/dev/null; then
+        return 1
+    fi
+    if [ -z "$app_rc" ]; then
+        wait "$app_pid"
+        app_rc=$?
+    fi
+    return 0
+}
+
+# --- The X server, with a compositing manager for the translucent annotation layer ---------
+start_display() {
+    local display_fd
+    exec {display_fd}>"$work/display"
+    Xvfb -displayfd "$display_fd" -screen 0 1280x1024x24 -nolisten tcp >"$work/xvfb.log" 2>&1 &
+    xvfb_pid=$!
+    exec {display_fd}>&-
+    display_known() { [ -s "$work/display" ] || ! kill -0 "$xvfb_pid" 2>/dev/null; }
+    wait_until 10 display_known
+    [ -s "$work/display" ] || fail "Xvfb did not start: $(cat "$work/xvfb.log")"
+    DISPLAY=":$(head -n 1 "$work/display")"
+    export DISPLAY
+    xcompmgr >"$work/xcompmgr.log" 2>&1 &
+    compositor_pid=$!
+    log "X server on $DISPLAY"
+}
+
+# Starts "program" as a new account would: the home folder given, no XDG folders (the program
+# must find and make its own under HOME), no session bus, and no virtual camera unless one of the
+# VARIABLE=VALUE words that follow names one. Output goes to program_log; app_pid is set.
+launch_program() {
+    local home=$1
+    shift
+    app_pid="" app_rc="" located_for=""
+    env -u QT_QPA_PLATFORM -u DBUS_SESSION_BUS_ADDRESS -u WAYLAND_DISPLAY \
+        -u XDG_CONFIG_HOME -u XDG_CACHE_HOME -u XDG_DATA_HOME -u XDG_CONFIG_DIRS \
+        -u XDG_DATA_DIRS -u KESTRIX4K_VIRTUAL_CAMERAS \
+        HOME="$home" \
+        XDG_RUNTIME_DIR="$work/runtime" \
+        QT_QPA_PLATFORM=xcb \
+        QT_LOGGING_RULES="kestrix.*.debug=true" \
+        "$@" "$program" >"$program_log" 2>&1 &
+    app_pid=$!
+}
+
+# --- The main window and where its buttons are ----------------------------------------------
+main_window=""
+find_main_window() {
+    program_running || return 1
+    # --all: xdotool's default joins the conditions with "or".
+    main_window=$(xdotool search --all --onlyvisible --pid "$app_pid" --name '^Kestrix 4K$' \
+        2>/dev/null | head -n 1)
+    [ -n "$main_window" ]
+}
+
+# Reads the main window's geometry: sets WIN_X, WIN_Y, WIN_W and WIN_H.
+read_geometry() {
+    local X Y WIDTH HEIGHT
+    eval "$(xdotool getwindowgeometry --shell "$main_window" | grep -E '^(X|Y|WIDTH|HEIGHT)=')"
+    WIN_X=$X WIN_Y=$Y WIN_W=$WIDTH WIN_H=$HEIGHT
+}
+
+# Asks the probe where the buttons are for the window's present geometry: sets pos_x[NAME] and
+# pos_y[NAME] for each of the probe's lines.
+declare -A pos_x pos_y
+located_for=""
+locate_buttons() {
+    read_geometry
+    [ "$located_for" = "$WIN_X $WIN_Y $WIN_W $WIN_H" ] && return 0
+    located_for="$WIN_X $WIN_Y $WIN_W $WIN_H"
+    local name px py
+    while read -r name px py; do
+        pos_x[$name]=$px
+        pos_y[$name]=$py
+    done < <("$probe" "$WIN_X" "$WIN_Y" "$WIN_W" "$WIN_H" 2>>"$work/probe.log")
+    [ -n "${pos_x[ltb.capture]:-}" ] || fail "the layout probe printed nothing"
+}
+
+# No --sync: it waits for a motion that never comes when the pointer is there already.
+click_at() {
+    xdotool mousemove "$1" "$2" click 1
+}
+
+click_in_window() {
+    xdotool mousemove --window "$1" "$2" "$3" click 1
+}
+
+# A message box of the program ("Warning" is the title of every warning it shows).
+warning_window() {
+    program_windows | awk '$6 == "Warning" { print $1; exit }'
+}
+
+# The program's mapped window of the size the probe printed for NAME ("NAME.window.size").
+window_of_size() {
+    program_windows | awk -v w="${pos_x[$1.window.size]}" -v h="${pos_y[$1.window.size]}" \
+        '$4 == w && $5 == h { print $1; exit }'
+}
+
+# --- The live picture --------------------------------------------------------------------------
+# The picture area lies between the bars (58 pixels wide each) and below the 55-pixel top bar;
+# its middle holds the camera picture in every aspect ratio.
+shot=0
+# Not black, and not one flat colour either: the test pattern has bars of many colours.
+shows_test_pattern() {
+    local stats
+    stats=$(convert "$1" -colorspace Gray -format '%[fx:mean] %[fx:standard_deviation]' info:) \
+        || return 1
+    greater "${stats% *}" 0.1 && greater "${stats#* }" 0.05
+}
+picture_is_live() {
+    program_running || return 1
+    read_geometry
+    local w=$((WIN_W - 2 * 58)) h=$((WIN_H - 55))
+    local crop="$((w / 2))x$((h / 2))+$((WIN_X + 58 + w / 4))+$((WIN_Y + 55 + h / 4))"
+    shot=$((shot + 1))
+    import -window root -crop "$crop" +repage "$work/picture-$shot.png" 2>/dev/null || return 1
+    shows_test_pattern "$work/picture-$shot.png" || return 1
+    [ "$shot" -ge 2 ] || return 1
+    # Live: the picture moves between two looks.
+    local changed
+    changed=$(compare -metric AE -fuzz 5% "$work/picture-$((shot - 1)).png" \
+        "$work/picture-$shot.png" null: 2>&1)
+    [ "${changed%%.*}" -gt 0 ] 2>/dev/null
+}
