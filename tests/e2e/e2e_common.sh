@@ -1,7 +1,7 @@
 # Shared by the end-to-end scripts (sourced, not run): clocks and waits, the X server, the
 # program's windows, the button positions from the layout probe and the live-picture check.
-# The sourcing script sets "work" (its work folder), "probe" (kx-e2e-layout) and "program_log",
-# defines fail (which calls report_failure) and starts the program with app_pid set.
+# The sourcing script sets "program" and "probe" (kx-e2e-layout), makes its work folder with
+# make_work_folder and defines report_more (what its failures show besides the common part).
 
 # Decimal seconds, and comparisons of two decimals.
 now() { date +%s.%N; }
@@ -22,6 +22,33 @@ require_tools() {
             exit 1
         fi
     done
+}
+
+# The work folder (kept on failure) with the home folder of a new account (empty) and the
+# session's runtime folder: sets work, home and program_log. The usual umask of a new account: the folders the
+# program makes get 0755.
+passed=0
+make_work_folder() {
+    umask 022
+    work=$(mktemp -d "${TMPDIR:-/tmp}/$1.XXXXXX")
+    home="$work/home"
+    program_log="$work/program-1.log"
+    mkdir -p "$home" "$work/runtime"
+    chmod 700 "$work/runtime"
+}
+
+# The EXIT trap: ends what runs, then removes the work folder once passed is 1 (copying the
+# screenshots matching PATTERN to KX_E2E_SHOTS when that names a folder), or names it.
+finish_work() {
+    stop_display
+    if [ "$passed" -eq 1 ]; then
+        if [ -n "${KX_E2E_SHOTS:-}" ]; then
+            mkdir -p "$KX_E2E_SHOTS" && cp "$work"/$1 "$KX_E2E_SHOTS"/ 2>/dev/null
+        fi
+        rm -rf "$work"
+    else
+        echo "work folder kept: $work"
+    fi
 }
 
 xvfb_pid=""
@@ -80,8 +107,9 @@ program_windows() {
     done < <(xwininfo -root -children 2>/dev/null)
 }
 
-# What every failure shows: the screen, the program's windows and the end of its log.
-report_failure() {
+# Ends the script with a failure: the screen, the program's windows, what the script's own
+# report_more shows, and the end of the program's log.
+fail() {
     log "FAIL: $*"
     if [ -n "${DISPLAY:-}" ]; then
         import -window root "$work/failure.png" 2>/dev/null && log "screen: $work/failure.png"
@@ -90,10 +118,10 @@ report_failure() {
             program_windows | sed 's/^/    /'
         fi
     fi
-}
-report_program_log() {
+    report_more
     log "program log (last lines):"
     tail -n 40 "$program_log" 2>/dev/null | sed 's/^/    /'
+    exit 1
 }
 
 program_running() {
@@ -127,6 +155,16 @@ start_display() {
     xcompmgr >"$work/xcompmgr.log" 2>&1 &
     compositor_pid=$!
     log "X server on $DISPLAY"
+}
+
+# Starts the next session of the program in home; its output goes to program-N.log. The
+# arguments are launch_program's VARIABLE=VALUE words.
+session=0
+start_session() {
+    session=$((session + 1))
+    program_log="$work/program-$session.log"
+    launch_program "$home" "$@"
+    log "session $session: started $program (pid $app_pid)"
 }
 
 # Starts "program" as a new account would: the home folder given, no XDG folders (the program
@@ -192,6 +230,48 @@ click_in_window() {
 # A message box of the program ("Warning" is the title of every warning it shows).
 warning_window() {
     program_windows | awk '$6 == "Warning" { print $1; exit }'
+}
+
+fail_on_warning_box() {
+    import -window root "$work/warning-$session.png" 2>/dev/null
+    fail "$1 a warning box is shown (see $work/warning-$session.png and the log's warnings:" \
+        "$(grep -i 'warn' "$program_log" | tail -n 3 | tr '\n' ' '))"
+}
+
+# close_by_button STEP: presses the top bar's close button until the program asks a question or
+# ends, and answers a question with Yes. Sets "question" to the question's window, if one came.
+question=""
+close_by_button() {
+    local step=$1
+    question=""
+    asked_or_ended() {
+        program_running || return 0
+        question=$(warning_window)
+        [ -n "$question" ]
+    }
+    # A click that lands while the buttons are still disabled is lost; another follows. Once the
+    # question is up, the box is modal and the main window takes no more clicks.
+    for _ in 1 2 3; do
+        locate_buttons
+        click_at "${pos_x[mtb.close]}" "${pos_y[mtb.close]}"
+        wait_until 4 asked_or_ended && break
+    done
+    asked_or_ended || fail "$step neither the quit question nor the end of the program followed" \
+        "the top bar's close button at ${pos_x[mtb.close]},${pos_y[mtb.close]}"
+    [ -n "$question" ] || return 0
+    log "$step quit question shown; answering Yes"
+    # Return presses the default button, Yes. The box takes the keyboard focus first; without a
+    # window manager nobody else gives it.
+    xdotool windowfocus --sync "$question" 2>/dev/null
+    xdotool key --clearmodifiers Return
+    question_gone() {
+        program_running || return 0
+        ! program_windows | awk '{print $1}' | grep -qx "$question"
+    }
+    if ! wait_until 3 question_gone; then
+        xdotool key --window "$question" Return
+        wait_until 5 question_gone || fail "$step the quit question did not take the answer Yes"
+    fi
 }
 
 # The program's mapped window of the size the probe printed for NAME ("NAME.window.size").

@@ -44,49 +44,22 @@ for file in "$program" "$probe" "$cameras"; do
     [ -e "$file" ] || { echo "FAIL: $file does not exist" >&2; exit 1; }
 done
 
-# The usual umask of a new account: the folders the program makes get 0755.
-umask 022
-work=$(mktemp -d "${TMPDIR:-/tmp}/kx-e2e.XXXXXX")
-# A new account: a home folder with nothing in it, and the session's runtime folder.
-home="$work/home"
+make_work_folder kx-e2e
 captures="$home/Documents/Kestrix 4K"
 settings="$home/.config/Kestrix4K/PIVRA.ini"
-mkdir -p "$home" "$work/runtime"
-chmod 700 "$work/runtime"
-session=0
+trap 'finish_work "page-*.png"' EXIT
 
-passed=0
-
-finish() {
-    stop_display
-    if [ "$passed" -eq 1 ]; then
-        if [ -n "${KX_E2E_SHOTS:-}" ]; then
-            mkdir -p "$KX_E2E_SHOTS" && cp "$work"/page-*.png "$KX_E2E_SHOTS"/ 2>/dev/null
-        fi
-        rm -rf "$work"
-    else
-        echo "work folder kept: $work"
-    fi
-}
-trap finish EXIT
-
-fail() {
-    report_failure "$@"
+# What a failure shows besides the screen and the log.
+report_more() {
     log "captures (bytes name):"
     find "$captures" -maxdepth 1 -type f -printf '    %s %f\n' 2>/dev/null
-    report_program_log
-    exit 1
 }
 
 # --- One session of the program: start, use, close ---------------------------------------------
 start_program() {
-    session=$((session + 1))
-    program_log="$work/program-$session.log"
     skipped_notices_seen=0
-    launch_program "$home" KESTRIX4K_VIRTUAL_CAMERAS="$cameras"
-    log "session $session: started $program (pid $app_pid)"
+    start_session KESTRIX4K_VIRTUAL_CAMERAS="$cameras"
 }
-program_log="$work/program-1.log"
 
 start_display
 
@@ -113,9 +86,7 @@ no_warning() {
     box=$(warning_window)
     [ -z "$box" ] && return 0
     close_skipped_notice "$box" && return 0
-    import -window root "$work/warning-$session.png" 2>/dev/null
-    fail "$step a warning box is shown (see $work/warning-$session.png and the log's warnings:" \
-        "$(grep -i 'warn' "$program_log" | tail -n 3 | tr '\n' ' '))"
+    fail_on_warning_box "$step"
 }
 
 # --- a) The live picture appears -------------------------------------------------------------
@@ -461,36 +432,8 @@ close_while_recording() {
     local duration_before_close
     duration_before_close=$(mp4_duration "$second_recording")
 
-    question=""
-    asked_or_ended() {
-        program_running || return 0
-        question=$(warning_window)
-        [ -n "$question" ]
-    }
-    # A click that lands while the buttons are still disabled is lost; another follows. Once the
-    # question is up, the box is modal and the main window takes no more clicks.
-    for _ in 1 2 3; do
-        locate_buttons
-        click_at "${pos_x[mtb.close]}" "${pos_y[mtb.close]}"
-        wait_until 4 asked_or_ended && break
-    done
-    asked_or_ended || fail "d) neither the quit question nor the end of the program followed" \
-        "the top bar's close button at ${pos_x[mtb.close]},${pos_y[mtb.close]}"
-    if [ -n "$question" ]; then
-        log "d) quit question shown; answering Yes"
-        # Return presses the default button, Yes. The box takes the keyboard focus first;
-        # without a window manager nobody else gives it.
-        xdotool windowfocus --sync "$question" 2>/dev/null
-        xdotool key --clearmodifiers Return
-        question_gone() {
-            program_running || return 0
-            ! program_windows | awk '{print $1}' | grep -qx "$question"
-        }
-        if ! wait_until 3 question_gone; then
-            xdotool key --window "$question" Return
-            wait_until 5 question_gone || fail "d) the quit question did not take the answer Yes"
-        fi
-    else
+    close_by_button "d)"
+    if [ -z "$question" ]; then
         log "d) the program ended without asking (was the recording running?)"
     fi
     wait_until 20 program_ended || fail "d) the program did not end within 20 s of the answer"

@@ -47,44 +47,16 @@ for file in "$program" "$probe"; do
     [ -e "$file" ] || { echo "FAIL: $file does not exist" >&2; exit 1; }
 done
 
-umask 022
-work=$(mktemp -d "${TMPDIR:-/tmp}/kx-e2e-wireless.XXXXXX")
-home="$work/home"
+make_work_folder kx-e2e-wireless
 config="$home/.config/Kestrix4K"
-mkdir -p "$home" "$work/runtime"
-chmod 700 "$work/runtime"
-session=0
-passed=0
-program_log="$work/program-1.log"
-
-finish() {
-    stop_display
-    if [ "$passed" -eq 1 ]; then
-        if [ -n "${KX_E2E_SHOTS:-}" ]; then
-            mkdir -p "$KX_E2E_SHOTS" && cp "$work"/live-*.png "$KX_E2E_SHOTS"/ 2>/dev/null
-        fi
-        rm -rf "$work"
-    else
-        echo "work folder kept: $work"
-    fi
-}
-trap finish EXIT
+trap 'finish_work "live-*.png"' EXIT
 # Told to stop (the bed passes ctest's time-out on): the X server and the program end too.
 trap 'exit 143' TERM INT
 
-fail() {
-    report_failure "$@"
+# What a failure shows besides the screen and the log.
+report_more() {
     log "settings files:"
     find "$config" -maxdepth 1 -type f -printf '    %s %f\n' 2>/dev/null
-    report_program_log
-    exit 1
-}
-
-start_program() {
-    session=$((session + 1))
-    program_log="$work/program-$session.log"
-    launch_program "$home"
-    log "session $session: started $program (pid $app_pid)"
 }
 
 # A warning box of the program fails the step, with the log's last warning lines.
@@ -92,9 +64,7 @@ no_warning() {
     local step=$1 box
     box=$(warning_window)
     [ -z "$box" ] && return 0
-    import -window root "$work/warning-$session.png" 2>/dev/null
-    fail "$step a warning box is shown (see $work/warning-$session.png and the log's warnings:" \
-        "$(grep -i 'warn' "$program_log" | tail -n 3 | tr '\n' ' '))"
+    fail_on_warning_box "$step"
 }
 
 # window_open NAME: sets the variable "window" to the program's window of that probe name.
@@ -197,23 +167,8 @@ check_no_clear_password() {
 
 # --- f) Closing --------------------------------------------------------------------------------
 close_program() {
-    local question=""
-    asked_or_ended() {
-        program_running || return 0
-        question=$(warning_window)
-        [ -n "$question" ]
-    }
-    for _ in 1 2 3; do
-        locate_buttons
-        click_at "${pos_x[mtb.close]}" "${pos_y[mtb.close]}"
-        wait_until 4 asked_or_ended && break
-    done
-    asked_or_ended || fail "f) the program did not end after its close button"
-    if [ -n "$question" ]; then
-        log "f) close question shown; answering Yes"
-        xdotool windowfocus --sync "$question" 2>/dev/null
-        xdotool key --clearmodifiers Return
-    fi
+    close_by_button "f)"
+    [ -n "$question" ] && log "f) close question answered Yes"
     wait_until 20 program_ended || fail "f) the program did not end within 20 s"
     [ "$app_rc" -eq 0 ] || fail "f) the program ended with exit code $app_rc, not 0"
     log "f) program ended with 0"
@@ -229,7 +184,7 @@ start_display
 
 # --- First run: a new user finds, picks and logs in to the camera ---------------------------
 [ -z "$(ls -A "$home")" ] || fail "the home folder is not empty at the start"
-start_program
+start_session
 find_program_window
 open_source_chooser
 choose_wireless
@@ -244,7 +199,7 @@ check_no_clear_password
 close_program
 
 # --- Second run: the saved list and the saved account ----------------------------------------
-start_program
+start_session
 find_program_window
 open_source_chooser
 choose_wireless
