@@ -6,7 +6,7 @@
 #include <memory>
 
 // The controller's conversations with wireless and network cameras: the search socket, the
-// machine's adapters and the camera's discovery page. The image-sharing and register
+// machine's adapters, the camera's discovery page and its register programs. The image-sharing
 // conversations are not built yet and answer as UnavailableControllerNetwork does.
 class CameraNetwork : public UnavailableControllerNetwork
 {
@@ -16,6 +16,8 @@ public:
     ~CameraNetwork() override;
 
     bool readWirelessDiscovery(const CameraLogin &login, DiscoverInfo &record) override;
+    QString requestWireless(
+        const CameraLogin &login, const WirelessRegisterRequest::Target &target) override;
     std::unique_ptr<RV300Discover> openWirelessDiscovery() override;
     std::optional<std::vector<kx::platform::NetworkAdapter>> networkAdapters() override;
 

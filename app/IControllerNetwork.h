@@ -2,6 +2,7 @@
 
 #include "netcam/DiscoverInfo.h"
 #include "netcam/ImageSharingServerInfo.h"
+#include "netcam/WirelessRegisterRequest.h"
 #include "platform/INetworkAdapters.h"
 
 #include <QByteArray>
@@ -38,12 +39,10 @@ public:
     virtual int sendRemoteControl(const QByteArray &address, int command, int value) = 0;
     // Refreshes a wireless camera's discovery record from its "/cgi-bin/admin/cgiDiscover.cgi".
     virtual bool readWirelessDiscovery(const CameraLogin &login, DiscoverInfo &record) = 0;
-    // Writes a register of a wireless camera through the CGI program of kind (1 to 5).
-    virtual void writeWirelessRegister(const CameraLogin &login, uint reg, uint value, int kind)
-        = 0;
-    // Steps the wireless camera's lamp on from the register reply that reported its state.
-    virtual void stepWirelessLamp(
-        const CameraLogin &login, const QString &reply, uint reg, int kind)
+    // One GET of a wireless camera's CGI program (register access): the answer's body, or a
+    // null string when the camera did not answer in time, refused the account or failed.
+    virtual QString requestWireless(
+        const CameraLogin &login, const WirelessRegisterRequest::Target &target)
         = 0;
     // Shows the list of image-sharing servers (saved or searched).
     virtual void showImageSharingList() = 0;

@@ -17,8 +17,10 @@
 #include <QString>
 #include <QVariantMap>
 #include <array>
+#include <deque>
 #include <functional>
 #include <memory>
+#include <optional>
 
 class DC_MSDC_Control;
 class DC_Recv;
@@ -98,6 +100,11 @@ public:
     // up to the next '<') into output. 1 when found, 0 otherwise (output untouched). The value is
     // cut to outputSize bytes with its terminating zero; replies of the cameras use 32.
     static int FindTagValue(char *text, const char *name, char *output, size_t outputSize = 32);
+    // The value of the element named by the decimal reg in a camera's tag answer, cut to 31
+    // characters; empty when it is missing.
+    static QString findRV300Value(const QString &text, uint reg);
+    // Register writes waiting behind the one in flight.
+    int pendingRegisterWrites() const { return int(m_pendingWrites.size()); }
 
     // The image-sharing server list file: registers record position unless its address is listed.
     void AddManualIPList(int position);
@@ -207,8 +214,11 @@ public slots:
     // Sources: image-sharing servers and wireless or network cameras.
     int RTSPClientGetServerInfo(QString address, bool reportErrors);
     int RTSPClientCommand(int command, int value);
+    // Writes a register. While a write is in flight later writes wait their turn in order; of
+    // the slider registers (brightness, focus) only the latest waiting value is sent.
     void WriteASIC_RV300(uint reg, uint value, int kind);
-    void ReadAndWriteFinished_QString(QString reply, uint reg, int kind);
+    // Steps the lamp (states 0, 1, 2, 3, 0 ...) from the answer of its register read.
+    void ReadAndWriteFinished_QString(QString answer, uint reg, int kind);
     void getNV900deviceinfo(char *login);
     int RefreshWindowList(int imageSharing);
     void ChangeStateModeBitmapImage_RTSP(int position);
@@ -228,9 +238,17 @@ public slots:
     void GetDiscoverInfo(int *result, int index);
     // A full search: 0, or 1 / 2 when the adapters suggest a missing network or another segment.
     int GetWirelessIP();
-    void ReadPropertyStatus_RV300(int property);
-    void ReadPropertyStatus_RV500(int property);
-    void ReadASIC_RV300(uint reg, int kind, QString *reply, int size);
+    // Register access of the wireless camera (MainFormRegisters.cpp): one GET per request with
+    // the current address and account. ReadASIC_RV300 with len non-zero stores the value text
+    // in *out (unchanged on failure); with len 0 it steps the lamp from the answer.
+    void ReadASIC_RV300(uint reg, int len, QString *out, int kind);
+    // Status readers: 0 brightness, 1 camera settings (RV300); 1, brightness id or zoom id (RV500).
+    void ReadPropertyStatus_RV300(int which);
+    void ReadPropertyStatus_RV500(int which);
+    void ReadExtensionStatus_RV300();
+    void ReadResolutionStatus_RV300();
+    void ReadBrightnessFinished_QString(QString answer);
+    void ReadCamerSettingFinished_QString(QString answer);
 
 signals:
     // Main window: live view.
@@ -409,6 +427,10 @@ private:
     void tickUsbCamera();
     void showNetworkDisconnect();
     bool ReadDiscoverInfo_RV300(DiscoverInfo *record, const CameraLogin &login);
+    // One request to the current wireless camera; a null string when it failed.
+    QString wirelessGet(const WirelessRegisterRequest::Target &target);
+    // The value of reg read with kind as a number; nullopt when the read failed.
+    std::optional<uint> readRegisterNumber(uint reg, int kind);
     // Waits ms with the injected sleep; heartbeat ticks that fall due meanwhile are skipped.
     void waitMs(int ms);
     // Queries the network camera's power once a second, at most five times, until done(value).
@@ -505,6 +527,17 @@ private:
     int m_remoteGeneration = 0;
     QTimer *m_wirelessSearchTimer = nullptr; // set by the wireless search while it runs
     std::unique_ptr<RV300Discover> m_discover; // the socket of a running search
+    // The record of the wireless camera in use (its size and frame rate).
+    DiscoverInfo m_currentCamera {};
+    // Register writes: one in flight, the others queued in order.
+    struct RegisterWrite
+    {
+        uint reg;
+        uint value;
+        int kind;
+    };
+    bool m_writeBusy = false;
+    std::deque<RegisterWrite> m_pendingWrites;
     // The account of the login window, tried by GetDiscoverInfo before it becomes current.
     QString m_pendingUserName;
     QString m_pendingPassword;

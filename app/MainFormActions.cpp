@@ -4,7 +4,6 @@
 
 #include "CameraModels.h"
 #include "app/DetectThread.h"
-#include "app/HttpClient.h"
 #include "app/MainForm.h"
 #include "app/StillBitmap.h"
 #include "app/StillWriter.h"
@@ -15,9 +14,7 @@
 #include "store/RegIniInfo.h"
 
 #include <QDir>
-#include <QNetworkRequest>
 #include <QPainter>
-#include <QUrl>
 #include <QWindow>
 #include <QtEndian>
 
@@ -28,43 +25,12 @@ constexpr int kPowerOnRow = 64;
 constexpr int kPowerOffRow = 65;
 constexpr int kPowerPollRounds = 5;
 constexpr int kPowerPollMs = 1000;
-// The wireless camera's lamp register and the CGI program that reads it.
-constexpr uint kLampRegister = 0x90000;
-constexpr int kLampCgiKind = 2;
-constexpr int kLampReadTimeoutMs = 1000;
-// One-shot auto focus of the wireless camera: register, value, CGI program.
-constexpr uint kAutoFocusRegister = 0xc0000;
-constexpr uint kAutoFocusValue = 0x1000c;
-constexpr int kAutoFocusCgiKind = 2;
+// One-shot auto tune of the wireless camera (its auto focus is register 0xe0000).
+constexpr uint kAutoTuneValue = 0x1000c;
 // A still of the older cameras needs this much free space.
 constexpr qint64 kStillFreeBytes = 2LL * 1024 * 1024;
 // Larger native sizes are not believed: the buffer is allocated from them.
 constexpr int kMaxStillSide = 16384;
-
-// http://address/path?query on a wireless camera whose address must be a host, optionally with a
-// port; invalid otherwise.
-QUrl wirelessCameraUrl(const QString &address, const QString &path, const QString &query)
-{
-    QByteArray host = address.trimmed().toLatin1();
-    QByteArray port;
-    const int colon = host.indexOf(':');
-    if (colon >= 0) {
-        port = host.mid(colon + 1);
-        host.truncate(colon);
-        if (!StreamSourceCheck::isPortText(port))
-            return QUrl();
-    }
-    if (!StreamSourceCheck::isHost(host))
-        return QUrl();
-    QUrl url;
-    url.setScheme(QStringLiteral("http"));
-    url.setHost(QString::fromLatin1(host));
-    if (!port.isEmpty())
-        url.setPort(port.toInt());
-    url.setPath(path);
-    url.setQuery(query);
-    return url;
-}
 
 } // namespace
 
@@ -324,27 +290,14 @@ void MainForm::LampButtonRelease()
             emit SignalForNV900EthernetSetLamp(lamp == 1 ? 2 : lamp == 0 ? 4 : 3);
         break;
     }
+    case CameraModel::Wireless9:
     case CameraModel::RV300:
-    case CameraModel::Network14: {
-        const QUrl url
-            = wirelessCameraUrl(m_address, QStringLiteral("/cgi-bin/admin/cgiIoctlDcCtrl.cgi"),
-                QStringLiteral("id=%1").arg(kLampRegister));
-        if (!url.isValid()) {
-            qCWarning(kxApp, "MainForm::LampButtonRelease: the camera address is no host");
-            break;
-        }
-        QNetworkRequest request(url);
-        const QByteArray account = (m_userName + QLatin1Char(':') + m_password).toUtf8();
-        request.setRawHeader("Authorization", "Basic " + account.toBase64());
-        HttpClient client;
-        client.setTimeout(kLampReadTimeoutMs);
+    case CameraModel::Network14:
         ++m_waitDepth;
-        const QString reply = client.get(request);
+        ReadASIC_RV300(
+            WirelessRegisterRequest::kLamp, 0, nullptr, WirelessRegisterRequest::kDcCtrl);
         --m_waitDepth;
-        if (!reply.isNull())
-            ReadAndWriteFinished_QString(reply, kLampRegister, kLampCgiKind);
         break;
-    }
     default:
         break;
     }
@@ -361,7 +314,8 @@ void MainForm::AutoTuneButtonRelease()
         break;
     case CameraModel::RV300:
     case CameraModel::Network14:
-        WriteASIC_RV300(kAutoFocusRegister, kAutoFocusValue, kAutoFocusCgiKind);
+        WriteASIC_RV300(
+            WirelessRegisterRequest::kAutoTune, kAutoTuneValue, WirelessRegisterRequest::kDcCtrl);
         break;
     case CameraModel::NV900Ethernet:
     case CameraModel::Network19:
@@ -385,6 +339,19 @@ void MainForm::AutoTuneButtonRelease()
 void MainForm::PropertyButtonPress(bool show)
 {
     m_NavState.Setting = '2';
+    if (m_DeviceModel == CameraModel::Wireless9) {
+        if (!show) {
+            emit SignalForSettingFormClose();
+            return;
+        }
+        WaitCursor::setBusyOverrideCursor();
+        emit SetSettingEnable(false);
+        emit SignalForSettingFormShow();
+        ReadResolutionStatus_RV300();
+        ReadExtensionStatus_RV300();
+        ReadPropertyStatus_RV300(1); // restores the cursor when the camera answers
+        return;
+    }
     if (m_DeviceModel != CameraModel::ImageSharing)
         return;
     if (m_remoteGeneration == 1) {

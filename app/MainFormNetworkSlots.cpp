@@ -1,6 +1,5 @@
-// The controller's answers to the image-sharing server lists, the wireless camera forms and the
-// brightness pop-up. Register and property reads of the wireless cameras have no conversation in
-// IControllerNetwork yet: those requests are answered as "not available" (an empty reply).
+// The controller's answers to the image-sharing server lists and the wireless camera forms. The
+// wireless camera's register access is in MainFormRegisters.cpp.
 
 #include "app/IControllerNetwork.h"
 #include "app/MainForm.h"
@@ -48,21 +47,4 @@ void MainForm::GetRV300DiscoverInfo(bool *found, int position, char *, char *, b
         *found = listed;
     if (done)
         *done = true;
-}
-
-void MainForm::ReadPropertyStatus_RV300(int property)
-{
-    qCDebug(kxApp, "MainForm::ReadPropertyStatus_RV300(%d): not available", property);
-}
-
-void MainForm::ReadPropertyStatus_RV500(int property)
-{
-    qCDebug(kxApp, "MainForm::ReadPropertyStatus_RV500(%d): not available", property);
-}
-
-void MainForm::ReadASIC_RV300(uint reg, int kind, QString *reply, int)
-{
-    qCDebug(kxApp, "MainForm::ReadASIC_RV300(0x%x, %d): not available", reg, kind);
-    if (reply)
-        reply->clear();
 }

@@ -282,18 +282,6 @@ void MainForm::ChangeStateModeBitmapImage_RTSP(int position)
 
 // ---- Wireless and network cameras.
 
-void MainForm::WriteASIC_RV300(uint reg, uint value, int kind)
-{
-    m_network->writeWirelessRegister(
-        CameraLogin { m_address, m_userName, m_password }, reg, value, kind);
-}
-
-void MainForm::ReadAndWriteFinished_QString(QString reply, uint reg, int kind)
-{
-    m_network->stepWirelessLamp(
-        CameraLogin { m_address, m_userName, m_password }, reply, reg, kind);
-}
-
 void MainForm::getNV900deviceinfo(char *login)
 {
     if (!login)
@@ -336,6 +324,7 @@ void MainForm::ChangeStateModeBitmapImage_WL(int position, int mode, char *login
         emitError("Connect IP", "Failed to connect to server.");
         return;
     }
+    m_currentCamera = record;
 
     m_suspendHandled = false;
     m_linkErrorShown = false;
@@ -385,6 +374,7 @@ int MainForm::RV300ClientGetServerInfo(QString address)
         emitError("Connect IP", "Failed to connect to server.");
         return result;
     }
+    m_currentCamera = record;
 
     RV300DeviceInfo info;
     DiscoverInfo::setText(info.ip, DiscoverInfo::text(record.ip_address));

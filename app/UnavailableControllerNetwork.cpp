@@ -1,7 +1,7 @@
 #include "app/UnavailableControllerNetwork.h"
 
-#include "platform/Log.h"
 #include "netcam/RV300Discover.h"
+#include "platform/Log.h"
 
 void UnavailableControllerNetwork::note(const char *what)
 {
@@ -29,14 +29,11 @@ bool UnavailableControllerNetwork::readWirelessDiscovery(const CameraLogin &, Di
     return false;
 }
 
-void UnavailableControllerNetwork::writeWirelessRegister(const CameraLogin &, uint, uint, int)
+QString UnavailableControllerNetwork::requestWireless(
+    const CameraLogin &, const WirelessRegisterRequest::Target &)
 {
-    note("wireless camera register write");
-}
-
-void UnavailableControllerNetwork::stepWirelessLamp(const CameraLogin &, const QString &, uint, int)
-{
-    note("wireless camera lamp");
+    note("wireless camera register access");
+    return QString();
 }
 
 void UnavailableControllerNetwork::showImageSharingList()

@@ -10,9 +10,8 @@ public:
     int queryImageSharingServer(const QString &address, ImageSharingServerInfo &record) override;
     int sendRemoteControl(const QByteArray &address, int command, int value) override;
     bool readWirelessDiscovery(const CameraLogin &login, DiscoverInfo &record) override;
-    void writeWirelessRegister(const CameraLogin &login, uint reg, uint value, int kind) override;
-    void stepWirelessLamp(
-        const CameraLogin &login, const QString &reply, uint reg, int kind) override;
+    QString requestWireless(
+        const CameraLogin &login, const WirelessRegisterRequest::Target &target) override;
     void showImageSharingList() override;
     std::unique_ptr<RV300Discover> openWirelessDiscovery() override;
     std::optional<std::vector<kx::platform::NetworkAdapter>> networkAdapters() override;

@@ -532,6 +532,7 @@ void PreviewForm::slot_ShowPTZControlForm(bool on)
         return;
     }
     const int model = panelModel();
+    m_pPTZControlForm->setDeviceModel(ulong(model));
     m_pPTZControlForm->slot_SetCameraControl(m_pRecv.get());
     const RTBForm *bar = m_pRTBForm;
     m_pPTZControlForm->slot_UpdatePosForHiddenRTB(
@@ -542,7 +543,7 @@ void PreviewForm::slot_ShowPTZControlForm(bool on)
     if (CameraModel::has(model, CameraModel::EthernetCommands)) {
         emit SignalGetNV900deviceinfo(reinterpret_cast<char *>(&m_NV900Login));
         QCoreApplication::processEvents();
-        m_pPTZControlForm->setEthernetCommend(reinterpret_cast<char *>(&m_NV900Login));
+        m_pPTZControlForm->setEthernetCommend(&m_NV900Login);
     }
     m_pPTZControlForm->slot_PTZControlFormShow(true);
 }

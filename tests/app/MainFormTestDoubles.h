@@ -254,19 +254,14 @@ public:
             record = discoverAnswer;
         return discoverSucceeds;
     }
-    void writeWirelessRegister(const CameraLogin &login, uint reg, uint value, int kind) override
+    QString requestWireless(
+        const CameraLogin &login, const WirelessRegisterRequest::Target &target) override
     {
-        calls.append(QStringLiteral("write(%1,0x%2,0x%3,%4)")
-                         .arg(login.address)
-                         .arg(reg, 0, 16)
-                         .arg(value, 0, 16)
-                         .arg(kind));
-    }
-    void stepWirelessLamp(
-        const CameraLogin &login, const QString &reply, uint reg, int kind) override
-    {
-        calls.append(
-            QStringLiteral("lamp(%1,0x%2,%3)").arg(reply.trimmed()).arg(reg, 0, 16).arg(kind));
+        QString asked = target.path;
+        if (!target.query.isNull())
+            asked += QLatin1Char('?') + QString::fromLatin1(target.query);
+        calls.append(QStringLiteral("get(%1,%2)").arg(login.address, asked));
+        return wirelessAnswer ? wirelessAnswer(asked) : QString();
     }
     void showImageSharingList() override { calls.append(QStringLiteral("showImageSharingList")); }
     std::unique_ptr<RV300Discover> openWirelessDiscovery() override
@@ -284,6 +279,8 @@ public:
     std::function<void()> onQuery;
     bool discoverSucceeds = false;
     DiscoverInfo discoverAnswer;
+    // The wireless camera's answer to "path?query"; unset or null: the request failed.
+    std::function<QString(const QString &asked)> wirelessAnswer;
     // The machine's adapters as the search sees them.
     std::optional<std::vector<kx::platform::NetworkAdapter>> adapters
         = std::vector<kx::platform::NetworkAdapter> {};

@@ -387,32 +387,32 @@ TEST_F(MainFormActions, LampOfTheNetworkCameraGoesThroughItsSettingsForm)
     }
 }
 
-TEST_F(MainFormActions, LampOfTheWirelessCameraReadsItsRegister)
+TEST_F(MainFormActions, LampOfTheWirelessCameraReadsItsRegisterAndStepsIt)
 {
-    CameraCgiServer camera(kUser, kPassword);
-    ASSERT_TRUE(camera.start());
-    auto form = make(13, false);
-    login(*form, camera.address());
-    camera.setRegisterReply("<589824>2</589824>");
+    const QString read = QStringLiteral("/cgi-bin/admin/cgiIoctlDcCtrl.cgi?id=589824");
+    {
+        const int model = 13;
+        MainFormRig local;
+        g_RegIniInfo.DeviceModel = model;
+        auto form = local.make(0);
+        login(*form, QStringLiteral("10.1.1.1"));
+        local.network->calls.clear();
+        local.network->wirelessAnswer = [&](const QString &asked) {
+            return asked == read ? QStringLiteral("<589824>2</589824>") : QString();
+        };
+        form->LampButtonRelease();
+        EXPECT_EQ(local.network->calls,
+            (QStringList { "get(10.1.1.1," + read + ")",
+                "get(10.1.1.1,/cgi-bin/admin/cgiIoctlDcCtrl.cgi?id=589824,value=196617)" }))
+            << model;
 
-    form->LampButtonRelease();
-    EXPECT_EQ(camera.requests(), QStringList { "/cgi-bin/admin/cgiIoctlDcCtrl.cgi?id=589824" });
-    EXPECT_EQ(camera.refusedForAccount(), 0);
-    EXPECT_EQ(rig.network->calls, QStringList { "lamp(<589824>2</589824>,0x90000,2)" });
-
-    // A camera that answers after the second has passed is not stepped.
-    rig.network->calls.clear();
-    camera.setRegisterReply("<589824>3</589824>", 1500);
-    form->LampButtonRelease();
-    EXPECT_TRUE(rig.network->calls.isEmpty());
-    EXPECT_EQ(form->navState().Lamp, '1');
-
-    // An address that is no host is not asked at all.
-    auto other = make(13, false);
-    login(*other, QStringLiteral("127.0.0.1/evil?x"));
-    const int asked = camera.requests().size();
-    other->LampButtonRelease();
-    EXPECT_EQ(camera.requests().size(), asked);
+        // A read that fails steps nothing.
+        local.network->calls.clear();
+        local.network->wirelessAnswer = nullptr;
+        form->LampButtonRelease();
+        EXPECT_EQ(local.network->calls, QStringList { "get(10.1.1.1," + read + ")" });
+        EXPECT_EQ(form->navState().Lamp, '1');
+    }
 }
 
 TEST_F(MainFormActions, LampAndAutoTuneOfTheImageSharingClientAreRemoteCommands)
@@ -457,7 +457,8 @@ TEST_F(MainFormActions, AutoTunePerModel)
     auto form = wireless.make(0);
     login(*form, QStringLiteral("10.1.1.1"));
     form->AutoTuneButtonRelease();
-    EXPECT_EQ(wireless.network->calls, QStringList { "write(10.1.1.1,0xc0000,0x1000c,2)" });
+    EXPECT_EQ(wireless.network->calls,
+        QStringList { "get(10.1.1.1,/cgi-bin/admin/cgiIoctlDcCtrl.cgi?id=786432,value=65548)" });
 
     MainFormRig none;
     g_RegIniInfo.DeviceModel = 0;

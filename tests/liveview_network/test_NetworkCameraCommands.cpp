@@ -269,8 +269,8 @@ void NetworkCameraCommandsTest::panTiltPanelGetsTheLogin()
     QCOMPARE(panels.size(), 1);
     QVERIFY(panels[0]->isVisible());
     QVERIFY(panels[0]->hasChannel());
-    QCOMPARE(panels[0]->login().userName, QStringLiteral("operator"));
-    QCOMPARE(panels[0]->login().address, window.login.address);
+    QCOMPARE(panels[0]->login()->userName, QStringLiteral("operator"));
+    QCOMPARE(panels[0]->login()->address, window.login.address);
     QCOMPARE(window.loginQueries, 1);
 }
 

@@ -1,3 +1,4 @@
+#include "netcam/NV900_EthernetCommend.h"
 #include "settings/BrightnessForm.h"
 #include "settings/FX200SettingForm.h"
 #include "settings/FormPlacement.h"
@@ -7,8 +8,10 @@
 #include "settings/SettingForm.h"
 #include "settings/TR410SettingForm.h"
 #include "settings/TR520SettingForm.h"
+#include "settings/baseCameraSettingForm.h"
 
 #include <QComboBox>
+#include <QPointer>
 #include <QPushButton>
 #include <QSignalSpy>
 #include <QSlider>
@@ -114,10 +117,9 @@ private slots:
         QTest::addColumn<QString>("panel");
         QTest::addColumn<bool>("hasCloseButton");
         // The model forms are closed by the main window's settings button.
-        for (const char *name : { "TR520", "FX200", "TR410", "NV900" })
+        for (const char *name : { "TR520", "FX200", "TR410", "NV900", "RV500" })
             QTest::newRow(name) << QString::fromLatin1(name) << false;
-        for (const char *name : { "RV500", "Setting" })
-            QTest::newRow(name) << QString::fromLatin1(name) << true;
+        QTest::newRow("Setting") << QStringLiteral("Setting") << true;
     }
 
     void panelsShowAndAnnounceTheirClose()
@@ -346,13 +348,13 @@ private slots:
         QTest::addColumn<QRect>("window");
         QTest::addColumn<int>("barWidth");
         QTest::addColumn<QPoint>("topLeft");
-        // right edge 100 + 1280, minus bar, margin 10 and width 240; bottom 50 + 720 - 10 - 192
-        QTest::newRow("bar shown") << false << QRect(100, 50, 1280, 720) << 64
-                                   << QPoint(100 + 1280 - 64 - 10 - 240, 50 + 720 - 10 - 192);
-        QTest::newRow("bar hidden") << true << QRect(100, 50, 1280, 720) << 64
-                                    << QPoint(100 + 1280 - 10 - 240, 50 + 720 - 10 - 192);
+        // 20 pixels from the right edge (or the shown bar) and the bottom edge.
+        QTest::newRow("bar shown") << false << QRect(100, 50, 1280, 720) << 55
+                                   << QPoint(1065, 558);
+        QTest::newRow("bar hidden") << true << QRect(100, 50, 1280, 720) << 55
+                                    << QPoint(100 + 1280 - 260, 50 + 720 - 212);
         QTest::newRow("at origin")
-            << false << QRect(0, 0, 800, 600) << 0 << QPoint(800 - 10 - 240, 600 - 10 - 192);
+            << false << QRect(0, 0, 800, 600) << 0 << QPoint(800 - 20 - 240, 600 - 20 - 192);
     }
 
     void ptzPanelSitsLeftOfTheRightBarUnlessItIsHidden()
@@ -384,35 +386,43 @@ private slots:
         PTZControlForm panel;
         panel.slot_UpdatePosForHiddenRTB(false, QRect(0, 0, 1000, 700), 60);
         panel.slot_UpdateFormSizeGloab(200, 100, -1, -1); // moved only
-        QCOMPARE(panel.pos(), QPoint(200 + 1000 - 60 - 10 - 240, 100 + 700 - 10 - 192));
+        QCOMPARE(panel.pos(), QPoint(200 + 1000 - 60 - 20 - 240, 100 + 700 - 20 - 192));
         panel.slot_UpdateFormSizeGloab(200, 100, 1200, 800);
-        QCOMPARE(panel.pos(), QPoint(200 + 1200 - 60 - 10 - 240, 100 + 800 - 10 - 192));
+        QCOMPARE(panel.pos(), QPoint(200 + 1200 - 60 - 20 - 240, 100 + 800 - 20 - 192));
+        QCOMPARE(panel.size(), QSize(240, 192));
         panel.slot_PTZControlFormShow(true);
         QVERIFY(panel.isVisible());
         panel.slot_PTZControlFormShow(false);
         QVERIFY(!panel.isVisible());
     }
 
-    void ptzPanelKeepsTheLoginAndMakesItsChannelOnce()
+    void ptzPanelKeepsTheLoginAndRenewsItsChannelForAnotherCamera()
     {
         PTZControlForm panel;
         NV900DeviceInfo_t login;
         login.address = QStringLiteral("127.0.0.1:9");
         login.userName = QStringLiteral("admin");
-        panel.setEthernetCommend(reinterpret_cast<char *>(&login));
+        panel.setEthernetCommend(&login);
         QVERIFY(panel.hasChannel());
         const auto *first = panel.channel();
-        login.userName = QStringLiteral("other");
-        panel.setEthernetCommend(reinterpret_cast<char *>(&login));
+        panel.setEthernetCommend(&login); // the same camera and account: the same client
         QVERIFY(panel.channel() == first);
-        QCOMPARE(panel.login().userName, QStringLiteral("other"));
+        QCOMPARE(panel.channel()->parent(), &panel);
+        for (auto change : { std::function<void()>([&] { login.userName = "other"; }),
+                 std::function<void()>([&] { login.password = "secret"; }),
+                 std::function<void()>([&] { login.address = "127.0.0.1:10"; }) }) {
+            change();
+            QPointer<QObject> previous = panel.channel();
+            panel.setEthernetCommend(&login);
+            QVERIFY(panel.hasChannel());
+            QVERIFY(previous.isNull()); // the old client is gone, a new one talks to the camera
+        }
+        QCOMPARE(panel.login()->userName, QStringLiteral("other"));
+        QCOMPARE(panel.login()->address, QStringLiteral("127.0.0.1:10"));
         panel.setEthernetCommend(nullptr);
         QVERIFY(!panel.hasChannel());
+        QVERIFY(panel.login() != nullptr); // the copy stays
 
-        RV500Parameter parameter;
-        parameter.focusMax = 9;
-        panel.slot_initialize(parameter);
-        QCOMPARE(panel.parameter().focusMax, 9);
         panel.slot_SetCameraControl(fakeStream(3));
         QVERIFY(panel.cameraControl() == fakeStream(3));
         panel.slot_SetCameraControl(nullptr);
@@ -431,11 +441,10 @@ private slots:
 
         // A top-level form follows the window's screen position; -1 keeps the last size.
         RV500SettingForm rv500;
-        rv500.resize(320, 240);
         rv500.slot_UpdateFormSizeGloab(100, 200, 1000, 655);
-        QCOMPARE(rv500.pos(), QPoint(100 + 340, 200 + 55 + 180));
+        QCOMPARE(rv500.geometry(), QRect(100 + 275, 200 + 137, 450, 380));
         rv500.slot_UpdateFormSizeGloab(150, 210, -1, -1);
-        QCOMPARE(rv500.pos(), QPoint(150 + 340, 210 + 55 + 180));
+        QCOMPARE(rv500.geometry(), QRect(150 + 275, 210 + 137, 450, 380));
 
         // A form larger than the window stays at its top-left corner, below the top bar.
         QCOMPARE(FormPlacement::centredTopLeft(QSize(200, 100), QSize(300, 400)), QPoint(0, 55));
@@ -445,18 +454,17 @@ private slots:
     {
         RV500SettingForm form;
         RV500Parameter parameter;
-        parameter.focusMin = 1;
-        parameter.focusMax = 200;
-        parameter.focusValue = 150;
-        parameter.videoWidth = 1920;
-        parameter.videoHeight = 1080;
-        form.initialize(parameter);
-        QCOMPARE(form.parameter().videoWidth, 1920);
-        auto *focus = form.findChild<QSlider *>(QStringLiteral("focusSlider"));
-        QCOMPARE(focus->maximum(), 200);
-        QCOMPARE(focus->value(), 150);
+        parameter.videoWidth = 1280;
+        parameter.videoHeight = 720;
+        parameter.frameRate = 25;
         form.setSettingEnable(false);
-        QVERIFY(!focus->isEnabled());
+        form.initialize(parameter);
+        QCOMPARE(form.parameter().videoWidth, 1280);
+        QCOMPARE(form.panel()->outputSizeComboBox()->currentText(),
+            QStringLiteral("H264, 1280x720, 25fps"));
+        QVERIFY(form.settingsEnabled()); // the state arrived: usable again
+        form.setSettingEnable(false);
+        QVERIFY(!form.settingsEnabled());
     }
 };
 

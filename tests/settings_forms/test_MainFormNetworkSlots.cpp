@@ -121,16 +121,20 @@ private slots:
         form->GetDiscoverInfo(nullptr, position);
     }
 
-    void registerReadsAnswerNotAvailable()
+    void failedRegisterReadsLeaveTheOutputAndEmitNothing()
     {
         auto form = m_rig.make(0);
-        QString reply = QStringLiteral("stale");
-        form->ReadASIC_RV300(0x90000, 2, &reply, 64);
-        QVERIFY(reply.isEmpty());
-        form->ReadASIC_RV300(0x90000, 2, nullptr, 64);
-        form->ReadPropertyStatus_RV300(1);
+        QSignalSpy brightness(form.get(), &MainForm::InitialBrightnessSliderValue);
+        QSignalSpy state(form.get(), &MainForm::SignalForCameraSettingRV500_PROPERTY);
+        QString reply = QStringLiteral("kept");
+        form->ReadASIC_RV300(0x90000, 1, &reply, 2);
+        QCOMPARE(reply, QStringLiteral("kept"));
+        form->ReadASIC_RV300(0x90000, 1, nullptr, 2); // no output: no crash
+        form->ReadPropertyStatus_RV300(0);
         form->ReadPropertyStatus_RV500(1);
-        QVERIFY(m_rig.network->calls.isEmpty());
+        QCOMPARE(brightness.count(), 0);
+        QCOMPARE(state.count(), 0);
+        QCOMPARE(m_rig.network->calls.size(), 4);
     }
 };
 
