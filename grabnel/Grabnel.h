@@ -183,6 +183,28 @@ GRABNEL_API int ReadFromSensor(
 GRABNEL_API int32_t SetRTSPParameter(const void *record);
 GRABNEL_API int32_t DetVosRTSPLinkState(int *state);
 GRABNEL_API int32_t SetRTSPServerState(int state);
+/* 1 while the RTSP client's reading thread runs; E_FAIL without a client source. */
+GRABNEL_API int32_t DetDxRTSPDecodeThread(int *state);
+/* Kept for clients that call them: they do nothing and answer 0. */
+GRABNEL_API int32_t AddAudioSource(int ignored);
+GRABNEL_API int32_t DigitalZoom(int ignored);
+GRABNEL_API int32_t GetDirectXObject_Audio(int ignored);
+GRABNEL_API int32_t GetMicVolume_1(int ignored);
+GRABNEL_API int32_t SetMicVolume_1(int ignored);
+GRABNEL_API int32_t GetPreviewL3Wnd(int ignored);
+GRABNEL_API int32_t DetectPowerSaveing(void);
+GRABNEL_API int32_t TestFilter(void);
+
+/* Preview chains of another station's shared picture (after SetRTSPParameter and a renderer
+ * pipeline; the _GDI chain needs a renderer with the overlay). One build per arming: further calls
+ * answer 0 and add nothing until UninitializePreviewVideo. The first two arguments and reserved
+ * are unused; owner is the QWidget the video window goes into. */
+GRABNEL_API int32_t InitializePreviewVideo_RTSP(
+    int unused1, int unused2, void *reserved, void *owner);
+GRABNEL_API int32_t InitializePreviewVideo_RTSP_Simple(
+    int unused1, int unused2, void *reserved, void *owner);
+GRABNEL_API int32_t InitializePreviewVideo_RTSP_Simple_GDI(
+    int unused1, int unused2, void *reserved, void *owner);
 
 /* Recording. */
 GRABNEL_API int32_t StartRecordVideo(void);

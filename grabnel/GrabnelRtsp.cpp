@@ -64,6 +64,65 @@ int32_t DetVosRTSPLinkState(int *state)
     return GRABNEL_S_OK;
 }
 
+int32_t DetDxRTSPDecodeThread(int *state)
+{
+    Lock lock(stateMutex());
+    debugText("DirectShow DetVosRTSPLinkState");
+    // Without a client source there is no decoder to report, as for the link state.
+    if (!g_pRTSPSetting)
+        return GRABNEL_E_FAIL;
+    if (!state)
+        return GRABNEL_E_POINTER;
+    int decoding = 0;
+    g_pRTSPSetting->decodeThreadState(&decoding);
+    *state = decoding;
+    char text[40];
+    std::snprintf(text, sizeof text, "VosDecodeThread %d", decoding);
+    debugText(text);
+    return GRABNEL_S_OK;
+}
+
+// Exports kept for clients that call them; they have nothing to do.
+int32_t AddAudioSource(int)
+{
+    return GRABNEL_S_OK;
+}
+
+int32_t DigitalZoom(int)
+{
+    return GRABNEL_S_OK;
+}
+
+int32_t GetDirectXObject_Audio(int)
+{
+    return GRABNEL_S_OK;
+}
+
+int32_t GetMicVolume_1(int)
+{
+    return GRABNEL_S_OK;
+}
+
+int32_t SetMicVolume_1(int)
+{
+    return GRABNEL_S_OK;
+}
+
+int32_t GetPreviewL3Wnd(int)
+{
+    return GRABNEL_S_OK;
+}
+
+int32_t DetectPowerSaveing(void)
+{
+    return GRABNEL_S_OK;
+}
+
+int32_t TestFilter(void)
+{
+    return GRABNEL_S_OK;
+}
+
 int32_t SetRTSPServerState(int state)
 {
     Lock lock(stateMutex());
