@@ -1,6 +1,7 @@
 // The still grabber: its frame layout, the slots' order, the copy exports, the insertion forms and
 // a still of the virtual camera's pattern taken as the controller takes it.
 
+#include "fixtures/EventWait.h"
 #include "GrabberInsertion.h"
 #include "GrabberStage.h"
 #include "GrabnelGlobals.h"
@@ -65,14 +66,7 @@ QByteArray bitmapHeader(int width, int height, int bits)
 
 template <typename Condition> bool waitFor(Condition condition, int timeoutMs = 10000)
 {
-    QElapsedTimer timer;
-    timer.start();
-    while (!condition()) {
-        if (timer.elapsed() > timeoutMs)
-            return false;
-        QApplication::processEvents(QEventLoop::AllEvents, 10);
-    }
-    return true;
+    return kx::test::processEventsUntil(condition, timeoutMs);
 }
 
 class GrabnelGrabber : public ::testing::Test

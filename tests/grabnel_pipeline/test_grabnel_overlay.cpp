@@ -2,6 +2,7 @@
 // laser dot, copies in and out, the undo list's browsing, release and restriction, and the
 // overlay laid over the pictures of a running pipeline.
 
+#include "fixtures/EventWait.h"
 #include "GrabnelGlobals.h"
 #include "GraphHelpers.h"
 #include "OverlayStage.h"
@@ -384,14 +385,7 @@ TEST_F(GrabnelOverlay, WithoutAnOverlayNothingIsDrawn)
 
 template <typename Condition> bool waitFor(Condition condition, int timeoutMs = 10000)
 {
-    QElapsedTimer timer;
-    timer.start();
-    while (!condition()) {
-        if (timer.elapsed() > timeoutMs)
-            return false;
-        QApplication::processEvents(QEventLoop::AllEvents, 10);
-    }
-    return true;
+    return kx::test::processEventsUntil(condition, timeoutMs);
 }
 
 TEST(GrabnelOverlayPipeline, TheDrawingShowsOverTheCamerasPictures)

@@ -1,6 +1,7 @@
 // The renderer pipeline over virtual cameras: building, connecting, running, the video window,
 // the frame counter, events and the teardown; the pin helpers.
 
+#include "fixtures/EventWait.h"
 #include "CaptureSourceStage.h"
 #include "GrabnelGlobals.h"
 #include "GraphHelpers.h"
@@ -61,14 +62,7 @@ private:
 
 template <typename Condition> bool waitFor(Condition condition, int timeoutMs = 10000)
 {
-    QElapsedTimer timer;
-    timer.start();
-    while (!condition()) {
-        if (timer.elapsed() > timeoutMs)
-            return false;
-        QApplication::processEvents(QEventLoop::AllEvents, 10);
-    }
-    return true;
+    return kx::test::processEventsUntil(condition, timeoutMs);
 }
 
 class GrabnelPipeline : public ::testing::Test

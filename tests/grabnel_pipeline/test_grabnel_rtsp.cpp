@@ -2,6 +2,7 @@
 // record, the picture in the window and the still grabber, the link and decoder states when the
 // peer dies or goes silent, one build per arming, and the failures of each chain.
 
+#include "fixtures/EventWait.h"
 #include "GrabnelGlobals.h"
 #include "GraphHelpers.h"
 #include "PipelineGraph.h"
@@ -24,14 +25,7 @@ namespace {
 
 template <typename Condition> bool waitFor(Condition condition, int timeoutMs = 15000)
 {
-    QElapsedTimer timer;
-    timer.start();
-    while (!condition()) {
-        if (timer.elapsed() > timeoutMs)
-            return false;
-        QApplication::processEvents(QEventLoop::AllEvents, 10);
-    }
-    return true;
+    return kx::test::processEventsUntil(condition, timeoutMs);
 }
 
 // The image-sharing record as a sharing server hands it out (numbers in network order).
