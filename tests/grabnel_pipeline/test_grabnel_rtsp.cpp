@@ -290,10 +290,10 @@ TEST(GrabnelRtspExports, WithoutAClientAndTheExportsThatDoNothing)
     EXPECT_EQ(DetVosRTSPLinkState(&state), GRABNEL_E_FAIL);
     EXPECT_EQ(DetDxRTSPDecodeThread(&state), GRABNEL_E_FAIL);
     EXPECT_EQ(state, 42);
-    for (int32_t (*stub)(int) : { &AddAudioSource, &DigitalZoom, &GetDirectXObject_Audio,
+    for (int32_t (*doesNothing)(int) : { &AddAudioSource, &DigitalZoom, &GetDirectXObject_Audio,
              &GetMicVolume_1, &SetMicVolume_1, &GetPreviewL3Wnd })
         for (int argument : { 0, 1, -7 })
-            EXPECT_EQ(stub(argument), 0);
+            EXPECT_EQ(doesNothing(argument), 0);
     EXPECT_EQ(DetectPowerSaveing(), 0);
     EXPECT_EQ(TestFilter(), 0);
 }
