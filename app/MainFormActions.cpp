@@ -14,9 +14,7 @@
 #include "store/RegIniInfo.h"
 
 #include <QDir>
-#include <QPainter>
 #include <QWindow>
-#include <QtEndian>
 
 namespace {
 

@@ -11,7 +11,7 @@ case "$kind" in
 thread) flags="-fsanitize=thread" build="$top/build-tsan" ;;
 address) flags="-fsanitize=address,undefined -fno-omit-frame-pointer" build="$top/build-asan" ;;
 *)
-    echo "usage: $0 thread|address [ctest arguments]" >&2
+    echo "usage: $0 thread|address [test program arguments]" >&2
     exit 2
     ;;
 esac
