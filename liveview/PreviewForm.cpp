@@ -151,7 +151,8 @@ PreviewForm::PreviewForm(QWidget *parent, PreviewFormServices services)
     m_pAboutForm = new AboutForm(this);
     m_pOptionForm = new optionform_4k(this);
     m_pPlaybackForm = new PlaybackForm(this);
-    m_pPlaybackTBForm = new PlaybackTBForm(this);
+    m_pPlaybackTBForm = new PlaybackTBForm(
+        this, [this](const QString &text) { m_services.warningBox->warning(text); });
     m_pPicturePlaybackTBForm = new PicturePlaybackTBForm(this);
     m_pCloudForm = new CloudForm(this);
     m_pCloudUploadForm = new CloudUploadForm(this);

@@ -471,8 +471,7 @@ void PreviewForm::EnablePBButtonState(bool enable)
 
 void PreviewForm::EmailErrorMessage()
 {
-    m_services.warningBox->warning(
-        QStringLiteral("No mail program is set up to send the pictures."));
+    m_services.warningBox->warning(tr(PlaybackForm::kMailFailedText));
 }
 
 // ---- Slots with nothing to do ----

@@ -1,28 +1,32 @@
 #include "playback/PlaybackForm.h"
 
-#include "store/RegIniInfo.h"
 #include "platform/AppPaths.h"
 #include "platform/Log.h"
+#include "platform/XdgEmailComposer.h"
 #include "playback/BrowserIcons.h"
 #include "playback/CaptureFileKind.h"
+#include "playback/EmailThread2.h"
+#include "playback/PdfExport.h"
 #include "playback/ReflashRecordThumbnailThread.h"
 #include "playback/ThumbnailTd.h"
+#include "store/RegIniInfo.h"
 
 #include <QApplication>
 #include <QDir>
 #include <QFile>
+#include <QFileDialog>
 #include <QFileInfo>
 #include <QListWidget>
 #include <QMessageBox>
 #include <QTimer>
+#include <algorithm>
 
 namespace {
 
 const char *const kDeleteQuestionText = "Are you sure you want to delete the file ?";
 const char *const kFileGoneText = "The file does not exit.";
-const char *const kMailFailedText
-    = "Please check if a mail program is installed and correctly configured.";
 const char *const kNotDeletedText = "These files could not be deleted:";
+const char *const kNoPictureText = "There is no picture among the checked files.";
 // Recordings this large get the blank picture instead of a decode on the GUI thread.
 constexpr qint64 kLargeRecordingBytes = qint64(1) << 32;
 // A row no page has: setting it as current clears the selection after a click.
@@ -46,6 +50,18 @@ PlaybackFormServices withDefaults(PlaybackFormServices services)
 {
     if (!services.warning)
         services.warning = showWarning;
+    if (!services.messageBox)
+        services.messageBox = [](const QString &title, const QString &text) {
+            QMessageBox box(QMessageBox::Warning, title, text, QMessageBox::Ok);
+            box.exec();
+        };
+    if (!services.chooseSaveFile)
+        services.chooseSaveFile
+            = [](const QString &caption, const QString &start, const QString &filter) {
+                  return QFileDialog::getSaveFileName(nullptr, caption, start, filter);
+              };
+    if (!services.mailComposer)
+        services.mailComposer = std::make_shared<kx::platform::XdgEmailComposer>();
     if (!services.confirmOkCancel)
         services.confirmOkCancel = askOkCancel;
     if (!services.grabFrame)
@@ -101,6 +117,8 @@ PlaybackForm::PlaybackForm(QWidget *parent, PlaybackFormServices services)
 
 PlaybackForm::~PlaybackForm()
 {
+    if (m_pMailThread)
+        m_pMailThread->wait();
     if (m_pThumbnailWorker) {
         m_pThumbnailWorker->requestStop();
         m_pThumbnailWorker->wait();
@@ -725,12 +743,53 @@ QStringList PlaybackForm::returnSelectedItemList()
 
 void PlaybackForm::slot_ExportPDF()
 {
-    // PDF export is not available yet.
+    if (m_checked.isEmpty())
+        return;
+    QStringList paths;
+    for (const QString &name : qAsConst(m_checked))
+        paths << pathOf(name);
+    if (std::none_of(paths.cbegin(), paths.cend(), PdfExport::isPictureName)) {
+        m_services.warning(tr(kNoPictureText));
+        return;
+    }
+    const QString target = m_services.chooseSaveFile(
+        tr("Save to PDF"), m_strFolder + QLatin1String("/unnamed.pdf"), tr("Document (*.pdf)"));
+    if (target.isEmpty())
+        return;
+    QString error;
+    switch (PdfExport::write(target, paths, &error)) {
+    case PdfExport::Outcome::Written:
+        break;
+    case PdfExport::Outcome::NoPicture:
+        m_services.warning(tr(kNoPictureText));
+        break;
+    case PdfExport::Outcome::CannotOpen:
+        qCWarning(kxPlayback, "PDF %s: %s", qUtf8Printable(target), qUtf8Printable(error));
+        m_services.messageBox(tr("write File"), tr("Cannot open file:\n%1").arg(target));
+        break;
+    case PdfExport::Outcome::WriteFailed:
+        qCWarning(kxPlayback, "PDF %s: %s", qUtf8Printable(target), qUtf8Printable(error));
+        m_services.messageBox(tr("write File"), tr("Cannot write file:\n%1").arg(target));
+        break;
+    }
 }
 
 void PlaybackForm::EmailButtonClicked()
 {
-    // Mail is not available yet.
+    if (m_bMailBusy)
+        return;
+    if (m_pMailThread) {
+        m_pMailThread->wait();
+        m_pMailThread.reset();
+    }
+    m_pMailThread
+        = std::make_unique<EmailThread2>(m_checked, QDir(m_strFolder), m_services.mailComposer);
+    m_bMailBusy = true;
+    connect(m_pMailThread.get(), &EmailThread2::EmailErrorMessage, this,
+        &PlaybackForm::EmailErrorMessage);
+    connect(m_pMailThread.get(), &EmailThread2::EmailFinishProcess, this,
+        &PlaybackForm::EmailFinishProcess);
+    m_pMailThread->start(QThread::InheritPriority);
 }
 
 void PlaybackForm::EmailErrorMessage()

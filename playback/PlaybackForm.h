@@ -13,6 +13,7 @@
 class QListWidget;
 class QListWidgetItem;
 class QTimer;
+class EmailThread2;
 class ReflashRecordThumbnailThread;
 class ThumbnailTd;
 
@@ -26,6 +27,10 @@ class PlaybackForm : public QWidget
     Q_OBJECT
 public:
     static constexpr int kItemsPerPage = 15;
+    // What the user is told when the mail program did not take a mail (the main window says the
+    // same).
+    static constexpr const char *kMailFailedText
+        = "Please check if a mail program is installed and correctly configured.";
 
     explicit PlaybackForm(QWidget *parent = nullptr, PlaybackFormServices services = {});
     ~PlaybackForm() override;
@@ -45,6 +50,7 @@ public:
     ReflashRecordThumbnailThread *thumbnailWorker() const { return m_pThumbnailWorker.get(); }
     const VideoThumbnailCache &thumbnailCache() const { return m_cache; }
     bool isWatcherRunning() const;
+    bool isMailBusy() const { return m_bMailBusy; }
 
     // The still's or the recording's thumbnail as the page shows it (checked or not).
     QImage itemIcon(const QString &fileName, bool checked);
@@ -151,6 +157,7 @@ private:
     int m_nFormWidth = 0;
     int m_nFormHeight = 0;
     std::unique_ptr<ThumbnailTd> m_pWatcher;
+    std::unique_ptr<EmailThread2> m_pMailThread;
     bool m_bMailBusy = false;
     int m_nCurrentPage = 1;
     bool m_bFileListReceived = false;

@@ -1,9 +1,11 @@
 #pragma once
 
+#include "platform/IMailComposer.h"
 #include "playback/VideoThumbnailCache.h"
 
 #include <QString>
 #include <functional>
+#include <memory>
 
 // What the capture browser uses of the user, the clock and the camera library. Every member
 // left empty is made by the browser itself; a test hands in doubles and short periods.
@@ -14,6 +16,15 @@ struct PlaybackFormServices
     // A question with Ok and Cancel (title, text); true on Ok. Default: a modal box without icon
     // and without parent, on top of the other windows.
     std::function<bool(const QString &title, const QString &text)> confirmOkCancel;
+    // The message box with one OK button (title, text): the PDF target that cannot be written.
+    // Default: a modal warning box.
+    std::function<void(const QString &title, const QString &text)> messageBox;
+    // Save to PDF's file chooser (caption, start path, filter); empty when cancelled. Default:
+    // QFileDialog::getSaveFileName.
+    std::function<QString(const QString &caption, const QString &start, const QString &filter)>
+        chooseSaveFile;
+    // The mail program. Default: xdg-email.
+    std::shared_ptr<kx::platform::IMailComposer> mailComposer;
     // One frame of a recording as a JPEG. Default: the camera library's thumbnail maker.
     VideoThumbnailCache::FrameGrabber grabFrame;
     // The folder of cached video thumbnails. Default: the user's private cache folder.

@@ -66,9 +66,11 @@ inline QImage checkBadgeArea(const QImage &icon)
 
 } // namespace kx::test
 
-#include "store/RegIniInfo.h"
+#include "platform/XdgEmailComposer.h"
 #include "playback/PlaybackTBForm.h"
+#include "store/RegIniInfo.h"
 
+#include <QLabel>
 #include <QTemporaryDir>
 #include <atomic>
 #include <memory>
@@ -105,6 +107,17 @@ public:
             return real(video, jpeg);
         };
         services.thumbnailCacheFolder = cacheFolder();
+        services.messageBox = [this](const QString &title, const QString &text) {
+            boxes << title + QLatin1Char('|') + text;
+        };
+        services.chooseSaveFile
+            = [this](const QString &caption, const QString &start, const QString &filter) {
+                  saveQuestions << caption + QLatin1Char('|') + start + QLatin1Char('|') + filter;
+                  return saveAnswer;
+              };
+        if (useRealMail)
+            services.mailComposer = std::make_shared<kx::platform::XdgEmailComposer>(
+                QStringLiteral("xdg-email"), 3000);
         services.folderPollMs = 30;
         services.clickDelayMs = 150;
         form = std::make_unique<PlaybackForm>(nullptr, std::move(services));
@@ -134,6 +147,10 @@ public:
     QStringList warnings;
     QStringList questions;
     bool answerOk = true;
+    QStringList boxes;
+    QStringList saveQuestions;
+    QString saveAnswer;
+    bool useRealMail = false;
     std::atomic<int> decodes { 0 };
 };
 

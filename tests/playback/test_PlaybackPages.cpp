@@ -102,7 +102,7 @@ void PlaybackPagesTest::aCaptureFolderIsListedAndPaged()
     const QStringList expected { "first.jpg", "RECORDING.MP4", "second.JPG", "clip.mp4" };
     QCOMPARE(form.nameList(), expected);
     QCOMPARE(pageNames(form), expected);
-    QCOMPARE(bench.bar->pageCount(), 1);
+    QCOMPARE(bench.bar->lastPageLabel()->text(), QStringLiteral("1"));
 
     // Stills show their picture at once; an upper-case ".JPG" is a still too.
     for (const char *still : { "first.jpg", "second.JPG" }) {

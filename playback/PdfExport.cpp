@@ -1,0 +1,75 @@
+#include "playback/PdfExport.h"
+
+#include "platform/Log.h"
+
+#include <QFileInfo>
+#include <QImageReader>
+#include <QPageLayout>
+#include <QPageSize>
+#include <QPainter>
+#include <QPdfWriter>
+#include <QSaveFile>
+
+bool PdfExport::isPictureName(const QString &fileName)
+{
+    static const QStringList suffixes { QStringLiteral("bmp"), QStringLiteral("cur"),
+        QStringLiteral("dib"), QStringLiteral("ico"), QStringLiteral("gif"), QStringLiteral("jpg"),
+        QStringLiteral("jpeg"), QStringLiteral("jpe"), QStringLiteral("jfif"),
+        QStringLiteral("png") };
+    return suffixes.contains(QFileInfo(fileName).suffix().toLower());
+}
+
+PdfExport::Outcome PdfExport::write(const QString &target, const QStringList &paths, QString *error)
+{
+    QSaveFile file(target);
+    if (!file.open(QIODevice::WriteOnly)) {
+        if (error)
+            *error = file.errorString();
+        return Outcome::CannotOpen;
+    }
+    QPdfWriter writer(&file);
+    writer.setPageSize(QPageSize(QPageSize::A4));
+    writer.setPageOrientation(QPageLayout::Portrait);
+    writer.setPageMargins(QMarginsF(40, 40, 40, 40), QPageLayout::Point);
+
+    QPainter painter;
+    int drawn = 0;
+    for (const QString &path : paths) {
+        if (!isPictureName(path))
+            continue;
+        const QImage picture = QImageReader(path).read();
+        if (picture.isNull()) {
+            qCWarning(kxPlayback, "PDF: %s is not readable; left out", qUtf8Printable(path));
+            continue;
+        }
+        if (drawn == 0) {
+            if (!painter.begin(&writer)) {
+                if (error)
+                    *error = QStringLiteral("the PDF writer did not start");
+                file.cancelWriting();
+                return Outcome::WriteFailed;
+            }
+        } else {
+            writer.newPage();
+        }
+        // The painter's origin is the printable area's top left; the whole picture fits in it.
+        const qreal scale = qMin(
+            qreal(writer.width()) / picture.width(), qreal(writer.height()) / picture.height());
+        painter.save();
+        painter.scale(scale, scale);
+        painter.drawImage(0, 0, picture);
+        painter.restore();
+        ++drawn;
+    }
+    if (drawn == 0) {
+        file.cancelWriting();
+        return Outcome::NoPicture;
+    }
+    painter.end();
+    if (!file.commit()) {
+        if (error)
+            *error = file.errorString();
+        return Outcome::WriteFailed;
+    }
+    return Outcome::Written;
+}
