@@ -161,7 +161,10 @@ void PlaybackTBFormTest::buttonsInLayoutOrder()
     m_bar->UpdateFormSize(1022, 630);
     m_bar->show();
     QVERIFY(QTest::qWaitForWindowExposed(m_bar.get()));
-    QCOMPARE(m_bar->geometry(), QRect(0, 575, 1022, 55));
+    // Along the bottom of the window, its full width (a top-level test bar may be shifted
+    // sideways by the platform's window placement).
+    QCOMPARE(m_bar->size(), QSize(1022, 55));
+    QCOMPARE(m_bar->y(), 575);
     const PlaybackTBForm::Button order[] = { PlaybackTBForm::SelectAll, PlaybackTBForm::Cloud,
         PlaybackTBForm::Pdf, PlaybackTBForm::Delete, PlaybackTBForm::First,
         PlaybackTBForm::Previous, PlaybackTBForm::Next, PlaybackTBForm::Last };
