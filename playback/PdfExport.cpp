@@ -10,6 +10,38 @@
 #include <QPdfWriter>
 #include <QSaveFile>
 
+namespace {
+
+// The PDF writer ignores what its writes return, and a file write the system cuts short (a full
+// disk, a file-size limit) comes back as a short count with no error set. This save file
+// finishes every write or remembers that it could not, so such a document is never committed.
+class CompleteWritesFile : public QSaveFile
+{
+public:
+    using QSaveFile::QSaveFile;
+    bool writeFailed() const { return m_writeFailed; }
+
+protected:
+    qint64 writeData(const char *data, qint64 length) override
+    {
+        qint64 written = 0;
+        while (written < length) {
+            const qint64 chunk = QSaveFile::writeData(data + written, length - written);
+            if (chunk <= 0) {
+                m_writeFailed = true;
+                return -1;
+            }
+            written += chunk;
+        }
+        return written;
+    }
+
+private:
+    bool m_writeFailed = false;
+};
+
+} // namespace
+
 bool PdfExport::isPictureName(const QString &fileName)
 {
     static const QStringList suffixes { QStringLiteral("bmp"), QStringLiteral("cur"),
@@ -21,7 +53,7 @@ bool PdfExport::isPictureName(const QString &fileName)
 
 PdfExport::Outcome PdfExport::write(const QString &target, const QStringList &paths, QString *error)
 {
-    QSaveFile file(target);
+    CompleteWritesFile file(target);
     if (!file.open(QIODevice::WriteOnly)) {
         if (error)
             *error = file.errorString();
@@ -65,7 +97,18 @@ PdfExport::Outcome PdfExport::write(const QString &target, const QStringList &pa
         file.cancelWriting();
         return Outcome::NoPicture;
     }
-    painter.end();
+    // Checked before the old document is replaced, so a full disk never passes for a written
+    // file.
+    const bool ended = painter.end();
+    const bool flushed = file.flush();
+    if (!ended || !flushed || file.writeFailed() || file.error() != QFileDevice::NoError) {
+        if (error)
+            *error = file.error() != QFileDevice::NoError
+                ? file.errorString()
+                : QStringLiteral("the disk took only part of the document");
+        file.cancelWriting();
+        return Outcome::WriteFailed;
+    }
     if (!file.commit()) {
         if (error)
             *error = file.errorString();

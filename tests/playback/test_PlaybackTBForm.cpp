@@ -158,13 +158,16 @@ void PlaybackTBFormTest::theShareButtonOpensAndClosesTheMenu()
 
 void PlaybackTBFormTest::buttonsInLayoutOrder()
 {
+    // In the program the bar is a child of the main window; a top-level bar would be moved by
+    // the platform's window placement.
+    QWidget window;
+    window.resize(1022, 630);
+    m_bar->setParent(&window);
+    const auto release = qScopeGuard([this] { m_bar->setParent(nullptr); });
     m_bar->UpdateFormSize(1022, 630);
-    m_bar->show();
-    QVERIFY(QTest::qWaitForWindowExposed(m_bar.get()));
-    // Along the bottom of the window, its full width (a top-level test bar may be shifted
-    // sideways by the platform's window placement).
-    QCOMPARE(m_bar->size(), QSize(1022, 55));
-    QCOMPARE(m_bar->y(), 575);
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    QCOMPARE(m_bar->geometry(), QRect(0, 575, 1022, 55));
     const PlaybackTBForm::Button order[] = { PlaybackTBForm::SelectAll, PlaybackTBForm::Cloud,
         PlaybackTBForm::Pdf, PlaybackTBForm::Delete, PlaybackTBForm::First,
         PlaybackTBForm::Previous, PlaybackTBForm::Next, PlaybackTBForm::Last };
