@@ -83,6 +83,14 @@ int64_t BenchMeasure::peakResidentKiB()
     return statusKiB("VmHWM");
 }
 
+bool BenchMeasure::resetPeakResident()
+{
+    std::ofstream clearRefs("/proc/self/clear_refs");
+    clearRefs << "5";
+    clearRefs.flush();
+    return clearRefs.good();
+}
+
 double BenchMeasure::cpuSeconds(int pid)
 {
     std::ifstream in("/proc/" + std::to_string(pid) + "/stat");

@@ -24,6 +24,9 @@ public:
     // Resident memory of this process and the highest it has been, in KiB.
     static int64_t residentKiB();
     static int64_t peakResidentKiB();
+    // Sets the peak back to the resident memory of now, so a later peak measures one step alone;
+    // false where the kernel does not allow it.
+    static bool resetPeakResident();
     // CPU time (user + system) of a process so far, in seconds; -1 when it cannot be read.
     static double cpuSeconds(int pid);
     static double ownCpuSeconds();

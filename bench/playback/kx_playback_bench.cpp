@@ -1,13 +1,21 @@
-// Building a page of the capture browser against decoding its pictures whole.
+// The capture browser: building a page against decoding its pictures whole, and saving checked
+// stills to PDF against the JPEG files themselves and against img2pdf.
 //
-//   kx_playback_bench [--rounds N]
+//   kx_playback_bench [--rounds N] [--only page|pdf]
 //
-// Writes fifteen 3840x2160 JPEG stills into a temporary capture folder, then times, in turns,
-// (a) the browser's page build of those fifteen and (b) decoding the same fifteen files whole
-// with QImageReader, the reference. Prints the median of each and the ratio a / b (target
-// <= 0.5: the page reads its stills at thumbnail size instead of decoding 4K pictures).
-#include "store/RegIniInfo.h"
+// page: writes fifteen 3840x2160 JPEG stills into a temporary capture folder, then times, in
+//   turns, (a) the browser's page build of those fifteen and (b) decoding the same fifteen files
+//   whole with QImageReader, the reference. Prints the median of each and the ratio a / b
+//   (target <= 0.5: the page reads its stills at thumbnail size instead of decoding 4K pictures).
+// pdf: writes thirty 3840x2160 stills and saves them as one PDF the way Save to PDF does. Prints
+//   the document's size / the sum of the JPEG sizes (target <= 2: the pictures stay JPEG-
+//   compressed) and the peak growth of resident memory during the export / one decoded picture
+//   (target <= 3: pages are not held in memory). When img2pdf is installed it writes the same
+//   thirty JPEGs unchanged into A4 pages, and the export's time and size are given against it.
+#include "BenchMeasure.h"
+#include "playback/PdfExport.h"
 #include "playback/PlaybackForm.h"
+#include "store/RegIniInfo.h"
 
 #include <QApplication>
 #include <QDir>
@@ -16,6 +24,8 @@
 #include <QImageReader>
 #include <QLinearGradient>
 #include <QPainter>
+#include <QProcess>
+#include <QStandardPaths>
 #include <QTemporaryDir>
 #include <algorithm>
 #include <cstdio>
@@ -50,35 +60,31 @@ double median(std::vector<double> values)
     return values[values.size() / 2];
 }
 
-} // namespace
-
-int main(int argc, char *argv[])
+// count stills named still-NN.jpg in folder; their names, and their bytes added to bytes.
+QStringList writeStills(const QString &folder, int count, qint64 &bytes)
 {
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    int rounds = 7;
-    const QStringList args = app.arguments();
-    const int roundsAt = args.indexOf(QStringLiteral("--rounds"));
-    if (roundsAt > 0 && roundsAt + 1 < args.size())
-        rounds = qMax(1, args.at(roundsAt + 1).toInt());
-
-    QTemporaryDir work;
-    const QString folder = QDir(work.path()).filePath(QStringLiteral("captures"));
-    QDir().mkpath(folder);
     QStringList names;
-    qint64 bytes = 0;
-    for (int i = 0; i < PlaybackForm::kItemsPerPage; ++i) {
+    for (int i = 0; i < count; ++i) {
         const QString name = QStringLiteral("still-%1.jpg").arg(i, 2, 10, QLatin1Char('0'));
         const QString path = QDir(folder).filePath(name);
         testPicture(i).save(path, "JPG", 90);
         bytes += QFileInfo(path).size();
         names << name;
     }
+    return names;
+}
+
+int pageBench(const QString &workPath, int rounds)
+{
+    const QString folder = QDir(workPath).filePath(QStringLiteral("captures"));
+    QDir().mkpath(folder);
+    qint64 bytes = 0;
+    const QStringList names = writeStills(folder, PlaybackForm::kItemsPerPage, bytes);
     std::printf("fifteen 3840x2160 stills, %.1f MB of JPEG\n", bytes / 1e6);
 
     g_RegIniInfo.CapturePath = folder;
     PlaybackFormServices services;
-    services.thumbnailCacheFolder = QDir(work.path()).filePath(QStringLiteral("cache"));
+    services.thumbnailCacheFolder = QDir(workPath).filePath(QStringLiteral("cache"));
     PlaybackForm form(nullptr, services);
     form.UpdateFormSize(1022, 630);
     form.FirstFileList({}, {}, names);
@@ -110,4 +116,96 @@ int main(int argc, char *argv[])
     std::printf("decoding the 15 whole (ref): %8.1f ms (median of %d)\n", whole, rounds);
     std::printf("ratio page / reference:      %8.3f (target <= 0.5)\n", page / whole);
     return page / whole <= 0.5 ? 0 : 3;
+}
+
+int pdfBench(const QString &workPath)
+{
+    constexpr int kStills = 30;
+    const QString folder = QDir(workPath).filePath(QStringLiteral("pdf"));
+    QDir().mkpath(folder);
+    qint64 jpegBytes = 0;
+    QStringList paths;
+    for (const QString &name : writeStills(folder, kStills, jpegBytes))
+        paths << QDir(folder).filePath(name);
+    std::printf("thirty 3840x2160 stills, %.1f MB of JPEG\n", jpegBytes / 1e6);
+
+    // The peak is taken over the export alone: writing the stills above went higher.
+    if (!BenchMeasure::resetPeakResident())
+        std::printf("(the kernel keeps the old peak: the memory figure is an upper bound)\n");
+    const int64_t beforeKiB = BenchMeasure::residentKiB();
+    const QString target = QDir(folder).filePath(QStringLiteral("export.pdf"));
+    QString error;
+    QElapsedTimer timer;
+    timer.start();
+    const PdfExport::Outcome outcome = PdfExport::write(target, paths, &error);
+    const double exportMs = timer.nsecsElapsed() / 1e6;
+    const int64_t growthKiB = BenchMeasure::peakResidentKiB() - beforeKiB;
+    if (outcome != PdfExport::Outcome::Written) {
+        std::fprintf(stderr, "export failed: %s\n", qPrintable(error));
+        return 1;
+    }
+    const qint64 pdfBytes = QFileInfo(target).size();
+    const double decodedBytes = 3840.0 * 2160 * 4;
+    const double sizeRatio = double(pdfBytes) / double(jpegBytes);
+    const double memoryRatio = growthKiB * 1024.0 / decodedBytes;
+    std::printf("export of 30 stills:            %8.1f ms, %.1f MB\n", exportMs, pdfBytes / 1e6);
+    std::printf("size PDF / sum of JPEGs:        %8.3f (target <= 2)\n", sizeRatio);
+    std::printf("peak memory growth:             %8.1f MiB\n", growthKiB / 1024.0);
+    std::printf("growth / one decoded picture:   %8.3f (target <= 3)\n", memoryRatio);
+
+    const QString img2pdf = QStandardPaths::findExecutable(QStringLiteral("img2pdf"));
+    if (img2pdf.isEmpty()) {
+        std::printf("img2pdf is not installed: no reference run\n");
+    } else {
+        const QString reference = QDir(folder).filePath(QStringLiteral("reference.pdf"));
+        QProcess run;
+        run.setProcessChannelMode(QProcess::ForwardedChannels);
+        QStringList args { QStringLiteral("--pagesize"), QStringLiteral("A4"),
+            QStringLiteral("--border"), QStringLiteral("40pt"), QStringLiteral("--output"),
+            reference };
+        args << paths;
+        timer.start();
+        run.start(img2pdf, args);
+        const bool finished = run.waitForFinished(600000);
+        const double referenceMs = timer.nsecsElapsed() / 1e6;
+        if (!finished || run.exitCode() != 0) {
+            std::fprintf(stderr, "img2pdf failed\n");
+            return 1;
+        }
+        const qint64 referenceBytes = QFileInfo(reference).size();
+        std::printf("img2pdf, same stills (ref):     %8.1f ms, %.1f MB\n", referenceMs,
+            referenceBytes / 1e6);
+        std::printf("time export / img2pdf:          %8.3f\n", exportMs / referenceMs);
+        std::printf("size export / img2pdf:          %8.3f\n", double(pdfBytes) / referenceBytes);
+    }
+    return sizeRatio <= 2 && memoryRatio <= 3 ? 0 : 3;
+}
+
+} // namespace
+
+int main(int argc, char *argv[])
+{
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    int rounds = 7;
+    QString only;
+    const QStringList args = app.arguments();
+    const int roundsAt = args.indexOf(QStringLiteral("--rounds"));
+    if (roundsAt > 0 && roundsAt + 1 < args.size())
+        rounds = qMax(1, args.at(roundsAt + 1).toInt());
+    const int onlyAt = args.indexOf(QStringLiteral("--only"));
+    if (onlyAt > 0 && onlyAt + 1 < args.size())
+        only = args.at(onlyAt + 1);
+    if (!only.isEmpty() && only != QLatin1String("page") && only != QLatin1String("pdf")) {
+        std::fprintf(stderr, "--only takes page or pdf\n");
+        return 2;
+    }
+
+    QTemporaryDir work;
+    int status = 0;
+    if (only.isEmpty() || only == QLatin1String("page"))
+        status = qMax(status, pageBench(work.path(), rounds));
+    if (only.isEmpty() || only == QLatin1String("pdf"))
+        status = qMax(status, pdfBench(work.path()));
+    return status;
 }

@@ -16,8 +16,10 @@
 # The program then runs a second time in the same home, now with its settings file and capture
 # folder present, and passes the same steps. A third run in a new home takes a still, a recording
 # and another still, then:
-#   e) the browser shows a thumbnail for each, a double click on the newest still opens it, and
-#      the close button ends the program.
+#   e) the browser shows a thumbnail for each;
+#   f) a click on each still checks it, and the bar's Save to PDF, answered with the dialog's
+#      proposed name, writes a document of two pages (pdfinfo);
+#   e) a double click on the newest still opens it, and the close button ends the program.
 #
 #   kestrix4k_e2e.sh PROGRAM LAYOUT_PROBE CAMERAS_JSON
 #
@@ -39,7 +41,7 @@ here=$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)
 # shellcheck source=e2e_common.sh
 source "$here/e2e_common.sh"
 
-require_tools Xvfb xcompmgr xdotool xwininfo import convert compare ffprobe
+require_tools Xvfb xcompmgr xdotool xwininfo import convert compare ffprobe pdfinfo
 for file in "$program" "$probe" "$cameras"; do
     [ -e "$file" ] || { echo "FAIL: $file does not exist" >&2; exit 1; }
 done
@@ -375,6 +377,53 @@ picture_opened() {
         "$work/opened-$session.png" null: 2>&1)
     [ "${changed%%.*}" -eq 0 ] 2>/dev/null
 }
+# --- f) Two checked stills saved to PDF ----------------------------------------------------------
+# A click on a cell checks it once the double-click time has passed (the log's line then counts
+# the files checked before it). Save to PDF asks for a file with the dialog "Save to PDF", which
+# proposes "unnamed.pdf" in the capture folder; Return takes it.
+checks_logged() { grep -c "slot_processSelectListWidgetItem::itemSelect()" "$program_log"; }
+check_cell() {
+    local cell=$1 before
+    before=$(checks_logged)
+    click_at "${pos_x[browser.cell$cell]}" "${pos_y[browser.cell$cell]}"
+    cell_checked() { [ "$(checks_logged)" -gt "$before" ]; }
+    wait_until 5 cell_checked || fail "f) a click on thumbnail $cell checked nothing"
+}
+save_dialog=""
+find_save_dialog() {
+    save_dialog=$(program_windows | awk '/ Save to PDF$/ { print $1; exit }')
+    [ -n "$save_dialog" ]
+}
+pdf_pages() { pdfinfo "$1" 2>/dev/null | awk '/^Pages:/ { print $2 }'; }
+export_two_stills() {
+    local first=$1 second=$2 document="$captures/unnamed.pdf"
+    [ ! -e "$document" ] || fail "f) $document exists before the export"
+    check_cell "$first"
+    check_cell "$second"
+    locate_buttons
+    for _ in 1 2; do
+        click_at "${pos_x[ptb.pdf]}" "${pos_y[ptb.pdf]}"
+        wait_until 8 find_save_dialog && break
+        no_warning "f)"
+    done
+    [ -n "$save_dialog" ] || fail "f) Save to PDF at ${pos_x[ptb.pdf]},${pos_y[ptb.pdf]} asked" \
+        "for no file"
+    log "f) two stills checked; the dialog \"Save to PDF\" is open"
+    xdotool windowfocus --sync "$save_dialog" 2>/dev/null
+    xdotool key --clearmodifiers Return
+    dialog_gone() { ! find_save_dialog; }
+    wait_until 5 dialog_gone || fail "f) the dialog \"Save to PDF\" did not take Return"
+    two_pages() { [ "$(pdf_pages "$document")" = 2 ]; }
+    if ! wait_until 20 two_pages; then
+        local pages
+        pages=$(pdf_pages "$document")
+        fail "f) $document has ${pages:-no} pages, not 2"
+    fi
+    no_warning "f)"
+    log "f) $(basename "$document") written: $(pdfinfo "$document" | awk -F': *' \
+        '/^Pages:|^Page size:/ { printf "%s %s; ", $1, $2 }')"
+}
+
 browse_and_open() {
     local files=$(($(count_files jpg) + $(count_files mp4)))
     [ "$files" -le 15 ] || fail "e) more captures than one page holds ($files)"
@@ -396,6 +445,8 @@ browse_and_open() {
     fi
     log "e) browser shows $files thumbnails"
     no_warning "e)"
+    # Oldest first: still, recording, still.
+    export_two_stills 1 3
 
     local opens_before
     opens_before=$(grep -c "ListWidgetItemClicked" "$program_log")

@@ -10,13 +10,14 @@
 // window at its top left), and coordinates inside the other windows for their controls, which the
 // tests find as windows of their own by the size printed as "<window>.window.size". The capture
 // browser's cells ("browser.cell1" ... "browser.cell15", centres, and "browser.cell.size") come
-// from the browser's own page build for that geometry.
+// from the browser's own page build for that geometry; its bar's Save to PDF button is "ptb.pdf".
 #include "liveview/LTBForm.h"
 #include "liveview/MTBForm.h"
 #include "liveview/RTBForm.h"
 #include "liveview/RecordForm.h"
 #include "liveview/SearchWindowForm.h"
 #include "playback/PlaybackForm.h"
+#include "playback/PlaybackTBForm.h"
 #include "settings/RTSPIPWirelessForm.h"
 #include "settings/RTSPWirelessAccountForm.h"
 #include "widgets/ButtonPictures.h"
@@ -134,6 +135,13 @@ int main(int argc, char *argv[])
         if (row == 0)
             print(out, "browser.cell.size", QPoint(cell.width(), cell.height()));
     }
+
+    // The browser's bar along the bottom of the main window.
+    auto *browserBar = new PlaybackTBForm(&mainWindow);
+    browserBar->UpdateFormSize(width, height);
+    browserBar->show();
+    settle(*browserBar);
+    print(out, "ptb.pdf", centreOnScreen(browserBar->button(PlaybackTBForm::Pdf), QPoint(x, y)));
 
     RecordForm recordForm;
     recordForm.UpdateFormSizeGloabPos(x, y, width, height);
