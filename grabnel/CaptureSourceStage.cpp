@@ -12,6 +12,7 @@ extern "C" {
 #include <cerrno>
 #include <chrono>
 #include <cstdio>
+#include <cstdlib>
 
 using kx::platform::VideoCoding;
 
@@ -102,6 +103,8 @@ MediaType CaptureSourceStage::outputType(int output) const
     type.codec = codecOf(request_.coding);
     type.width = width_;
     type.height = height_;
+    if (!request_.frameRate.empty())
+        type.frameRate = av_d2q(std::atof(request_.frameRate.c_str()), 100000);
     return type;
 }
 

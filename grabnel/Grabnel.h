@@ -5,6 +5,7 @@
  * 32-bit codes: 0 success, negative failure. */
 
 #include <stdint.h>
+#include <wchar.h>
 
 #ifdef __cplusplus
 extern "C" {
@@ -21,6 +22,10 @@ static const int32_t GRABNEL_E_POINTER = (int32_t)0x80004003;
 static const int32_t GRABNEL_E_FAIL = (int32_t)0x80004005;
 static const int32_t GRABNEL_E_OUTOFMEMORY = (int32_t)0x8007000E;
 static const int32_t GRABNEL_E_INVALIDARG = (int32_t)0x80070057;
+static const int32_t GRABNEL_E_PATH_NOT_FOUND = (int32_t)0x80070003;
+static const int32_t GRABNEL_E_ACCESSDENIED = (int32_t)0x80070005;
+/* The call does not fit what the pipeline is doing (a second recording over a running one). */
+static const int32_t GRABNEL_E_WRONG_STATE = (int32_t)0x80040227;
 /* Abort codes a recording reports through OnHandleGraphEvent. */
 static const int32_t GRABNEL_E_FILE_NOT_FOUND = (int32_t)0x80070002;
 static const int32_t GRABNEL_E_DISK_FULL = (int32_t)0x80070070;
@@ -206,8 +211,26 @@ GRABNEL_API int32_t InitializePreviewVideo_RTSP_Simple(
 GRABNEL_API int32_t InitializePreviewVideo_RTSP_Simple_GDI(
     int unused1, int unused2, void *reserved, void *owner);
 
-/* Recording. */
+/* AVI recording on the capture output of a built preview chain. fileName: at most 255
+ * characters. videoCodecName: a video encoder ("mjpeg", "libx264", ...), none or an unknown one
+ * records the video as it comes. audioSourceName: a microphone by its name, its sound compressed
+ * as GSM 6.10. The _UVC start holds the video back until StartRecordVideo and starts the sound
+ * after a delay of its kind (1..5: 12, 16, 19, 23, 31 s, else 10 s); the _KV110 start starts the
+ * video at 12 s and the sound after its kind (1: 18 s, 2: 27 s, else 12 s). Each start runs the
+ * pipeline and answers the run's code; a second start before StopCaptureVideo is refused with
+ * GRABNEL_E_WRONG_STATE. StopCaptureVideo (also ReleaseDirectXObject and unloading the library)
+ * completes the file. */
+GRABNEL_API int32_t StartCaptureVideo(
+    const wchar_t *fileName, const char *videoCodecName, const char *audioSourceName);
+GRABNEL_API int32_t StartCaptureVideo_UVC(const wchar_t *fileName, const char *videoCodecName,
+    const char *audioSourceName, int audioDelayKind);
+GRABNEL_API int32_t StartCaptureVideo_KV110(const wchar_t *fileName, const char *videoCodecName,
+    const char *audioSourceName, int audioDelayKind);
 GRABNEL_API int32_t StartRecordVideo(void);
+GRABNEL_API int32_t StopCaptureVideo(void);
+/* The settings of the video encoder codecName (without regard to case) as a modal dialog over
+ * owner (a QWidget*): 0, also when no encoder has that name; 1 when there is no video encoder. */
+GRABNEL_API int32_t ShowCompressCodecConfiguration(void *owner, const char *codecName);
 
 /* Device categories. table: GRABNEL_CATEGORY_COUNT rows. */
 GRABNEL_API int32_t GetCategoryInfo(void *table, int *count);

@@ -54,6 +54,7 @@ std::shared_ptr<IGraphObject> g_pSampleGrabber;
 
 std::atomic<int> g_runState { 0 };
 std::atomic<int> g_previewBuildAllowed { 1 };
+std::atomic<int64_t> g_streamStartMs { -1 };
 void *g_hwndGraphOwner = nullptr;
 void *g_hwndVideoOwner = nullptr;
 
@@ -160,26 +161,17 @@ void resetHooks()
     hooks() = defaultHooks();
 }
 
+int64_t streamTime100ns()
+{
+    const int64_t start = g_streamStartMs;
+    if (start < 0 || !hooks().clockMs)
+        return 0;
+    return (hooks().clockMs() - start) * 10000;
+}
+
 void debugText(const char *text)
 {
     qCDebug(kxGrabnel, "%s", text);
-}
-
-void releaseRecordingBranch()
-{
-    // The mux, the audio compressor, the audio source and the video compressor leave the
-    // pipeline in this order; the file writer stays, unconnected.
-    if (g_pGraph) {
-        for (const auto *stage : { &g_pAviMux, &g_pAudioCodec, &g_pAudioSource, &g_pVideoCodec }) {
-            if (*stage)
-                g_pGraph->removeStage(*stage);
-        }
-    }
-    g_pVideoCodec.reset();
-    g_pAviMux.reset();
-    g_pFileSink.reset();
-    g_pAudioCodec.reset();
-    g_pAudioSource.reset();
 }
 
 void resetOverlay()
@@ -206,5 +198,16 @@ void resetOverlay()
     g_surfaceTextColor = QColor(Qt::black);
     g_surfaceBkMode = 2;
 }
+
+namespace {
+
+// A recording still open when the library is unloaded (or the process ends) gets its index.
+// Defined after the slots, so it runs before they are destroyed.
+struct RecordingAtUnload
+{
+    ~RecordingAtUnload() { releaseRecordingBranch(); }
+} recordingAtUnload;
+
+} // namespace
 
 } // namespace grabnel

@@ -80,6 +80,10 @@ extern std::shared_ptr<IGraphObject> g_pSampleGrabber;
 
 // 0 before InitializeDirectX, 1 stopped, 2 paused, 3 running.
 extern std::atomic<int> g_runState;
+// When the pipeline last started running (hooks().clockMs), for the stream time of the pins'
+// gates; the stream time is 0 before the first run.
+extern std::atomic<int64_t> g_streamStartMs;
+int64_t streamTime100ns();
 // A preview build builds only while this is non-zero.
 extern std::atomic<int> g_previewBuildAllowed;
 // The client's widgets: the owner given to the renderer builders, and the owner of the video

@@ -19,6 +19,9 @@ struct MediaType
     AVPixelFormat pixelFormat = AV_PIX_FMT_NONE; // pictures
     int width = 0;
     int height = 0;
+    AVRational frameRate { 0, 1 }; // pictures per second, 0/1 when unknown
+    int sampleRate = 0; // sound packets
+    int channels = 0;
 };
 
 // One unit of media: a packet with the parameters to decode it, or a picture.

@@ -4,6 +4,7 @@
 #include "ConverterStage.h"
 #include "DecoderStage.h"
 #include "Grabnel.h"
+#include "GrabnelGlobals.h"
 #include "platform/IDeviceMonitor.h"
 
 #include <QCoreApplication>
@@ -190,6 +191,8 @@ int32_t PipelineGraph::run()
         if (!stage->isSource())
             stage->start();
     }
+    if (hooks().clockMs)
+        g_streamStartMs = hooks().clockMs();
     for (auto &stage : list) {
         if (stage->isSource())
             stage->start();

@@ -46,6 +46,8 @@ void PipelineStage::deliver(int output, const MediaSample &sample)
 {
     auto pin = outputPin(output);
     auto downstreamPin = pin ? pin->peer() : nullptr;
+    if (downstreamPin && (!pin->passes() || !downstreamPin->passes()))
+        return;
     // The downstream stage stays alive until it has taken the sample.
     if (auto downstream = downstreamPin ? downstreamPin->stage() : nullptr)
         downstream->receive(downstreamPin->index(), sample);

@@ -1,0 +1,410 @@
+// AVI recording on the tee's capture output: every delivered picture in the file (as it comes,
+// compressed, or uncompressed), sound as GSM 6.10, the index on every way a recording ends, the
+// stream-control times on an injected clock, the refused starts, and the compressor's settings.
+
+#include "AviMuxStage.h"
+#include "CodecOptionsDialog.h"
+#include "GrabnelGlobals.h"
+#include "GraphHelpers.h"
+#include "PipelineGraph.h"
+#include "PipelinePin.h"
+#include "RendererStage.h"
+#include "fixtures/EventWait.h"
+#include "fixtures/LogCapture.h"
+#include "fixtures/VirtualCameraFixture.h"
+#include "platform/IDeviceMonitor.h"
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QFile>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QLineEdit>
+#include <QProcess>
+#include <QTemporaryDir>
+#include <QWidget>
+#include <gtest/gtest.h>
+
+using namespace grabnel;
+using kx::platform::VideoCoding;
+using kx::test::VirtualCameraFixture;
+
+namespace {
+
+template <typename Condition> bool waitFor(Condition condition, int timeoutMs = 20000)
+{
+    return kx::test::processEventsUntil(condition, timeoutMs);
+}
+
+struct ProbedStream
+{
+    std::string type;
+    std::string codec;
+    int frames = -1;
+    int sampleRate = 0;
+};
+
+// The file's streams as ffprobe reads them, with the pictures or sound blocks it decoded.
+std::vector<ProbedStream> probe(const QString &path)
+{
+    QProcess ffprobe;
+    ffprobe.start("ffprobe",
+        { "-v", "error", "-count_frames", "-show_entries",
+            "stream=codec_type,codec_name,nb_read_frames,sample_rate", "-of", "json", path });
+    std::vector<ProbedStream> streams;
+    if (!ffprobe.waitForFinished(60000) || ffprobe.exitCode() != 0)
+        return streams;
+    const auto document = QJsonDocument::fromJson(ffprobe.readAllStandardOutput());
+    for (const auto &value : document.object()["streams"].toArray()) {
+        const QJsonObject stream = value.toObject();
+        ProbedStream probed;
+        probed.type = stream["codec_type"].toString().toStdString();
+        probed.codec = stream["codec_name"].toString().toStdString();
+        probed.frames = stream["nb_read_frames"].toString("-1").toInt();
+        probed.sampleRate = stream["sample_rate"].toString("0").toInt();
+        streams.push_back(probed);
+    }
+    return streams;
+}
+
+// An AVI file's index chunk, written when the file is completed.
+bool hasIndex(const QString &path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) && file.readAll().contains("idx1");
+}
+
+std::wstring wide(const QString &text)
+{
+    return text.toStdWString();
+}
+
+class GrabnelRecording : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        hooks().deviceMonitor = [] { return std::unique_ptr<kx::platform::IDeviceMonitor>(); };
+        owner.resize(320, 240);
+        owner.show();
+        ASSERT_TRUE(folder.isValid());
+    }
+    void TearDown() override
+    {
+        ReleaseDirectXObject();
+        UninitializePreviewVideo();
+        resetHooks();
+    }
+
+    // A clip of numbered pictures as a camera that delivers each once, as fast as it is read.
+    kx::platform::VideoCaptureDevice clipCamera(int frames, bool loop = false, bool paced = false)
+    {
+        const std::string clip = folder.filePath("clip.mjpeg").toStdString();
+        EXPECT_TRUE(VirtualCameraFixture::writeMjpegClip(clip, 320, 240, frames));
+        return VirtualCameraFixture::clipCamera("Desk Camera", 0x1d4d, 0x600b, "1-2", clip, loop,
+            paced, { VirtualCameraFixture::format(320, 240, VideoCoding::Mjpeg, 25) });
+    }
+
+    // The preview chain of the camera: source (through a decoder when decoded) into the tee,
+    // the tee's preview output to the renderer; the pipeline stands.
+    void buildPreview(bool decoded = false)
+    {
+        ASSERT_EQ(GetDirectXObject_VMR9(&notify, &owner), 0);
+        ASSERT_EQ(GetDirectXObjectSource(), 0);
+        if (decoded) {
+            ASSERT_EQ(ConnectFilters(g_pGraph, g_pSrcFilter, g_pMjpegDecompressor), 0);
+            ASSERT_EQ(ConnectFilters(g_pGraph, g_pMjpegDecompressor, g_pSmartTee), 0);
+        } else {
+            ASSERT_EQ(ConnectFilters(g_pGraph, g_pSrcFilter, g_pSmartTee), 0);
+        }
+        ASSERT_EQ(ConnectFilters(g_pGraph, GetOutPin(g_pSmartTee, 1), g_pVMR), 0);
+    }
+    std::shared_ptr<RendererStage> renderer()
+    {
+        return std::dynamic_pointer_cast<RendererStage>(g_pVMR);
+    }
+    std::shared_ptr<AviMuxStage> mux() { return std::dynamic_pointer_cast<AviMuxStage>(g_pAviMux); }
+    std::string described()
+    {
+        return std::dynamic_pointer_cast<PipelineGraph>(g_pGraph)->describe();
+    }
+    bool passes(const std::shared_ptr<IGraphStage> &stage, PinDirection direction, int index)
+    {
+        return std::dynamic_pointer_cast<PipelinePin>(stage->pin(direction, index))->passes();
+    }
+
+    QTemporaryDir folder;
+    QWidget owner;
+    QObject notify;
+};
+
+TEST_F(GrabnelRecording, TheFileHoldsEveryPictureTheCameraDelivered)
+{
+    constexpr int kFrames = 75;
+    struct Case
+    {
+        const char *title;
+        bool decoded; // the tee carries pictures instead of the camera's JPEG packets
+        const char *codec;
+        const char *storedAs;
+    } cases[] = {
+        { "the camera's JPEG as it comes", false, nullptr, "mjpeg" },
+        { "a compressor that is not installed", false, "No Such Codec", "mjpeg" },
+        { "recompressed by name, in other case", false, "MPEG4", "mpeg4" },
+        { "pictures stored uncompressed", true, nullptr, "rawvideo" },
+        { "pictures compressed", true, "mjpeg", "mjpeg" },
+    };
+    for (const Case &item : cases) {
+        SCOPED_TRACE(item.title);
+        VirtualCameraFixture devices({ clipCamera(kFrames) });
+        buildPreview(item.decoded);
+        const QString path = folder.filePath("recording.avi");
+        kx::test::LogCapture log;
+        ASSERT_EQ(StartCaptureVideo(wide(path).c_str(), item.codec, nullptr), 0);
+        EXPECT_EQ(g_runState, 3);
+        EXPECT_FALSE(log.contains("Get Video Codec Filter fail"));
+        EXPECT_EQ(
+            g_pVideoCodec != nullptr, item.codec && std::string(item.codec) != "No Such Codec");
+        // The clip ends after its last picture; the preview saw each one.
+        ASSERT_TRUE(waitFor([&] { return renderer()->framesDelivered() == kFrames; }));
+        EXPECT_EQ(StopCaptureVideo(), 0);
+        EXPECT_EQ(StopCaptureVideo(), 0);
+        EXPECT_EQ(g_pAviMux, nullptr);
+        EXPECT_EQ(described().find("AVI Mux"), std::string::npos);
+
+        const auto streams = probe(path);
+        ASSERT_EQ(streams.size(), 1u);
+        EXPECT_EQ(streams[0].type, "video");
+        EXPECT_EQ(streams[0].codec, item.storedAs);
+        EXPECT_EQ(streams[0].frames, kFrames);
+        EXPECT_TRUE(hasIndex(path));
+        ReleaseDirectXObject();
+        QFile::remove(path);
+    }
+}
+
+TEST_F(GrabnelRecording, AMicrophoneIsRecordedAsGsm)
+{
+    VirtualCameraFixture devices({ clipCamera(50, true, true) },
+        { VirtualCameraFixture::sineMicrophone("Desk Microphone", 44100, 1) });
+    buildPreview();
+    const QString path = folder.filePath("with sound.avi");
+    ASSERT_EQ(StartCaptureVideo(wide(path).c_str(), nullptr, "Desk Microphone"), 0);
+    EXPECT_EQ(g_pConfigAviMux, g_pAviMux);
+    ASSERT_TRUE(waitFor([&] { return mux()->audioPacketsWritten() >= 20; }));
+    EXPECT_EQ(StopCaptureVideo(), 0);
+    const auto streams = probe(path);
+    ASSERT_EQ(streams.size(), 2u);
+    EXPECT_EQ(streams[0].type, "video");
+    EXPECT_GT(streams[0].frames, 0);
+    EXPECT_EQ(streams[1].type, "audio");
+    EXPECT_EQ(streams[1].codec, "gsm_ms");
+    EXPECT_EQ(streams[1].sampleRate, 8000);
+    EXPECT_GE(streams[1].frames, 20);
+}
+
+TEST_F(GrabnelRecording, ReleasingThePipelineCompletesTheFile)
+{
+    VirtualCameraFixture devices({ clipCamera(40) });
+    buildPreview();
+    const QString path = folder.filePath("released.avi");
+    ASSERT_EQ(StartCaptureVideo(wide(path).c_str(), nullptr, nullptr), 0);
+    ASSERT_TRUE(waitFor([&] { return mux()->framesWritten() == 40; }));
+    EXPECT_EQ(ReleaseDirectXObject(), 0);
+    EXPECT_TRUE(hasIndex(path));
+    const auto streams = probe(path);
+    ASSERT_EQ(streams.size(), 1u);
+    EXPECT_EQ(streams[0].frames, 40);
+}
+
+TEST_F(GrabnelRecording, EndingTheProcessCompletesTheFile)
+{
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    // The child runs the test again from its start: it records where the parent looks.
+    if (qEnvironmentVariableIsEmpty("KX_RECORDING_AT_EXIT"))
+        qputenv("KX_RECORDING_AT_EXIT", folder.filePath("at exit.avi").toUtf8());
+    const QString path = qEnvironmentVariable("KX_RECORDING_AT_EXIT");
+    EXPECT_EXIT(
+        {
+            VirtualCameraFixture devices({ clipCamera(20, true, true) });
+            buildPreview();
+            if (StartCaptureVideo(wide(path).c_str(), nullptr, nullptr) != 0)
+                std::exit(2);
+            if (!waitFor([&] { return mux()->framesWritten() >= 10; }))
+                std::exit(3);
+            std::exit(0);
+        },
+        ::testing::ExitedWithCode(0), "");
+    EXPECT_TRUE(hasIndex(path));
+    const auto streams = probe(path);
+    ASSERT_EQ(streams.size(), 1u);
+    EXPECT_GE(streams[0].frames, 10);
+}
+
+TEST_F(GrabnelRecording, StartsThatCannotRecordFailClearlyAndLeaveNoBranch)
+{
+    VirtualCameraFixture devices({ clipCamera(10) });
+    buildPreview();
+    QFile plainFile(folder.filePath("a file"));
+    ASSERT_TRUE(plainFile.open(QIODevice::WriteOnly));
+    plainFile.close();
+    const QString longName = folder.path() + "/" + QString(256 - folder.path().size(), 'x');
+    struct Case
+    {
+        const char *title;
+        QString path;
+        const char *microphone;
+        int32_t result;
+        bool failureWritten;
+    } cases[] = {
+        { "a folder that does not exist", folder.filePath("missing/recording.avi"), nullptr,
+            GRABNEL_E_PATH_NOT_FOUND, true },
+        { "a folder in the place of the file", folder.path(), nullptr, GRABNEL_E_ACCESSDENIED,
+            true },
+        { "a file in the place of a folder", folder.filePath("a file/recording.avi"), nullptr,
+            GRABNEL_E_PATH_NOT_FOUND, true },
+        { "a name of 256 characters", longName, nullptr, GRABNEL_E_INVALIDARG, true },
+        { "a microphone that is not there", folder.filePath("no sound.avi"), "No Microphone",
+            GRABNEL_E_FAIL, false },
+    };
+    for (const Case &item : cases) {
+        SCOPED_TRACE(item.title);
+        kx::test::LogCapture log;
+        EXPECT_EQ(
+            StartCaptureVideo(wide(item.path).c_str(), nullptr, item.microphone), item.result);
+        EXPECT_EQ(log.contains("***** SetOutputFileName fail! *****"), item.failureWritten);
+        EXPECT_EQ(g_pAviMux, nullptr);
+        EXPECT_EQ(described().find("AVI Mux"), std::string::npos);
+        EXPECT_EQ(described().find("Audio Capture Sources"), std::string::npos);
+    }
+    EXPECT_FALSE(QFile::exists(folder.filePath("no sound.avi")));
+    EXPECT_EQ(StartCaptureVideo(nullptr, nullptr, nullptr), GRABNEL_E_POINTER);
+    ReleaseDirectXObject();
+    EXPECT_EQ(StartCaptureVideo(wide(folder.filePath("x.avi")).c_str(), nullptr, nullptr),
+        GRABNEL_E_POINTER);
+}
+
+TEST_F(GrabnelRecording, ASecondStartIsRefusedAndTheFirstRecordingGoesOn)
+{
+    VirtualCameraFixture devices({ clipCamera(30) });
+    buildPreview();
+    const QString first = folder.filePath("first.avi");
+    const QString second = folder.filePath("second.avi");
+    ASSERT_EQ(StartCaptureVideo(wide(first).c_str(), nullptr, nullptr), 0);
+    const auto firstMux = g_pAviMux;
+    EXPECT_EQ(
+        StartCaptureVideo_UVC(wide(second).c_str(), nullptr, nullptr, 1), GRABNEL_E_WRONG_STATE);
+    EXPECT_EQ(g_pAviMux, firstMux);
+    EXPECT_FALSE(QFile::exists(second));
+    ASSERT_TRUE(waitFor([&] { return mux()->framesWritten() == 30; }));
+    EXPECT_EQ(StopCaptureVideo(), 0);
+    EXPECT_EQ(probe(first).at(0).frames, 30);
+}
+
+TEST_F(GrabnelRecording, TheStreamControlTimesHoldTheStreamsBack)
+{
+    int64_t nowMs = 1000000;
+    std::vector<int> sleeps;
+    hooks().clockMs = [&nowMs] { return nowMs; };
+    hooks().sleep = [&sleeps](int ms) { sleeps.push_back(ms); };
+    VirtualCameraFixture devices({ clipCamera(25, true, true) },
+        { VirtualCameraFixture::sineMicrophone("Desk Microphone", 8000, 1) });
+    const int64_t start = nowMs;
+    const auto at = [&](double seconds) { nowMs = start + int64_t(seconds * 1000); };
+
+    struct Case
+    {
+        const char *title;
+        int32_t (*startExport)(const wchar_t *, const char *, const char *, int);
+        int kind;
+        double audioStart;
+        double videoStart; // < 0: held back until StartRecordVideo
+    } cases[] = {
+        { "_UVC kind 3", &StartCaptureVideo_UVC, 3, 19, -1 },
+        { "_UVC any other kind", &StartCaptureVideo_UVC, 9, 10, -1 },
+        { "_KV110 kind 2", &StartCaptureVideo_KV110, 2, 27, 12 },
+        { "_KV110 kind 1", &StartCaptureVideo_KV110, 1, 18, 12 },
+    };
+    for (const Case &item : cases) {
+        SCOPED_TRACE(item.title);
+        nowMs = start;
+        buildPreview();
+        const QString path = folder.filePath("timed.avi");
+        ASSERT_EQ(item.startExport(wide(path).c_str(), nullptr, "Desk Microphone", item.kind), 0);
+        const auto audioIn = [&] { return passes(g_pAviMux, PinDirection::Input, 1); };
+        const auto videoOut = [&] { return passes(g_pSmartTee, PinDirection::Output, 0); };
+        at(item.audioStart - 0.01);
+        EXPECT_FALSE(audioIn());
+        at(item.audioStart);
+        EXPECT_TRUE(audioIn());
+        if (item.videoStart > 0) {
+            at(item.videoStart - 0.01);
+            EXPECT_FALSE(videoOut());
+            at(item.videoStart);
+            EXPECT_TRUE(videoOut());
+        } else {
+            // Held back past its stop time too, while the preview goes on.
+            at(40);
+            EXPECT_FALSE(videoOut());
+            const int before = renderer()->framesDelivered();
+            ASSERT_TRUE(waitFor([&] { return renderer()->framesDelivered() > before + 5; }));
+            EXPECT_EQ(mux()->framesWritten(), 0);
+            sleeps.clear();
+            EXPECT_EQ(StartRecordVideo(), 0);
+            EXPECT_EQ(sleeps, std::vector<int> { 500 });
+            EXPECT_TRUE(videoOut());
+            EXPECT_TRUE(audioIn());
+            ASSERT_TRUE(waitFor([&] { return mux()->framesWritten() >= 5; }));
+        }
+        EXPECT_EQ(StopCaptureVideo(), 0);
+        // The next recording's video is not held back by these times.
+        EXPECT_TRUE(videoOut());
+        ReleaseDirectXObject();
+        UninitializePreviewVideo();
+        QFile::remove(path);
+    }
+}
+
+TEST_F(GrabnelRecording, ThePlainStartHoldsNothingBackAndRunsWithoutMasterStream)
+{
+    VirtualCameraFixture devices({ clipCamera(10) });
+    buildPreview();
+    ASSERT_EQ(StartCaptureVideo(wide(folder.filePath("plain.avi")).c_str(), nullptr, nullptr), 0);
+    EXPECT_TRUE(passes(g_pSmartTee, PinDirection::Output, 0));
+    EXPECT_TRUE(passes(g_pAviMux, PinDirection::Input, 1));
+    EXPECT_EQ(g_pConfigAviMux, nullptr);
+    EXPECT_EQ(g_runState, 3);
+}
+
+TEST_F(GrabnelRecording, TheCompressorSettingsDialogFindsTheEncoderInAnyCase)
+{
+    std::vector<std::string> shown;
+    hooks().runDialog = [&shown](QDialog &dialog) {
+        auto &options = dynamic_cast<CodecOptionsDialog &>(dialog);
+        shown.push_back(dialog.windowTitle().toStdString());
+        QLineEdit *field = options.field("huffman");
+        ASSERT_NE(field, nullptr);
+        field->setText("0");
+        // Accepting keeps the value for the next recordings with that encoder.
+        for (auto *button : dialog.findChildren<QAbstractButton *>()) {
+            if (button->text().contains("OK"))
+                button->click();
+        }
+    };
+    EXPECT_EQ(ShowCompressCodecConfiguration(&owner, "MJPEG"), 0);
+    ASSERT_EQ(shown.size(), 1u);
+    EXPECT_EQ(CodecOptionsDialog::savedOptions("mjpeg")["huffman"], "0");
+    EXPECT_EQ(ShowCompressCodecConfiguration(&owner, "no such encoder"), 0);
+    EXPECT_EQ(shown.size(), 1u);
+}
+
+} // namespace
+
+int main(int argc, char **argv)
+{
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    ::testing::InitGoogleTest(&argc, argv);
+    return RUN_ALL_TESTS();
+}
