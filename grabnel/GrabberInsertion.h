@@ -2,8 +2,11 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <memory>
 
 namespace grabnel {
+
+class IGraphStage;
 
 // The places a preview chain takes the still grabber (see InsertSampleGrabber).
 enum class GrabberForm {
@@ -18,7 +21,10 @@ enum class GrabberForm {
 
 // Puts a still grabber into the pipeline at the form's place and connects its chain link by
 // link; 0, or the code of the link that failed (its text written).
-int32_t InsertSampleGrabber(GrabberForm form, int argument = 0);
+// decompressor: the chain's decompressor for the forms that start at it (C, D, F); null takes
+// the MJPEG decompressor when the pipeline has one, else the AVI Decompressor.
+int32_t InsertSampleGrabber(
+    GrabberForm form, int argument = 0, std::shared_ptr<IGraphStage> decompressor = nullptr);
 
 // The bytes a caller's still buffer holds: width x height x 4 of the native video size (640 x 480
 // without a renderer).

@@ -200,6 +200,43 @@ GRABNEL_API int32_t GetPreviewL3Wnd(int ignored);
 GRABNEL_API int32_t DetectPowerSaveing(void);
 GRABNEL_API int32_t TestFilter(void);
 
+/* Preview chains of the camera over a renderer pipeline: the camera found as GetDirectXObjectSource
+ * finds it (the _Advance chain takes the one already added), a decompressor (MJPEG for the _MJPG
+ * chains, by the chosen format's coding for the _SetStreamFormat and _RTSPServer chains), the tee,
+ * the still grabber and, in the _GDI chains, the drawing overlay (which needs a renderer with it).
+ * capabilityIndex picks the format as GetResolutionInfo lists them, framesPerSecond its rate (100
+ * keeps the format's own). The _RTSPServer chains also feed the RTSP sender of
+ * GetDirectXObjectRTSPServer. One build per arming, as for the RTSP client chains; a failed build
+ * answers the failing step's code and leaves what it built for ReleaseDirectXObject. */
+GRABNEL_API int32_t InitializePreviewVideo(void *reserved, void *owner);
+GRABNEL_API int32_t InitializePreviewVideo_Simple(void *reserved, void *owner);
+GRABNEL_API int32_t InitializePreviewVideo_MJPG(void *reserved, void *owner);
+GRABNEL_API int32_t InitializePreviewVideo_MJPG_GDI(void *reserved, void *owner);
+GRABNEL_API int32_t InitializePreviewVideo_MJPG_Simple(void *reserved, void *owner);
+GRABNEL_API int32_t InitializePreviewVideo_MJPG_Simple_GDI(void *reserved, void *owner);
+GRABNEL_API int32_t InitializePreviewVideo_SetStreamFormat(
+    int capabilityIndex, int framesPerSecond, void *reserved, void *owner);
+GRABNEL_API int32_t InitializePreviewVideo_SetStreamFormat_GDI(
+    int capabilityIndex, int framesPerSecond, void *reserved, void *owner);
+GRABNEL_API int32_t InitializePreviewVideo_SetStreamFormat_Simple(
+    int capabilityIndex, int framesPerSecond, void *reserved, void *owner);
+GRABNEL_API int32_t InitializePreviewVideo_SetStreamFormat_Simple_GDI(
+    int capabilityIndex, int framesPerSecond, void *reserved, void *owner);
+/* grabberKind 0: the grabber takes 32-bit pictures before a colour converter; else 24-bit. */
+GRABNEL_API int32_t InitializePreviewVideo_SetStreamFormat_Advance(
+    int capabilityIndex, int framesPerSecond, char grabberKind, void *reserved, void *owner);
+GRABNEL_API int32_t InitializePreviewVideo_RTSPServer_Simple(
+    int capabilityIndex, int framesPerSecond, void *reserved, void *owner);
+GRABNEL_API int32_t InitializePreviewVideo_RTSPServer_Simple_GDI(
+    int capabilityIndex, int framesPerSecond, void *reserved, void *owner);
+GRABNEL_API int32_t InitializePreviewVideo_RTSPServer_MJPG_Simple(
+    int unused1, int unused2, void *reserved, void *owner);
+GRABNEL_API int32_t InitializePreviewVideo_RTSPServer_MJPG_Simple_GDI(
+    int unused1, int unused2, void *reserved, void *owner);
+/* Takes the preview chain's connections apart (source, tee, decompressors, renderer, overlay):
+ * the code of the last disconnection. */
+GRABNEL_API int32_t BreakPinConnection(void);
+
 /* Preview chains of another station's shared picture (after SetRTSPParameter and a renderer
  * pipeline; the _GDI chain needs a renderer with the overlay). One build per arming: further calls
  * answer 0 and add nothing until UninitializePreviewVideo. The first two arguments and reserved

@@ -43,7 +43,8 @@ int32_t linkPin(const std::shared_ptr<IGraphPin> &from, const std::shared_ptr<IG
 
 namespace grabnel {
 
-int32_t InsertSampleGrabber(GrabberForm form, int argument)
+int32_t InsertSampleGrabber(
+    GrabberForm form, int argument, std::shared_ptr<IGraphStage> chosenDecompressor)
 {
     Lock lock(stateMutex());
     const bool rgb32 = form == GrabberForm::C || form == GrabberForm::G;
@@ -54,8 +55,9 @@ int32_t InsertSampleGrabber(GrabberForm form, int argument)
         debugText("***** Could not put sample grabber in graph! *****\n");
 
     const char *toRenderer = "***** ConnectFiltersEx (pGrabBase <-> g_pVMR) fail! *****\n";
-    const std::shared_ptr<IGraphStage> decompressor
-        = g_pMjpegDecompressor ? g_pMjpegDecompressor : g_pAVIDecompressor;
+    const std::shared_ptr<IGraphStage> decompressor = chosenDecompressor ? chosenDecompressor
+        : g_pMjpegDecompressor                                           ? g_pMjpegDecompressor
+                                                                         : g_pAVIDecompressor;
     int32_t result = GRABNEL_S_OK;
     switch (form) {
     case GrabberForm::A:
@@ -73,7 +75,7 @@ int32_t InsertSampleGrabber(GrabberForm form, int argument)
         return link(grabber, g_pVMR, toRenderer, "dll: hrAbort = 0x%.8X\r\n");
     case GrabberForm::C:
         if ((result = link(decompressor, grabber,
-                 g_pMjpegDecompressor
+                 decompressor == g_pMjpegDecompressor
                      ? "***** ConnectFilters (g_pMjpegDecompressor <-> pGrabBase) fail! *****\n"
                      : "***** ConnectFilters (g_pAVIDecompressor <-> pGrabBase) fail! *****\n")))
             return result;

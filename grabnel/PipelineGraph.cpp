@@ -134,7 +134,7 @@ int32_t PipelineGraph::connectPins(const std::shared_ptr<PipelinePin> &output,
     // Free transforming stages of the pipeline first, then a new decoder or converter.
     std::vector<std::pair<std::shared_ptr<PipelineStage>, bool>> candidates;
     for (const auto &stage : ownStages()) {
-        if (stage->transforms() && stage != upstream && stage != downstream
+        if (stage->transforms() && stage->insertable() && stage != upstream && stage != downstream
             && stage->inputCount() > 0 && !stage->inputPin(0)->peer() && stage->accepts(0, type))
             candidates.emplace_back(stage, false);
     }

@@ -36,6 +36,10 @@ public:
     // Whether the stage turns one format into another (a decoder, a converter), so that the
     // pipeline may put it between two stages that do not agree.
     virtual bool transforms() const { return false; }
+    // Whether the pipeline may take this stage, while free, to join two others; a stage a chain
+    // places itself (the preview's colour converter) is kept for that place.
+    bool insertable() const { return insertable_; }
+    void setInsertable(bool insertable) { insertable_ = insertable; }
     virtual void receive(int input, const MediaSample &sample) = 0;
 
     // Running and stopping; a source starts or ends its own thread here.
@@ -53,6 +57,7 @@ private:
     std::string kind_;
     std::vector<std::shared_ptr<PipelinePin>> inputs_;
     std::vector<std::shared_ptr<PipelinePin>> outputs_;
+    bool insertable_ = true;
 };
 
 } // namespace grabnel
