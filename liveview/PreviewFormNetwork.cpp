@@ -30,6 +30,7 @@
 #include <QMessageBox>
 #include <QResizeEvent>
 #include <QTimer>
+#include <cstring>
 
 namespace {
 
@@ -262,8 +263,15 @@ int PreviewForm::dispatchNV900Command(const char *name, int *lamp, int value, ch
         return form->getLamp(lamp);
     if (command == "SetLamp")
         return form->setLamp(value);
-    if (command == "GetBrightnessValue")
-        return form->getRangeValue(buffer, kBrightnessReadRow);
+    if (command == "GetBrightnessValue") {
+        // The caller's buffer is a DC_ControlRange: current, minimum and maximum are its first
+        // three ints, the rest stays the caller's.
+        int range[3] = { 0, 0, 0 };
+        const int result = form->getRangeValue(range, kBrightnessReadRow);
+        if (result == 0 && buffer)
+            std::memcpy(buffer, range, sizeof(range));
+        return result;
+    }
     if (command == "SetBrightnessValue")
         return form->setRangeValue(value, kBrightnessWriteRow);
     return 0;

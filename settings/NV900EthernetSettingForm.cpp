@@ -89,7 +89,8 @@ int NV900EthernetSettingForm::query(int number, QVariantMap *reply)
 
 int NV900EthernetSettingForm::setCommend(int number)
 {
-    qCDebug(kxApp) << "NV900EthernetSettingForm::setCommend" << "commend: " << number;
+    qCDebug(kxApp) << "NV900EthernetSettingForm::setCommend"
+                   << "commend: " << number;
     if (!mEthernetCommend)
         return kNoChannel;
     const int result = mEthernetCommend->sendCommandWithValue(ethernetCommandRow(number));

@@ -1,11 +1,19 @@
 #include "fixtures/HttpTestServer.h"
+#include "netcam/EthernetCommandRow.h"
 #include "netcam/NV900_EthernetCommend.h"
 #include "settings/NV900EthernetSettingForm.h"
+#include "settings/baseCameraSettingForm.h"
 
+#include <QComboBox>
+#include <QElapsedTimer>
+#include <QLabel>
+#include <QPushButton>
 #include <QSignalSpy>
-#include <QSlider>
+#include <QUrl>
+#include <QUrlQuery>
 #include <QtTest>
 #include <functional>
+#include <map>
 #include <mutex>
 #include <string>
 
@@ -52,6 +60,37 @@ private:
         return requests.empty() ? HttpTestRequest() : requests.back();
     }
 
+    // Answers every command by its id; the show's queries and their order are recorded.
+    void answerByCommand(const std::map<std::string, std::string> &objects, int resultCode = 0)
+    {
+        m_server->setHandler([objects, resultCode](const HttpTestRequest &request) {
+            HttpTestResponse response;
+            const QUrl url(QString::fromStdString(request.target));
+            if (url.path() == QLatin1String("/cgi-bin/Discover.cgi")) {
+                response.body = R"({"result_code":0,"discover":{"vidresw":"1920",)"
+                                R"("vidresh":"1080","vidfrrt":"30"}})";
+                return response;
+            }
+            const std::string id = QUrlQuery(url).queryItemValue("id").toStdString();
+            const auto it = objects.find(id);
+            response.body = "{\"result_code\":" + std::to_string(resultCode)
+                + (it == objects.end() ? std::string() : ",\"" + id + "\":" + it->second) + "}";
+            return response;
+        });
+    }
+
+    QStringList askedIds() const
+    {
+        QStringList ids;
+        for (const HttpTestRequest &request : m_server->requests()) {
+            const QUrl url(QString::fromStdString(request.target));
+            const QUrlQuery query(url);
+            ids << (query.hasQueryItem("id") ? query.queryItemValue("id") : url.path())
+                    + (query.hasQueryItem("value") ? "=" + query.queryItemValue("value") : "");
+        }
+        return ids;
+    }
+
 private slots:
     void init()
     {
@@ -82,7 +121,7 @@ private slots:
         QCOMPARE(form.setAutoTuneTrigger(), -3);
         QCOMPARE(form.getLamp(&lamp), -3);
         QCOMPARE(form.setLamp(3), -3);
-        QCOMPARE(form.getRangeValue(reinterpret_cast<char *>(range), 78), -3);
+        QCOMPARE(form.getRangeValue(range, 78), -3);
         QCOMPARE(form.setRangeValue(10, 79), -3);
         QCOMPARE(lamp, 77);
         QCOMPARE(range[0], 5);
@@ -165,7 +204,7 @@ private slots:
         connectForm(form);
         answerWith(R"({"result_code":0,"Brightness":{"current":40,"min":-10,"max":100}})");
         int range[3] = { 0, 0, 0 };
-        QCOMPARE(form.getRangeValue(reinterpret_cast<char *>(range), 78), 0);
+        QCOMPARE(form.getRangeValue(range, 78), 0);
         QCOMPARE(range[0], 40);
         QCOMPARE(range[1], -10);
         QCOMPARE(range[2], 100);
@@ -194,7 +233,7 @@ private slots:
         QCOMPARE(form.getLamp(&lamp), expected);
         QCOMPARE(lamp, -1);
         int range[3] = { 1, 2, 3 };
-        QCOMPARE(form.getRangeValue(reinterpret_cast<char *>(range), 78), expected);
+        QCOMPARE(form.getRangeValue(range, 78), expected);
         QCOMPARE(range[0], 1);
         QCOMPARE(range[2], 3);
     }
@@ -214,36 +253,138 @@ private slots:
         QCOMPARE(lamp, -1);
     }
 
-    void showReadsBrightnessAndCloseAnnouncesOnce()
+    void showReadsTheCameraInOrderAndFillsThePanel()
+    {
+        answerByCommand({ { "AutoExposure", R"({"value":1})" },
+            { "Rotate", R"({"current":1,"value":3})" }, { "PhotoText", R"({"value":2})" },
+            { "Focus", R"({"current":5,"min":0,"max":9})" }, { "PanMode", R"({"value":1})" },
+            { "FwVersion", R"({"value":"1.2.3"})" }, { "ImageMode", R"({"value":3})" } });
+        NV900EthernetSettingForm form;
+        NV900DeviceInfo_t record = login();
+        form.setEthernetCommend(reinterpret_cast<char *>(&record));
+        form.nv900SettingFormShow(reinterpret_cast<char *>(&record), 17);
+        QVERIFY(form.isVisible());
+        QCOMPARE(askedIds(),
+            (QStringList { "/cgi-bin/Discover.cgi", "AutoExposure", "Rotate", "PhotoText", "Focus",
+                "PanMode", "FwVersion", "ImageMode" })); // nothing is sent back
+        baseCameraSettingForm *panel = form.panel();
+        QCOMPARE(
+            panel->outputSizeComboBox()->currentText(), QStringLiteral("H264, 1920x1080, 30fps"));
+        QVERIFY(!panel->outputSizeComboBox()->isEnabled());
+        QCOMPARE(panel->findChild<QComboBox *>("autoexposure_comboBox")->currentText(),
+            QStringLiteral("On"));
+        QCOMPARE(panel->rotateComboBox()->currentText(), QStringLiteral("180") + QChar(0x00B0));
+        QCOMPARE(panel->rotateComboBox()->itemText(5),
+            QStringLiteral("0%1 (HDMI 270%1)").arg(QChar(0x00B0)));
+        QVERIFY(!panel->rotateComboBox()->isEnabled()); // the camera pans
+        QCOMPARE(panel->photoTextComboBox()->currentText(), QStringLiteral("Gray"));
+        QCOMPARE(panel->imageModeComboBox()->currentText(), QStringLiteral("Microscope"));
+        QCOMPARE(panel->findChild<QLabel *>("fwverson_label")->text(),
+            QStringLiteral("FW Version: 1.2.3"));
+
+        // Model 19 has three image modes at every showing; model 17 four again.
+        for (const int model : { 19, 19, 17 }) {
+            form.nv900SettingFormShow(reinterpret_cast<char *>(&record), model);
+            QCOMPARE(panel->imageModeComboBox()->count(), model == 19 ? 3 : 4);
+        }
+    }
+
+    void choicesSendBasePlusPosition_data()
+    {
+        QTest::addColumn<QString>("list");
+        QTest::addColumn<int>("position");
+        QTest::addColumn<QString>("sent");
+        QTest::newRow("sixth rotation is command 52") << "rotate_comboBox" << 5 << "Rotate=5";
+        QTest::newRow("text") << "phototext_comboBox" << 1 << "PhotoText=1";
+        QTest::newRow("slide") << "imagemodel_comboBox" << 2 << "ImageMode=2";
+        QTest::newRow("exposure off") << "autoexposure_comboBox" << 0 << "AutoExposure=0";
+    }
+
+    void choicesSendBasePlusPosition()
+    {
+        QFETCH(QString, list);
+        QFETCH(int, position);
+        QFETCH(QString, sent);
+        answerByCommand({ { "AutoExposure", R"({"value":1})" }, { "Rotate", R"({"value":0})" },
+            { "PhotoText", R"({"value":0})" }, { "Focus", R"({"current":1,"min":0,"max":9})" },
+            { "PanMode", R"({"value":0})" }, { "ImageMode", R"({"value":0})" } });
+        NV900EthernetSettingForm form;
+        NV900DeviceInfo_t record = login();
+        form.nv900SettingFormShow(reinterpret_cast<char *>(&record), 17);
+        const auto before = m_server->requests().size();
+        form.panel()->findChild<QComboBox *>(list)->setCurrentIndex(position);
+        QCOMPARE(askedIds().mid(int(before)), QStringList { sent });
+
+        QTest::mouseClick(form.panel()->awbButton(), Qt::LeftButton);
+        QCOMPARE(askedIds().last(), QStringLiteral("AutoWhiteBalance=1"));
+    }
+
+    void factoryResetSignalsOnlyWhenTheCameraAcceptsIt()
     {
         NV900EthernetSettingForm form;
-        answerWith(R"({"result_code":0,"Brightness":{"current":30,"min":0,"max":64}})");
-        NV900DeviceInfo_t record = login();
-        // Without a channel, the login handed with the show makes one.
-        form.nv900SettingFormShow(reinterpret_cast<char *>(&record), 19);
-        QVERIFY(form.isVisible());
-        QCOMPARE(form.deviceModel(), 19);
-        auto *slider = form.findChild<QSlider *>(QStringLiteral("brightnessSlider"));
-        QCOMPARE(slider->maximum(), 64);
-        QCOMPARE(slider->value(), 30);
+        QStringList order;
+        connect(&form, &NV900EthernetSettingForm::StopPreview_4K, [&] { order << "stop"; });
+        connect(
+            &form, &NV900EthernetSettingForm::signal_ClickHWFactorySet, [&] { order << "search"; });
+        QCOMPARE(form.factoryResetMouseUp(), NV900EthernetSettingForm::kNoChannel);
+        connectForm(form);
+        answerWith(R"({"result_code":1})");
+        QVERIFY(form.setCommend(6) != 0);
+        QVERIFY(order.isEmpty());
+        answerWith(R"({"result_code":0})");
+        QCOMPARE(form.setCommend(6), 0);
+        QCOMPARE(order, (QStringList { "stop", "search" }));
+        QCOMPARE(QUrlQuery(QUrl(QString::fromStdString(lastRequest().target))).queryItemValue("id"),
+            QStringLiteral("FactoryReset"));
 
-        // The main window answers the close with a close request of its own.
+        // A brightness value goes in a row of its own: the table keeps its row.
+        const QByteArray tableValue(ethernetCommandRow(79)->value);
+        QCOMPARE(form.setBrightnessValue(35), 0);
+        QVERIFY(lastRequest().target.find("value=35") != std::string::npos);
+        QCOMPARE(QByteArray(ethernetCommandRow(79)->value), tableValue);
+    }
+
+    void showAgainstADeadCameraGivesUpAfterTheFirstTimeOut()
+    {
+        answerByCommand({ { "AutoExposure", R"({"value":1})" }, { "Rotate", R"({"value":2})" },
+            { "FwVersion", R"({"value":"2.0"})" } });
+        NV900EthernetSettingForm form;
+        form.setRequestTimeoutMs(150);
+        NV900DeviceInfo_t record = login();
+        form.nv900SettingFormShow(reinterpret_cast<char *>(&record), 17);
+        QCOMPARE(form.panel()->rotateComboBox()->currentIndex(), 2);
+
+        m_server->setHandler([](const HttpTestRequest &) {
+            HttpTestResponse response;
+            response.neverAnswer = true;
+            return response;
+        });
+        const auto before = m_server->requests().size();
+        QElapsedTimer timer;
+        timer.start();
+        form.nv900SettingFormShow(reinterpret_cast<char *>(&record), 17);
+        QVERIFY(timer.elapsed() < 1500);
+        QCOMPARE(m_server->requests().size(), before + 1); // only the discovery page was asked
+        QVERIFY(form.isVisible());
+        QCOMPARE(form.panel()->rotateComboBox()->currentIndex(), 2); // kept
+        QCOMPARE(form.panel()->findChild<QLabel *>("fwverson_label")->text(),
+            QStringLiteral("FW Version: NA"));
+    }
+
+    void closeAnnouncesOnceAndPlacement()
+    {
+        NV900EthernetSettingForm form;
+        form.nv900SettingFormShow(nullptr, 17); // no login: only shown
+        QVERIFY(form.isVisible());
+        QVERIFY(m_server->requests().empty());
+        form.slot_UpdateFormSizeGloab(10, 20, 1000, 700);
+        QCOMPARE(form.geometry(), QRect(10 + 275, 20 + 160, 450, 380));
         QSignalSpy closed(&form, &NV900EthernetSettingForm::closeNV900SettingForm);
         connect(&form, &NV900EthernetSettingForm::closeNV900SettingForm, &form,
             &NV900EthernetSettingForm::nv900SettingFormClose);
         form.nv900SettingFormClose();
         QVERIFY(!form.isVisible());
         QCOMPARE(closed.count(), 1);
-    }
-
-    void showWithoutAnsweringCameraStillShows()
-    {
-        NV900EthernetSettingForm form;
-        answerWith(R"({"result_code":1})");
-        connectForm(form);
-        form.nv900SettingFormShow(nullptr, 17);
-        QVERIFY(form.isVisible());
-        QVERIFY(!form.findChild<QSlider *>(QStringLiteral("brightnessSlider"))->isEnabled());
     }
 };
 
