@@ -491,6 +491,7 @@ void PreviewForm::BrightnessButtonPressSlot(bool show)
     }
 
     if (show) {
+        m_pBrightnessForm->setDeviceModel(int(m_DeviceModel));
         m_pBrightnessForm->SetCameraControl(m_pRecv.get());
         placeOver(m_pBrightnessForm, geometry());
         m_pBrightnessForm->BrightnessButtonPress(true);

@@ -1,34 +1,53 @@
 #pragma once
 
-#include "CameraModels.h"
-#include "settings/FormPlacement.h"
+#include "DC_ControlTypes.h"
 #include "store/Dword.h"
 
+#include <QMetaObject>
 #include <QWidget>
 
 class DC_Recv;
+class QPushButton;
 class QSlider;
 
-// The brightness slider pop-up, made on first use under the annotation window. Opening it reads
-// the brightness range of the current camera; moving the slider writes the new brightness.
+// The brightness pop-up: a frameless 600 x 90 tool window with one slider, placed over the main
+// window's centre. It reaches the camera of every kind:
+// - a local USB camera through the stream engine the main window lends it (SetCameraControl);
+// - the network camera (models 17 and 19) through the main window's relay to its settings panel;
+// - the image-sharing client (model 8) through remote-control commands to the sharing station;
+// - the wireless cameras through the controller's register requests, whose answer opens it.
 class BrightnessForm : public QWidget
 {
     Q_OBJECT
 public:
+    static constexpr int kWidth = 600;
+    static constexpr int kHeight = 90;
+    // The brightness control id of the wireless cameras' register requests.
+    static constexpr uint kBrightnessControl = 0x980900;
+    // Remote-control commands to the image-sharing station: brightness query and value.
+    static constexpr int kRemoteBrightnessQuery = 5;
+    static constexpr int kRemoteBrightnessValue = 6;
+
     explicit BrightnessForm(QWidget *parent = nullptr);
     ~BrightnessForm() override;
 
     DC_Recv *cameraControl() const { return m_camera; }
+    QSlider *slider() const { return m_slider; }
     int minimum() const;
     int maximum() const;
     int value() const;
+    // The range of the last brightness read (current, minimum, maximum, default, step).
+    const DC_ControlRange &range() const { return m_range; }
+
+    void setDeviceModel(int model);
 
 public slots:
     void BrightnessButtonPress(bool show);
-    void SetCameraControl(DC_Recv *camera);
-    void InitialBrightnessSliderValue(int min, int max, int value);
-    void BrightnessSliderOnChangedL3(int value);
     void slot_UpdateFormSizeGloab(int x, int y, int width, int height);
+    void BrightnessSliderOnChangedL3(int value);
+    void InitialBrightnessSliderValue(int min, int max, int value);
+    void SetCameraControl(DC_Recv *camera);
+    void slot_BrightnessSliderRelease();
 
 signals:
     void SynDeviceModel(DWORD &model);
@@ -36,19 +55,31 @@ signals:
     void WriteASIC_RV300(uint reg, uint value, int kind);
     void ReadPropertyStatus_RV300(int property);
     void ReadPropertyStatus_RV500(int property);
+    // values is a DC_ControlRange: the receiver fills current, minimum and maximum.
     void getBrightnessValue_NV900(char *values);
     void setBrightnessValue_NV900(int value);
 
 private:
-    void sliderReleased();
-    // The network camera over Ethernet (models 17 and 19) answers through its settings form.
-    static bool isEthernetModel(DWORD model)
-    {
-        return CameraModel::has(int(model), CameraModel::EthernetCommands);
-    }
+    // Asks the controller for the model and sorts it: local camera, or which network path.
+    void classifyModel();
+    bool isLocal() const;
+    bool isImageSharingClient() const;
+    void connectSlider();
+    // Sends value to a camera that is not local, unless a send is already under way.
+    void sendToRemote(int value);
+    // The value to the camera that is not local, by its path.
+    void emitRemoteValue(int value);
 
     QSlider *m_slider = nullptr;
-    FormPlacement m_placement;
-    DC_Recv *m_camera = nullptr;
-    DWORD m_model = 0;
+    QPushButton *m_leftButton = nullptr;
+    QPushButton *m_rightButton = nullptr;
+    QMetaObject::Connection m_sliderConnection;
+
+    int m_model = 0;
+    DC_Recv *m_camera = nullptr; // lent by the main window
+    DC_ControlRange m_range = { 0, 0, 0, 0, 0 };
+    int m_connectionKind = 0;
+    int m_lastWidth = 0;
+    int m_lastHeight = 0;
+    bool m_sending = false;
 };

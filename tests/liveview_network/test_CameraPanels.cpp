@@ -187,39 +187,41 @@ void CameraPanelsTest::tr410ResetReachesTheRecordButton()
 
 void CameraPanelsTest::brightnessPopupToggles()
 {
-    NetworkWindow window(11);
+    NetworkWindow window(13);
     PreviewForm &form = *window.form;
     form.show();
     form.BrightnessButtonPressSlot(false); // nothing made yet
     QVERIFY(window.panels<BrightnessForm>().isEmpty());
 
+    // A wireless camera: the switch asks the controller; its answer opens the pop-up.
+    window.log->take();
     form.BrightnessButtonPressSlot(true);
     const auto made = window.panels<BrightnessForm>();
     QCOMPARE(made.size(), 1);
     BrightnessForm *popup = made[0];
+    QVERIFY(!popup->isVisible());
+    QCOMPARE(window.only({ "signal_ReadPropertyStatis_RV500" }),
+        QStringList { QStringLiteral("signal_ReadPropertyStatis_RV500(%1)")
+                          .arg(int(BrightnessForm::kBrightnessControl)) });
+    emit form.signal_InitialBrightnessSliderValue(10, 200, 120);
     QVERIFY(popup->isVisible());
+    QCOMPARE(popup->minimum(), 10);
+    QCOMPARE(popup->maximum(), 200);
+    QCOMPARE(popup->value(), 120);
     form.BrightnessButtonPressSlot(false);
     QVERIFY(!popup->isVisible());
     form.BrightnessButtonPressSlot(true);
     QCOMPARE(window.panels<BrightnessForm>(), made);
-    QVERIFY(popup->isVisible());
 
-    // Its requests go out through the window's relays, the controller's values come in.
+    // Its requests go out through the window's relays; a value set elsewhere goes to the camera.
     window.log->take();
-    emit popup->ReadPropertyStatus_RV500(1);
     emit popup->RTSPClientCommand(5, 7);
-    emit popup->WriteASIC_RV300(0x90000, 3, 2);
     emit popup->ReadPropertyStatus_RV300(4);
-    QCOMPARE(window.only({ "signal_ReadPropertyStatis_RV500", "signal_RTSPClientCommand",
-                 "signal_WriteASIC_RV300", "signal_ReadPropertyStatus_RV300" }),
-        (QStringList { "signal_ReadPropertyStatis_RV500(1)", "signal_RTSPClientCommand(5, 7)",
-            "signal_WriteASIC_RV300(uint, uint, 2)", "signal_ReadPropertyStatus_RV300(4)" }));
-    emit form.signal_InitialBrightnessSliderValue(10, 200, 120);
-    QCOMPARE(popup->minimum(), 10);
-    QCOMPARE(popup->maximum(), 200);
-    QCOMPARE(popup->value(), 120);
     emit form.signal_BrightnessSliderOnChangedL3(150);
-    QCOMPARE(popup->value(), 150);
+    QCOMPARE(window.only({ "signal_RTSPClientCommand", "signal_WriteASIC_RV300",
+                 "signal_ReadPropertyStatus_RV300" }),
+        (QStringList { "signal_RTSPClientCommand(5, 7)", "signal_ReadPropertyStatus_RV300(4)",
+            "signal_WriteASIC_RV300(uint, uint, 1)" }));
 }
 
 void CameraPanelsTest::panTiltPanelToggles()

@@ -82,6 +82,7 @@ public:
     bool opened() const { return opened_ && controls_.opened() == 1; }
     DC_Recv *recv() const { return recv_.get(); }
     FakeUvcExtensionUnit &unit() { return controls_.extensionUnit(); }
+    FakeV4l2Controls &standardControls() { return controls_.controls(); }
     std::vector<Sent> writes() { return unit().writes(); }
 
 private:

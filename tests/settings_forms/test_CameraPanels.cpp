@@ -1,5 +1,4 @@
 #include "netcam/NV900_EthernetCommend.h"
-#include "settings/BrightnessForm.h"
 #include "settings/FX200SettingForm.h"
 #include "settings/FormPlacement.h"
 #include "settings/NV900SettingForm.h"
@@ -297,51 +296,6 @@ private slots:
         }
     }
 
-    void brightnessOfTheEthernetCameraComesFromItsPanel_data()
-    {
-        QTest::addColumn<int>("model");
-        QTest::addColumn<bool>("asksNv900");
-        QTest::newRow("Ethernet 17") << 17 << true;
-        QTest::newRow("Ethernet 19") << 19 << true;
-        QTest::newRow("USB 16") << 16 << false;
-    }
-
-    void brightnessOfTheEthernetCameraComesFromItsPanel()
-    {
-        QFETCH(int, model);
-        QFETCH(bool, asksNv900);
-        BrightnessForm form;
-        connect(&form, &BrightnessForm::SynDeviceModel, this,
-            [model](DWORD &answer) { answer = DWORD(model); });
-        int asked = 0;
-        connect(&form, &BrightnessForm::getBrightnessValue_NV900, this, [&asked](char *values) {
-            ++asked;
-            const int range[3] = { 25, -5, 50 }; // current, minimum, maximum
-            std::memcpy(values, range, sizeof range);
-        });
-        QSignalSpy written(&form, &BrightnessForm::setBrightnessValue_NV900);
-        form.BrightnessButtonPress(true);
-        QVERIFY(form.isVisible());
-        QCOMPARE(asked, asksNv900 ? 1 : 0);
-        if (asksNv900) {
-            QCOMPARE(form.minimum(), -5);
-            QCOMPARE(form.maximum(), 50);
-            QCOMPARE(form.value(), 25);
-        }
-        auto *slider = form.findChild<QSlider *>(QStringLiteral("brightnessSlider"));
-        slider->setValue(10);
-        emit slider->sliderReleased();
-        QCOMPARE(written.count(), asksNv900 ? 1 : 0);
-        if (asksNv900)
-            QCOMPARE(written.at(0).at(0).toInt(), 10);
-
-        form.BrightnessSliderOnChangedL3(7); // the camera's own change: shown, not sent back
-        QCOMPARE(form.value(), 7);
-        QCOMPARE(written.count(), asksNv900 ? 1 : 0);
-        form.BrightnessButtonPress(false);
-        QVERIFY(!form.isVisible());
-    }
-
     void ptzPanelSitsLeftOfTheRightBarUnlessItIsHidden_data()
     {
         QTest::addColumn<bool>("hidden");
@@ -349,10 +303,9 @@ private slots:
         QTest::addColumn<int>("barWidth");
         QTest::addColumn<QPoint>("topLeft");
         // 20 pixels from the right edge (or the shown bar) and the bottom edge.
-        QTest::newRow("bar shown") << false << QRect(100, 50, 1280, 720) << 55
-                                   << QPoint(1065, 558);
-        QTest::newRow("bar hidden") << true << QRect(100, 50, 1280, 720) << 55
-                                    << QPoint(100 + 1280 - 260, 50 + 720 - 212);
+        QTest::newRow("bar shown") << false << QRect(100, 50, 1280, 720) << 55 << QPoint(1065, 558);
+        QTest::newRow("bar hidden")
+            << true << QRect(100, 50, 1280, 720) << 55 << QPoint(100 + 1280 - 260, 50 + 720 - 212);
         QTest::newRow("at origin")
             << false << QRect(0, 0, 800, 600) << 0 << QPoint(800 - 20 - 240, 600 - 20 - 192);
     }

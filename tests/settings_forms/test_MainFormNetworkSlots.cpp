@@ -3,7 +3,9 @@
 
 #include "app/MainForm.h"
 #include "app/MainFormTestDoubles.h"
+#include "settings/BrightnessForm.h"
 
+#include <QSlider>
 #include <QTemporaryDir>
 #include <QtTest>
 
@@ -135,6 +137,36 @@ private slots:
         QCOMPARE(brightness.count(), 0);
         QCOMPARE(state.count(), 0);
         QCOMPARE(m_rig.network->calls.size(), 4);
+    }
+
+    // The image-sharing client's brightness goes to the sharing station as remote-control
+    // commands (query 5, value 6), never as wireless-camera requests.
+    void imageSharingClientBrightnessGoesAsRemoteCommands()
+    {
+        auto form = m_rig.make(0);
+        m_rig.network->queryResult = 0;
+        m_rig.network->serverAnswer.setRtspPort(8554);
+        QCOMPARE(form->RTSPClientGetServerInfo(QStringLiteral("10.0.0.7"), false), 0);
+        BrightnessForm popup;
+        connect(&popup, &BrightnessForm::SynDeviceModel, this, [](DWORD &model) { model = 8; });
+        connect(
+            &popup, &BrightnessForm::RTSPClientCommand, form.get(), &MainForm::RTSPClientCommand);
+        connect(&popup, &BrightnessForm::ReadPropertyStatus_RV500, form.get(),
+            &MainForm::ReadPropertyStatus_RV500);
+        connect(&popup, &BrightnessForm::WriteASIC_RV300, form.get(), &MainForm::WriteASIC_RV300);
+        connect(form.get(), &MainForm::InitialBrightnessSliderValue, &popup,
+            &BrightnessForm::InitialBrightnessSliderValue);
+        m_rig.network->calls.clear();
+
+        popup.BrightnessButtonPress(true);
+        QCOMPARE(m_rig.network->calls, QStringList { "remote(10.0.0.7,5,0)" });
+        emit form->InitialBrightnessSliderValue(0, 255, 100); // the station's answer
+        QVERIFY(popup.isVisible());
+        popup.slider()->setValue(120);
+        // The answer's value is set back once; then the user's move.
+        QCOMPARE(m_rig.network->calls,
+            (QStringList {
+                "remote(10.0.0.7,5,0)", "remote(10.0.0.7,6,100)", "remote(10.0.0.7,6,120)" }));
     }
 };
 
