@@ -480,6 +480,8 @@ bool PreviewForm::openLocalOnce()
             m_CaptureFormats.audioIndex = 0;
             finder.getSources(&m_CaptureFormats);
         }
+        // The options page compares the chosen microphone with this one.
+        g_RegIniInfo.audioIndexInUse = m_CaptureFormats.audioIndex;
 
         if (CaptureFormatRules::splitsFrameRates(m_DeviceModel))
             CaptureFormatRules::splitFrameRates(m_CaptureFormats.videoFormats);
