@@ -662,6 +662,11 @@ void MainForm::CloseProgram()
     shutDown();
 }
 
+void MainForm::RestartMainForm()
+{
+    m_exitCode = 1;
+}
+
 void MainForm::closeEvent(QCloseEvent *event)
 {
     event->accept();
@@ -698,6 +703,6 @@ void MainForm::shutDown()
     m_cameraControl = nullptr;
     m_cameraControls.reset();
 
-    qCDebug(kxApp) << "MainForm: exit 0";
-    m_exitApplication(0);
+    qCDebug(kxApp) << "MainForm: exit" << m_exitCode;
+    m_exitApplication(m_exitCode);
 }

@@ -137,6 +137,8 @@ public slots:
     void slot_StopRecordFinished();
     void CloseMainForm();
     void CloseProgram();
+    // The coming end is for a restart the user asked for: the program exits with code 1.
+    void RestartMainForm();
     // The 500 ms heartbeat.
     void QueryTimer();
 
@@ -561,4 +563,5 @@ private:
     quint32 m_suspendCountSeen = 0;
 
     bool m_closing = false;
+    int m_exitCode = 0;
 };

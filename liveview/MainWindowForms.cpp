@@ -318,6 +318,9 @@ void MainWindowForms::connectForms()
     m_connections.link("PreviewForm::PreviewFormCloseTrigger() -> MainForm::CloseMainForm()",
         previewForm, qOverload<>(&PreviewForm::PreviewFormCloseTrigger), mainForm,
         qOverload<>(&MainForm::CloseMainForm));
+    m_connections.link("PreviewForm::SignalForRestartMainForm() -> MainForm::RestartMainForm()",
+        previewForm, qOverload<>(&PreviewForm::SignalForRestartMainForm), mainForm,
+        qOverload<>(&MainForm::RestartMainForm));
     m_connections.link("PreviewForm::SignalForCloseMainForm() -> MainForm::CloseMainForm()",
         previewForm, qOverload<>(&PreviewForm::SignalForCloseMainForm), mainForm,
         qOverload<>(&MainForm::CloseMainForm));

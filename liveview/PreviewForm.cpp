@@ -9,9 +9,9 @@
 #include "annotation/DiagramScene.h"
 #include "annotation/PaintForm.h"
 #include "annotation/TxtInputDialog.h"
+#include "app/NoticeBox.h"
 #include "app/StillBitmap.h"
 #include "app/StillWriter.h"
-#include "app/NoticeBox.h"
 #include "app/WarningBox.h"
 #include "liveview/AboutForm.h"
 #include "liveview/CaptureFormatRules.h"
@@ -150,6 +150,11 @@ PreviewForm::PreviewForm(QWidget *parent, PreviewFormServices services)
 
     m_pAboutForm = new AboutForm(this);
     m_pOptionForm = new optionform_4k(this);
+    m_pOptionForm->setQuestionBox([this](const QString &title, const QString &text) {
+        return m_services.questionBox->ask(title, text);
+    });
+    m_pOptionForm->setWarningBox(
+        [this](const QString &, const QString &text) { m_services.warningBox->warning(text); });
     m_pPlaybackForm = new PlaybackForm(this);
     m_pPlaybackTBForm = new PlaybackTBForm(
         this, [this](const QString &text) { m_services.warningBox->warning(text); });

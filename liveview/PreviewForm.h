@@ -274,6 +274,8 @@ signals:
     void SpotLightButtonClicked(bool on);
     void TimeLapseButtonclicked(bool run);
     void SignalForCloseMainForm();
+    // The next end of the program is a restart the user asked for (exit code 1).
+    void SignalForRestartMainForm();
     void SendCurrentImage(QImage picture);
     void SetRTSPServerStateforMainform(bool on);
     void signal_SynDeviceModel(DWORD &model);
@@ -399,6 +401,8 @@ public slots:
     void MTBOptionsFormButtonPress();
     void MTBAboutFormButtonPress();
     void MTBCloseButtonPress();
+    // Ends the program for a restart the options page asked for.
+    void RestartProgram();
     void SearchWindowButtonclickedSlot(bool show);
     void CloseSearchWindowFromLTB();
     void SetDelayShowSearchWindow();

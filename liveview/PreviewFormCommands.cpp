@@ -274,6 +274,16 @@ void PreviewForm::MTBCloseButtonPress()
     close();
 }
 
+void PreviewForm::RestartProgram()
+{
+    // The options page has asked the user. The controller ends with exit code 1, through the
+    // same close as the close button: a running recording or time lapse is finished first.
+    emit SignalForRestartMainForm();
+    m_bClosing = true;
+    emit PreviewFormCloseTrigger();
+    close();
+}
+
 void PreviewForm::closeEvent(QCloseEvent *event)
 {
     // The close button has already stopped everything and told the other forms.

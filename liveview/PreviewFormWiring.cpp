@@ -73,6 +73,14 @@ void PreviewForm::makeConstructorConnections()
                                   "PreviewForm::QueryTimerRecordState(bool &, bool &)",
         m_pOptionForm, qOverload<bool &, bool &>(&optionform_4k::QueryTimerRecordState), this,
         qOverload<bool &, bool &>(&PreviewForm::QueryTimerRecordState));
+    m_ConstructorConnections.link("optionform_4k::QueryBusyStateSignals(bool &) -> "
+                                  "PreviewForm::QueryBusyStateSignals(bool &)",
+        m_pOptionForm, qOverload<bool &>(&optionform_4k::QueryBusyStateSignals), this,
+        qOverload<bool &>(&PreviewForm::QueryBusyStateSignals));
+    m_ConstructorConnections.link(
+        "optionform_4k::RestartProgram() -> PreviewForm::RestartProgram()", m_pOptionForm,
+        qOverload<>(&optionform_4k::RestartProgram), this,
+        qOverload<>(&PreviewForm::RestartProgram));
     m_ConstructorConnections.link(
         "optionform_4k::TimeLapseButtonclicked(bool) -> PreviewForm::TimeLapseButtonclicked(bool)",
         m_pOptionForm, qOverload<bool>(&optionform_4k::TimeLapseButtonclicked), this,

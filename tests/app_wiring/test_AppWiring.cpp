@@ -12,6 +12,7 @@
 #include "liveview/BSForm.h"
 #include "liveview/ErrorForm.h"
 #include "liveview/FrameRateForm.h"
+#include "liveview/IQuestionBox.h"
 #include "liveview/LSForm.h"
 #include "liveview/MTBForm.h"
 #include "liveview/MainWindowForms.h"
@@ -58,6 +59,18 @@ class SilentBox : public IWarningBox
 public:
     void warning(const QString &text) override { texts << text; }
     QStringList texts;
+};
+
+// The user answering every question with Yes; the questions are kept.
+class YesBox : public IQuestionBox
+{
+public:
+    bool ask(const QString &title, const QString &text) override
+    {
+        asked << title + QStringLiteral(": ") + text;
+        return true;
+    }
+    QStringList asked;
 };
 
 // The controller's machine and user as doubles: a camera of the given model at the given
@@ -275,11 +288,11 @@ private slots:
     {
         MainWindowForms forms(doubledServices(0, QString(), &m_exitCodes));
 
-        // main()'s own: 250, each made once.
+        // main()'s own: 251, each made once.
         const ConnectionList &main = forms.connections();
         QVERIFY2(main.failed().isEmpty(), qPrintable(listFailed(main)));
-        QCOMPARE(main.size(), 250);
-        QCOMPARE(QSet<QString>(main.names().begin(), main.names().end()).size(), 250);
+        QCOMPARE(main.size(), 251);
+        QCOMPARE(QSet<QString>(main.names().begin(), main.names().end()).size(), 251);
         for (const QMetaObject::Connection &connection : main.connections())
             QVERIFY(bool(connection));
 
@@ -287,7 +300,7 @@ private slots:
         PreviewForm &window = forms.previewForm();
         const ConnectionList &made = window.constructorConnections();
         QVERIFY2(made.failed().isEmpty(), qPrintable(listFailed(made)));
-        QCOMPARE(made.size(), 59);
+        QCOMPARE(made.size(), 61);
         const ConnectionList &built = window.builderConnections();
         QVERIFY2(built.failed().isEmpty(), qPrintable(listFailed(built)));
         // The login window is filled from the list's choice only: no connection from the
@@ -512,6 +525,57 @@ private slots:
             QStringList({ "RecordForm::CloseRecordForm()", "ProcessForm::CloseProcessForm()",
                 "AnnotationForm::CloseAnnotationForm()", "MainForm::CloseMainForm()",
                 "SettingForm::CloseSettingForm()" }));
+
+        QProcess probe;
+        probe.start(QStringLiteral("ffprobe"),
+            { "-v", "error", "-select_streams", "v:0", "-show_entries", "stream=codec_type", "-of",
+                "csv=p=0", path });
+        QVERIFY(probe.waitForFinished(10000));
+        QCOMPARE(probe.exitCode(), 0);
+        QCOMPARE(QString::fromUtf8(probe.readAllStandardOutput()).trimmed(), QString("video"));
+    }
+
+    // A language chosen on the options page during a recording: after Yes to the restart and
+    // to finishing the recording, the program ends through the orderly stop with exit code 1,
+    // and the recording is a complete file.
+    void aRestartFromTheOptionsPageFinishesTheRecordingAndExitsOne()
+    {
+        VirtualCameraFixture devices = virtualTR520();
+        g_RegIniInfo.Resolution = 0;
+        MainWindowForms::Services services
+            = doubledServices(11, QStringLiteral("virtual-1"), nullptr);
+        auto user = std::make_shared<YesBox>();
+        services.previewForm.questionBox = user;
+        MainWindowForms forms(std::move(services));
+        PreviewForm &window = forms.previewForm();
+        QVERIFY(startPreview(forms));
+
+        emit window.recordForm()->StartRecord();
+        QVERIFY(waitUntil([&] { return window.recordChain()->isRecording(); }, 10000));
+        const QString path = window.recordChain()->recordPath();
+        QVERIFY(waitUntil([&] { return QFileInfo(path).size() > 0; }, 10000));
+
+        optionform_4k *options = window.optionForm();
+        bool recordingAfterCloseHandlers = true;
+        QObject::connect(&window, &PreviewForm::PreviewFormCloseTrigger, &forms.settingForm(),
+            [&] { recordingAfterCloseHandlers = window.recordChain()->isRecording(); });
+        QTimer::singleShot(0, options, [options] { options->languageList()->setCurrentIndex(3); });
+        QTimer watchdog;
+        watchdog.setSingleShot(true);
+        QObject::connect(&watchdog, &QTimer::timeout, [] { QCoreApplication::exit(99); });
+        watchdog.start(20000);
+        const int exitCode = QCoreApplication::exec();
+
+        QCOMPARE(exitCode, 1);
+        QCOMPARE(user->asked.size(), 2);
+        QVERIFY(user->asked.at(1).contains(QStringLiteral("record or cloud are running")));
+        QVERIFY(!window.recordChain()->isRecording());
+        QVERIFY(!recordingAfterCloseHandlers);
+        char language[16] = {};
+        QCOMPARE(GetBasicInfoFromINI_Standard(
+                     "BASIC_INFO", "Language", language, settingsFolderString(), sizeof language),
+            0);
+        QCOMPARE(QByteArray(language), QByteArray("3"));
 
         QProcess probe;
         probe.start(QStringLiteral("ffprobe"),

@@ -4,7 +4,9 @@
 #include "app/DetectNetworkState.h"
 #include "fixtures/LogCapture.h"
 #include "platform/IAddressChangeSource.h"
+#include "platform/INetworkAdapters.h"
 #include "settings/optionform_4k.h"
+#include "widgets/TBButton.h"
 
 #include <QLoggingCategory>
 #include <QSignalSpy>
@@ -23,6 +25,19 @@ struct AddressTable
 {
     std::atomic<int> passes { 0 };
     std::atomic<bool> changePending { false };
+};
+
+// One Ethernet adapter with a documentation address.
+class OneAdapter : public kx::platform::INetworkAdapters
+{
+public:
+    std::optional<std::vector<kx::platform::NetworkAdapter>> adapters() const override
+    {
+        kx::platform::NetworkAdapter adapter;
+        adapter.name = QStringLiteral("eth0");
+        adapter.address = (192u << 24) | (0u << 16) | (2u << 8) | 7u;
+        return std::vector<kx::platform::NetworkAdapter> { adapter };
+    }
 };
 
 class FakeAddressSource : public IAddressChangeSource
@@ -214,13 +229,12 @@ void ImageSharingServerTest::addressWatchRunsEverySecondWhileTheServerIsOn()
 
     auto *options = form.optionForm();
     QVERIFY2(options, "the window's own options page");
-    QCOMPARE(options->localAddressText(), QStringLiteral("0.0.0.0")); // never looked up yet
+    options->setNetworkAdapters(std::make_shared<OneAdapter>());
 
     table->changePending = true;
     QVERIFY(waitUntil([&] { return changes.count() == 1; }));
     // The options page shows the address the machine has now.
-    QVERIFY(waitUntil(
-        [&] { return options->localAddressText() == optionform_4k::firstUsableAddress(); }));
+    QVERIFY(waitUntil([&] { return options->localAddressText() == "192.0.2.7"; }));
 
     form.StopRTSPServerPreivew();
     const int passes = table->passes;
@@ -264,13 +278,14 @@ void ImageSharingServerTest::serverSwitchPictureFollowsTheController()
     auto *options = form.optionForm();
     QVERIFY2(options, "the window's own options page");
 
+    // Sharing is not offered from the page: the switch stays disabled and off either way.
     g_RegIniInfo.ShareImage = 1;
-    form.ChangeRTSPServerButtonState(true);
-    QVERIFY(options->rtspServerSwitchEnabled());
-    QVERIFY(options->rtspServerPicture().endsWith("on_N.png"));
-    form.ChangeRTSPServerButtonState(false);
-    QVERIFY(!options->rtspServerSwitchEnabled());
-    QVERIFY(options->rtspServerPicture().endsWith("off_D.png"));
+    for (const bool available : { true, false }) {
+        form.ChangeRTSPServerButtonState(available);
+        QVERIFY(!options->shareSwitch()->isEnabled());
+        QCOMPARE(
+            options->shareSwitch()->pictureName(), QStringLiteral("BMP/SliderOnOff/off_D.png"));
+    }
     g_RegIniInfo.ShareImage = 0;
 }
 
