@@ -262,6 +262,28 @@ bool startPreview(MainWindowForms &forms)
     return waitUntil([&] { return window.isPreviewRunning(); }, 10000);
 }
 
+// Runs the event loop until the program exits; 99 when it has not after 20 s.
+int runUntilExit()
+{
+    QTimer watchdog;
+    watchdog.setSingleShot(true);
+    QObject::connect(&watchdog, &QTimer::timeout, [] { QCoreApplication::exit(99); });
+    watchdog.start(20000);
+    return QCoreApplication::exec();
+}
+
+// What ffprobe reads as the first video stream of path ("video"), empty when it cannot.
+QString firstVideoStreamOf(const QString &path)
+{
+    QProcess probe;
+    probe.start(QStringLiteral("ffprobe"),
+        { "-v", "error", "-select_streams", "v:0", "-show_entries", "stream=codec_type", "-of",
+            "csv=p=0", path });
+    if (!probe.waitForFinished(10000) || probe.exitCode() != 0)
+        return QString();
+    return QString::fromUtf8(probe.readAllStandardOutput()).trimmed();
+}
+
 QString listFailed(const ConnectionList &list)
 {
     return list.failed().join(QStringLiteral("\n"));
@@ -509,11 +531,7 @@ private slots:
         QObject::connect(&window, &PreviewForm::PreviewFormCloseTrigger, &forms.settingForm(),
             [&] { recordingAfterCloseHandlers = window.recordChain()->isRecording(); });
         QTimer::singleShot(0, &window, [&] { emit window.PreviewFormCloseTrigger(); });
-        QTimer watchdog;
-        watchdog.setSingleShot(true);
-        QObject::connect(&watchdog, &QTimer::timeout, [] { QCoreApplication::exit(99); });
-        watchdog.start(20000);
-        const int exitCode = QCoreApplication::exec();
+        const int exitCode = runUntilExit();
 
         QCOMPARE(exitCode, 0);
         QVERIFY(!window.recordChain()->isRecording());
@@ -526,13 +544,7 @@ private slots:
                 "AnnotationForm::CloseAnnotationForm()", "MainForm::CloseMainForm()",
                 "SettingForm::CloseSettingForm()" }));
 
-        QProcess probe;
-        probe.start(QStringLiteral("ffprobe"),
-            { "-v", "error", "-select_streams", "v:0", "-show_entries", "stream=codec_type", "-of",
-                "csv=p=0", path });
-        QVERIFY(probe.waitForFinished(10000));
-        QCOMPARE(probe.exitCode(), 0);
-        QCOMPARE(QString::fromUtf8(probe.readAllStandardOutput()).trimmed(), QString("video"));
+        QCOMPARE(firstVideoStreamOf(path), QStringLiteral("video"));
     }
 
     // A language chosen on the options page during a recording: after Yes to the restart and
@@ -560,11 +572,7 @@ private slots:
         QObject::connect(&window, &PreviewForm::PreviewFormCloseTrigger, &forms.settingForm(),
             [&] { recordingAfterCloseHandlers = window.recordChain()->isRecording(); });
         QTimer::singleShot(0, options, [options] { options->languageList()->setCurrentIndex(3); });
-        QTimer watchdog;
-        watchdog.setSingleShot(true);
-        QObject::connect(&watchdog, &QTimer::timeout, [] { QCoreApplication::exit(99); });
-        watchdog.start(20000);
-        const int exitCode = QCoreApplication::exec();
+        const int exitCode = runUntilExit();
 
         QCOMPARE(exitCode, 1);
         QCOMPARE(user->asked.size(), 2);
@@ -577,13 +585,7 @@ private slots:
             0);
         QCOMPARE(QByteArray(language), QByteArray("3"));
 
-        QProcess probe;
-        probe.start(QStringLiteral("ffprobe"),
-            { "-v", "error", "-select_streams", "v:0", "-show_entries", "stream=codec_type", "-of",
-                "csv=p=0", path });
-        QVERIFY(probe.waitForFinished(10000));
-        QCOMPARE(probe.exitCode(), 0);
-        QCOMPARE(QString::fromUtf8(probe.readAllStandardOutput()).trimmed(), QString("video"));
+        QCOMPARE(firstVideoStreamOf(path), QStringLiteral("video"));
     }
 
     // The settings button over a running TR520: its form opens over the picture, a choice
