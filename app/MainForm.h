@@ -64,6 +64,7 @@ public:
     bool stoppedBySuspend() const { return m_stoppedBySuspend; }
     int linkRetryCount() const { return m_linkRetryCount; }
     bool linkErrorShown() const { return m_linkErrorShown; }
+    bool noDataCheck() const { return m_noDataCheck; }
     bool annotationOpen() const { return m_annotationOpen; }
     bool keypadThreadRunning() const { return m_keypadThread != nullptr; }
     // The login of the current network or wireless camera.

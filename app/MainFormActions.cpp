@@ -27,8 +27,6 @@ constexpr int kPowerPollMs = 1000;
 constexpr uint kAutoTuneValue = 0x1000c;
 // A still of the older cameras needs this much free space.
 constexpr qint64 kStillFreeBytes = 2LL * 1024 * 1024;
-// Larger native sizes are not believed: the buffer is allocated from them.
-constexpr int kMaxStillSide = 16384;
 
 } // namespace
 
@@ -506,7 +504,8 @@ void MainForm::CaptureButtonRelease()
     int height = 0;
     int sizeCode = 0;
     m_capture->GetNativeVideoSize(&width, &height, &sizeCode);
-    if (width <= 0 || height <= 0 || width > kMaxStillSide || height > kMaxStillSide) {
+    if (width <= 0 || height <= 0 || width > StillBitmap::kMaxSide
+        || height > StillBitmap::kMaxSide) {
         qCWarning(
             kxApp, "MainForm::CaptureButtonRelease: no usable picture size %dx%d", width, height);
         m_NavState.Capture = '1';
@@ -519,18 +518,16 @@ void MainForm::CaptureButtonRelease()
         waitMs(10);
         frame = m_freezeImage;
     } else {
-        const int pixelBytes = width * height * 4;
-        const int model = m_DeviceModel;
-        const bool wide = CameraModel::stillHas32BitPixels(model, g_RegIniInfo.SimpleMode != 0);
-        QByteArray bmp = StillBitmap::header(width, height, wide ? 32 : 24);
-        bmp.resize(StillBitmap::kHeaderBytes + pixelBytes);
+        const bool wide
+            = CameraModel::stillHas32BitPixels(m_DeviceModel, g_RegIniInfo.SimpleMode != 0);
+        frame = StillBitmap::read(width, height, wide ? 32 : 24,
+            [this](void *pixels) { return m_capture->CaptureStillImageToFile(pixels); });
         // Without a frame the buffer holds no picture: nothing is saved.
-        if (m_capture->CaptureStillImageToFile(bmp.data() + StillBitmap::kHeaderBytes) != 0) {
+        if (frame.isNull()) {
             qCWarning(kxApp, "MainForm::CaptureButtonRelease: no frame to capture yet");
             m_NavState.Capture = '1';
             return;
         }
-        frame.loadFromData(bmp, "BMP");
     }
 
     QString problem;

@@ -20,4 +20,17 @@ QByteArray header(int width, int height, int bitsPerPixel)
     return QByteArray(reinterpret_cast<const char *>(bytes), kHeaderBytes);
 }
 
+QImage read(int width, int height, int bitsPerPixel, const std::function<int32_t(void *)> &copy)
+{
+    if (width <= 0 || height <= 0 || width > kMaxSide || height > kMaxSide || !copy)
+        return QImage();
+    QByteArray bitmap = header(width, height, bitsPerPixel);
+    bitmap.resize(kHeaderBytes + width * height * 4);
+    if (copy(bitmap.data() + kHeaderBytes) != 0)
+        return QImage();
+    QImage picture;
+    picture.loadFromData(bitmap, "BMP");
+    return picture;
+}
+
 } // namespace StillBitmap

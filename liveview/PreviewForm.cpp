@@ -14,6 +14,7 @@
 #include "app/StillWriter.h"
 #include "app/WarningBox.h"
 #include "liveview/AboutForm.h"
+#include "liveview/CaptureLibraryChain.h"
 #include "liveview/CaptureFormatRules.h"
 #include "liveview/ConnectionLostBox.h"
 #include "liveview/DcRecvRecordingStream.h"
@@ -230,6 +231,8 @@ PreviewForm::~PreviewForm()
     if (m_pVideoThread)
         m_pVideoThread->stopRender(m_pRecv.get());
     m_pRecv.reset();
+    // The library's video window lives in the picture area: the chain goes before the area.
+    m_pLibraryChain.reset();
     CloseFrameRatethread();
     freeNameCells();
     // The picture area goes first, the renderer before the surface it draws on; the other
@@ -259,6 +262,8 @@ void PreviewForm::sleepMs(int ms)
 
 quint64 PreviewForm::framesDrawn() const
 {
+    if (m_pLibraryChain && m_pLibraryChain->isRunning())
+        return CaptureLibraryChain::framesDrawn();
     return m_pVideoThread ? m_pVideoThread->framesShown() : 0;
 }
 
@@ -283,7 +288,12 @@ void PreviewForm::StartPreview(bool &ok)
     }
     m_CommandKind = CameraModel::row(m_DeviceModel).commandKind;
     const bool network = CameraModel::has(m_DeviceModel, CameraModel::Network);
-    ok = network ? DisplayNetwork() : Display();
+    if (network)
+        ok = DisplayNetwork();
+    else if (CameraModel::has(m_DeviceModel, CameraModel::CaptureLibraryStream))
+        ok = DisplayCaptureLibrary();
+    else
+        ok = Display();
     if (!ok)
         return;
 
@@ -574,6 +584,22 @@ bool PreviewForm::DisplayNetwork()
     return true;
 }
 
+bool PreviewForm::DisplayCaptureLibrary()
+{
+    // The library draws the picture itself: no stream and no renderer of ours.
+    releaseRenderer();
+    if (!m_pLibraryChain)
+        m_pLibraryChain = std::make_unique<CaptureLibraryChain>();
+    if (m_pLibraryChain->start(m_pVideoSurface) != 0) {
+        reportFailedStart();
+        return false;
+    }
+    // The picture is taken over once its first frames were drawn (the frame-number tick).
+    StartLogoTimer();
+    StartFrameNumberTimer();
+    return true;
+}
+
 void PreviewForm::reportFailedStart()
 {
     qCDebug(kxLiveView) << "PreviewForm::StopPreview_4K";
@@ -602,6 +628,8 @@ void PreviewForm::StopPreview_4K()
         m_pVideoThread->stopRender(m_pRecv.get());
     m_pRecv.reset();
     releaseRenderer();
+    if (m_pLibraryChain)
+        m_pLibraryChain->stop();
     if (!m_bPlaybackPicture)
         emit AnnotationToolChanged(0);
     emit SignalSetEthernetCommend(nullptr);
@@ -867,6 +895,16 @@ void PreviewForm::FrameNumberTimerTimer()
 {
     if (framesDrawn() < 1)
         return;
+    if (m_pLibraryChain && m_pLibraryChain->isRunning()) {
+        // The library's pictures have come: their size is the picture size from now on. The
+        // library also answers a failure for a size it has no size code for; the size is valid.
+        int width = 0;
+        int height = 0;
+        int sizeCode = 0;
+        GetNativeVideoSize(&width, &height, &sizeCode);
+        if (width > 0 && height > 0)
+            applyPictureSize(width, height);
+    }
     emit ChangePaintFormStateSignals(0);
     m_pLogoLabel->hide();
     stopFrameNumberAndLogoTimers();
@@ -1200,24 +1238,23 @@ void PreviewForm::FreezScreenForNoData(bool stalled)
         return;
     }
     m_bFrozen = true;
-    const int w = std::max(1, m_nImageWidth);
-    const int h = std::max(1, m_nImageHeight);
-    const int pixelBytes = w * h * 4;
+    // The library copies its still at its own picture size (640 x 480 while it has no
+    // renderer), so the buffer is made for that size, not for the window's picture size.
+    int width = 0;
+    int height = 0;
+    int sizeCode = 0;
+    GetNativeVideoSize(&width, &height, &sizeCode);
     const bool bits32
         = CameraModel::stillHas32BitPixels(m_DeviceModel, g_RegIniInfo.SimpleMode != 0);
-    QByteArray bitmap = StillBitmap::header(w, h, bits32 ? 32 : 24);
-    bitmap.resize(StillBitmap::kHeaderBytes + pixelBytes);
-    // The capture library answers GRABNEL_S_OK (0) when it copied a still.
-    if (m_services.captureStill(bitmap.data() + StillBitmap::kHeaderBytes) != GRABNEL_S_OK) {
+    const QImage picture
+        = StillBitmap::read(width, height, bits32 ? 32 : 24, m_services.captureStill);
+    if (picture.isNull()) {
         qCWarning(kxLiveView) << "stall freeze: no still from the capture library";
         return;
     }
-    QImage picture;
-    if (picture.loadFromData(bitmap, "BMP")) {
-        m_FrozenImage = picture;
-        m_pPictureLabel->setPixmap(QPixmap::fromImage(m_FrozenImage));
-        m_pPictureLabel->show();
-    }
+    m_FrozenImage = picture;
+    m_pPictureLabel->setPixmap(QPixmap::fromImage(m_FrozenImage));
+    m_pPictureLabel->show();
 }
 
 void PreviewForm::QueryFreezeImage()

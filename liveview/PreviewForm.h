@@ -74,6 +74,8 @@ class optionform_4k;
 // stream goes away.
 //
 // Everything runs on the GUI thread; only the frame-rate thread measures on its own.
+class CaptureLibraryChain;
+
 class PreviewForm : public QWidget
 {
     Q_OBJECT
@@ -481,6 +483,8 @@ protected:
 private:
     bool Display();
     bool DisplayNetwork();
+    // Start of a picture the capture library receives itself (see CaptureLibraryChain).
+    bool DisplayCaptureLibrary();
     bool openLocalOnce();
     void createRenderer(bool network);
     void releaseRenderer();
@@ -706,6 +710,8 @@ private:
     // Stream objects.
     int m_DeviceModel = 0;
     std::unique_ptr<DC_Recv> m_pRecv;
+    // The capture library's own chain for the models whose stream it receives.
+    std::unique_ptr<CaptureLibraryChain> m_pLibraryChain;
     std::unique_ptr<DC_MSDC_Control> m_pPowerControl;
     DC_CaptureFormats m_CaptureFormats;
     videoThread_D3d *m_pVideoThread = nullptr; // a child; deleted later when preview stops

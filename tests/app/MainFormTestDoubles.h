@@ -6,6 +6,7 @@
 // the controls of a running camera, logind's and the screens' notices, a clock and a sleep that
 // only note what they were asked, and a stand-in for the main window's answers.
 
+#include "fixtures/QtPrinters.h"
 #include "app/MainForm.h"
 #include "netcam/RV300Discover.h"
 #include "platform/AppPaths.h"
@@ -30,16 +31,6 @@
 #include <ostream>
 #include <string>
 #include <vector>
-
-inline void PrintTo(const QString &text, std::ostream *out)
-{
-    *out << '"' << text.toStdString() << '"';
-}
-
-inline void PrintTo(const QStringList &list, std::ostream *out)
-{
-    *out << '[' << list.join(QStringLiteral(", ")).toStdString() << ']';
-}
 
 namespace kx::test {
 
@@ -374,6 +365,8 @@ struct MainFormRig
     std::function<void(int)> onSleep;
     // The network side instead of FakeControllerNetwork (network stays null then).
     std::function<std::unique_ptr<IControllerNetwork>()> makeNetwork;
+    // The capture library instead of FakeCaptureLibrary (capture stays null then).
+    std::function<std::unique_ptr<ICaptureLibrary>()> makeCaptureLibrary;
 
     // exitToApplication: leave the real queued exit in place instead of recording the code.
     std::unique_ptr<MainForm> make(int identifiedModel, const QString &location = QString(),
@@ -403,9 +396,13 @@ struct MainFormRig
         displays = displayDouble.get();
         services.hibernate
             = std::make_unique<Hibernate>(WId(0), std::move(sleepDouble), std::move(displayDouble));
-        auto captureDouble = std::make_unique<FakeCaptureLibrary>();
-        capture = captureDouble.get();
-        services.captureLibrary = std::move(captureDouble);
+        if (makeCaptureLibrary) {
+            services.captureLibrary = makeCaptureLibrary();
+        } else {
+            auto captureDouble = std::make_unique<FakeCaptureLibrary>();
+            capture = captureDouble.get();
+            services.captureLibrary = std::move(captureDouble);
+        }
         if (makeNetwork) {
             services.network = makeNetwork();
         } else {

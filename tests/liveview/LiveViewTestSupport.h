@@ -3,6 +3,7 @@
 // Helpers for the live-view tests: a settings folder of their own, boxes that keep their texts,
 // a journal of signals in the order they came, and picture checks.
 
+#include "fixtures/QtPrinters.h"
 #include "app/IWarningBox.h"
 #include "store/RegIniInfo.h"
 #include "store/SettingsStore.h"
@@ -20,16 +21,6 @@
 #include <gtest/gtest.h>
 #include <memory>
 #include <ostream>
-
-inline void PrintTo(const QString &text, std::ostream *out)
-{
-    *out << '"' << text.toStdString() << '"';
-}
-
-inline void PrintTo(const QStringList &list, std::ostream *out)
-{
-    *out << '[' << list.join(QStringLiteral(", ")).toStdString() << ']';
-}
 
 namespace kx::test {
 
