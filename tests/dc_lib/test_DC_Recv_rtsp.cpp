@@ -138,6 +138,11 @@ TEST(DC_Recv_Rtsp, PicturesAndSoundOfTheStreamReachTheCaller)
 
 TEST(DC_Recv_Rtsp, AnEmptyListCostsTheWholeTimeOut)
 {
+    // The silence below must not count as a lost camera: the stall limit runs from the last
+    // packet read, at the freeze, while a slow drain on a loaded machine can take longer than
+    // the default limit, and the end of the stream then flushes a last picture out of the
+    // decoder.
+    StallLimit limit(60000);
     RtspServerOptions options;
     options.audio = false;
     RtspServerFixture server(options);
