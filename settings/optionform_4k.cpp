@@ -452,6 +452,9 @@ void optionform_4k::OptionsFormShow(bool shareAvailable, bool)
     UMCastComboBox->setCurrentIndex(g_RegIniInfo.UMCast);
     showShareSection(shareAvailable);
     showAudioSection(refillMicrophones());
+    qCDebug(kxApp).noquote() << "optionform_4k microphones:" << MicComboBox->currentText() << "of"
+                             << MicComboBox->count();
+    qCDebug(kxApp).noquote() << "optionform_4k storage folder:" << PlaybackFile->text();
     show();
     raise();
 }

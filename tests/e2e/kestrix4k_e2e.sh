@@ -6,7 +6,8 @@
 #      and the bars around it show their buttons;
 #   p) every page of the top bar (playback, options, about, then the live picture again) is
 #      drawn on its own background: still, not blank, not the live picture showing through, and
-#      no "Loading" panel left on it;
+#      no "Loading" panel left on it; the options page lists the virtual camera's microphone and
+#      shows the saved storage folder;
 #   b) the left bar's capture button writes a JPEG into "~/Documents/Kestrix 4K", which the
 #      program creates;
 #   c) the right bar's record button and the record window's record and stop buttons write an MP4
@@ -173,6 +174,12 @@ open_pages() {
     greater 0.35 "${page_stats% *}" \
         || fail "p) the options page is not dark (grey mean ${page_stats% *};" \
             "see $work/page-$session-options.png)"
+    # It lists the virtual camera's microphone and shows the saved storage folder.
+    grep -q "optionform_4k microphones: Virtual microphone of 1" "$program_log" \
+        || fail "p) the options page does not list the virtual microphone (see the program log)"
+    grep -qF "optionform_4k storage folder: $captures" "$program_log" \
+        || fail "p) the options page does not show the storage folder $captures"
+    log "p) the options page lists the virtual microphone and shows the storage folder"
     open_page about mtb.about
     # Back to the live picture, which moves again.
     locate_buttons
