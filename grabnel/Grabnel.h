@@ -187,6 +187,16 @@ GRABNEL_API int ReadFromSensor(
 /* Image sharing. record: GRABNEL_SHARING_RECORD_SIZE bytes. */
 GRABNEL_API int32_t SetRTSPParameter(const void *record);
 GRABNEL_API int32_t DetVosRTSPLinkState(int *state);
+/* The RTSP sender (image sharing): GetDirectXObjectRTSPServer adds it and its branch's stages to
+ * a renderer pipeline, for the InitializePreviewVideo_RTSPServer chains. SetRTSPServerParameter:
+ * port (0: 8554), the stream path (name, cut at 127 characters; empty: "rtpvideo01.sdp"), bit
+ * rate in kbit/s (p3, 0: 2000), frames per second (p6, 0: 30), key-frame interval in frames (p7,
+ * 0: 30), the most clients at once (p9, 0: any); p4, p5 and p8 are not used. They apply at the
+ * next SetRTSPServerState(1), which starts listening; SetRTSPServerState(0) closes the port and
+ * every session, as ReleaseDirectXObject does. All answer 0, also without the sender. */
+GRABNEL_API int32_t GetDirectXObjectRTSPServer(void);
+GRABNEL_API int32_t SetRTSPServerParameter(
+    int p1, const char *name, int p3, int p4, int p5, int p6, int p7, int p8, int p9);
 GRABNEL_API int32_t SetRTSPServerState(int state);
 /* 1 while the RTSP client's reading thread runs; E_FAIL without a client source. */
 GRABNEL_API int32_t DetDxRTSPDecodeThread(int *state);

@@ -1,6 +1,9 @@
 // Image sharing: the RTSP client's address and link state, the sender's run state.
 
+#include "CaptureDeviceList.h"
+#include "DecoderStage.h"
 #include "GrabnelGlobals.h"
+#include "RtspServerStage.h"
 
 #include <cstdio>
 #include <cstring>
@@ -120,6 +123,64 @@ int32_t DetectPowerSaveing(void)
 
 int32_t TestFilter(void)
 {
+    return GRABNEL_S_OK;
+}
+
+int32_t GetDirectXObjectRTSPServer(void)
+{
+    Lock lock(stateMutex());
+    // The sender chains branch at the Infinite Pin Tee; the Smart Tee stays in the pipeline
+    // unused.
+    g_pSmartTee.reset();
+    // The sender's decompressors serve only its branch; the pipeline does not borrow them.
+    const auto add
+        = [](const std::shared_ptr<IGraphStage> &stage, const char *name, const char *failure) {
+              if (auto own = std::dynamic_pointer_cast<PipelineStage>(stage))
+                  own->setInsertable(false);
+              if (!g_pGraph || g_pGraph->addStage(stage, name) != GRABNEL_S_OK)
+                  debugText(failure);
+          };
+    g_pInfiniteTee = CaptureDeviceList::makeStageByName("Infinite Pin Tee Filter");
+    if (!g_pInfiniteTee)
+        debugText("GetFilterComponent Infinite Pin Tee Filter Fail!!!");
+    else
+        add(g_pInfiniteTee, "Infinite Pin Tee Filter", "AddFilter Infinite Pin Tee Filter Fail!!!");
+    g_pRTSPAVIDecompressor = CaptureDeviceList::makeStageByName("AVI Decompressor");
+    if (!g_pRTSPAVIDecompressor)
+        debugText("GetFilterComponent AVI Decompressor_RTSP Fail!!!");
+    else
+        add(g_pRTSPAVIDecompressor, "AVI Decompressor_RTSP",
+            "AddFilter AVI Decompressor_RTSP Fail!!!");
+    g_pRTSPServer = std::make_shared<RtspServerStage>();
+    add(g_pRTSPServer, "Vosmar RTSP Server", "AddFilter Vosmar RTSPServer Fail!!!");
+    g_pRTSPMjpegDecompressor
+        = std::make_shared<DecoderStage>(std::vector<AVCodecID> { AV_CODEC_ID_MJPEG });
+    add(g_pRTSPMjpegDecompressor, "WK MJPEGDecompressor_RTSP",
+        "AddFilter MJPEGDecompressor_RTSP Fail!!!");
+    return GRABNEL_S_OK;
+}
+
+int32_t SetRTSPServerParameter(
+    int p1, const char *name, int p3, int p4, int p5, int p6, int p7, int p8, int p9)
+{
+    Lock lock(stateMutex());
+    // The name is copied into 128 bytes and cut there, never past them.
+    char bounded[128] = {};
+    std::snprintf(bounded, sizeof bounded, "%s", name ? name : "");
+    if (!g_pRTSPServer)
+        return GRABNEL_S_OK;
+    g_pRTSPServerControl = std::dynamic_pointer_cast<IRtspServerControl>(g_pRTSPServer);
+    if (!g_pRTSPServerControl) {
+        debugText("g_pRTSPServer->QueryInterface fail !!!");
+        return GRABNEL_S_OK;
+    }
+    g_pRTSPServerControl->setParameter1(p9);
+    g_pRTSPServerControl->setParameter2(p1);
+    g_pRTSPServerControl->setName(bounded);
+    g_pRTSPServerControl->setParameter4(p3);
+    g_pRTSPServerControl->setParameter5(p4, p5, p6);
+    g_pRTSPServerControl->setParameter6(p7);
+    g_pRTSPServerControl->setParameter7(p8);
     return GRABNEL_S_OK;
 }
 

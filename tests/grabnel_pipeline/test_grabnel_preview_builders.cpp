@@ -38,6 +38,10 @@ const char kGrabber[] = "Sample Grabber";
 const char kCsc[] = "WK Color Space Converter";
 const char kOverlay[] = "WK GDI Overlay";
 const char kRenderer[] = "renderer";
+const char kInfiniteTee[] = "Infinite Pin Tee Filter";
+const char kRtspMjpeg[] = "WK MJPEGDecompressor_RTSP";
+const char kRtspConverter[] = "WK Color Space Converter_RTSP";
+const char kSender[] = "Vosmar RTSP Server";
 
 // The links of the pipeline as "from[:output]>to", where stages the pipeline put in between
 // itself (decoders, converters) are looked through.
@@ -74,7 +78,9 @@ std::set<std::string> links()
                 break;
             to = next->second.second;
         }
-        const std::string start = from == kTee && edge.first == 1 ? kPreviewPin : alias(from);
+        const std::string start = from == kTee && edge.first == 1 ? kPreviewPin
+            : from == kInfiniteTee ? from + ":" + std::to_string(edge.first)
+                                   : alias(from);
         result.insert(start + ">" + alias(to));
     }
     return result;
@@ -137,6 +143,7 @@ struct ChainCase
     bool overlayRenderer; // built on the renderer with the overlay
     std::vector<std::string> links;
     bool needsSource = false; // the source is added before (the _Advance chain)
+    bool withSender = false; // the sender's stages are added before (the _RTSPServer chains)
 };
 
 std::vector<ChainCase> chainCases()
@@ -203,6 +210,24 @@ std::vector<ChainCase> chainCases()
             { link(kSource, kTee), link(kPreviewPin, kMjpeg), link(kMjpeg, kGrabber),
                 link(kGrabber, kRenderer) },
             true },
+        { "_RTSPServer_MJPG_Simple",
+            [](void *o) { return InitializePreviewVideo_RTSPServer_MJPG_Simple(0, 0, nullptr, o); },
+            false,
+            { link(kSource, kInfiniteTee), link(std::string(kInfiniteTee) + ":0", kRtspMjpeg),
+                link(kRtspMjpeg, kRtspConverter), link(kRtspConverter, kSender),
+                link(std::string(kInfiniteTee) + ":1", kMjpeg), link(kMjpeg, kGrabber),
+                link(kGrabber, kCsc), link(kCsc, kRenderer) },
+            false, true },
+        { "_RTSPServer_Simple_GDI",
+            [](void *o) {
+                return InitializePreviewVideo_RTSPServer_Simple_GDI(0, 100, nullptr, o);
+            },
+            true,
+            { link(kSource, kInfiniteTee), link(std::string(kInfiniteTee) + ":0", kRtspMjpeg),
+                link(kRtspMjpeg, kRtspConverter), link(kRtspConverter, kSender),
+                link(std::string(kInfiniteTee) + ":1", kMjpeg), link(kMjpeg, kOverlay),
+                link(kOverlay, kGrabber), link(kGrabber, kRenderer) },
+            false, true },
     };
 }
 
@@ -216,6 +241,8 @@ TEST_F(GrabnelPreviewBuilders, EachChainBuildsItsLinksOncePerArmingAndShowsThePi
             0);
         if (item.needsSource)
             ASSERT_EQ(GetDirectXObjectSource(), 0);
+        if (item.withSender)
+            ASSERT_EQ(GetDirectXObjectRTSPServer(), 0);
         ASSERT_EQ(item.build(&owner), 0);
         const auto built = links();
         for (const std::string &expected : item.links)

@@ -1,0 +1,194 @@
+// The RTSP sender: the camera's picture served from a sender chain, read back by the library's
+// own RTSP client stage and by ffprobe; switching it off and releasing the pipeline close the
+// port; its parameters, the bounded stream name and the calls without a sender.
+
+#include "GrabnelGlobals.h"
+#include "PipelineGraph.h"
+#include "RendererStage.h"
+#include "RtspServerStage.h"
+#include "RtspSourceStage.h"
+#include "fixtures/EventWait.h"
+#include "fixtures/VirtualCameraFixture.h"
+#include "platform/IDeviceMonitor.h"
+
+#include <QApplication>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QProcess>
+#include <QTcpServer>
+#include <QTcpSocket>
+#include <QTemporaryDir>
+#include <QWidget>
+#include <gtest/gtest.h>
+
+using namespace grabnel;
+using kx::platform::VideoCoding;
+using kx::test::VirtualCameraFixture;
+
+namespace {
+
+template <typename Condition> bool waitFor(Condition condition, int timeoutMs = 20000)
+{
+    return kx::test::processEventsUntil(condition, timeoutMs);
+}
+
+// A port of 127.0.0.1 that nobody listens on right now.
+int freePort()
+{
+    QTcpServer probe;
+    probe.listen(QHostAddress::LocalHost, 0);
+    return probe.serverPort();
+}
+
+bool listening(int port)
+{
+    QTcpSocket socket;
+    socket.connectToHost(QHostAddress::LocalHost, quint16(port));
+    return socket.waitForConnected(1000);
+}
+
+class GrabnelRtspSender : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        hooks().deviceMonitor = [] { return std::unique_ptr<kx::platform::IDeviceMonitor>(); };
+        owner.resize(320, 240);
+        owner.show();
+        ASSERT_TRUE(folder.isValid());
+        clip = folder.filePath("clip.mjpeg").toStdString();
+        ASSERT_TRUE(VirtualCameraFixture::writeMjpegClip(clip, 320, 240, 25));
+    }
+    void TearDown() override
+    {
+        ReleaseDirectXObject();
+        UninitializePreviewVideo();
+        resetHooks();
+    }
+    kx::platform::VideoCaptureDevice camera()
+    {
+        return VirtualCameraFixture::clipCamera("Desk Camera", 0x1d4d, 0x600b, "1-2", clip, true,
+            true, { VirtualCameraFixture::format(320, 240, VideoCoding::Mjpeg, 25) });
+    }
+    std::shared_ptr<RtspServerStage> sender()
+    {
+        return std::dynamic_pointer_cast<RtspServerStage>(g_pRTSPServer);
+    }
+    // A sender chain over the camera, serving on 127.0.0.1 at port and path.
+    void serve(int port, const char *path)
+    {
+        ASSERT_EQ(GetDirectXObject(&notify, &owner), 0);
+        ASSERT_EQ(GetDirectXObjectRTSPServer(), 0);
+        ASSERT_NE(sender(), nullptr);
+        sender()->setAddress("127.0.0.1");
+        ASSERT_EQ(InitializePreviewVideo_RTSPServer_MJPG_Simple(0, 0, nullptr, &owner), 0);
+        EXPECT_EQ(SetRTSPServerParameter(port, path, 0, 0, 0, 25, 10, 0, 0), 0);
+        ASSERT_EQ(StartPreviewVideo(), 0);
+        EXPECT_EQ(SetRTSPServerState(1), 0);
+        ASSERT_TRUE(sender()->serving());
+        EXPECT_EQ(sender()->boundPort(), port);
+    }
+
+    QTemporaryDir folder;
+    std::string clip;
+    QWidget owner;
+    QObject notify;
+};
+
+TEST_F(GrabnelRtspSender, TheCameraIsServedToTheClientStageAndToFfprobeUntilSwitchedOff)
+{
+    VirtualCameraFixture devices({ camera() });
+    const int port = freePort();
+    serve(port, "share/desk.sdp");
+    const std::string url = "rtsp://127.0.0.1:" + std::to_string(port) + "/share/desk.sdp";
+    // The local preview goes on beside the sender.
+    auto localRenderer = std::dynamic_pointer_cast<RendererStage>(g_pVMR);
+    ASSERT_TRUE(waitFor([&] { return localRenderer->framesDelivered() >= 3; }));
+
+    // Another station: the library's RTSP client stage into a renderer of its own.
+    {
+        PipelineGraph station;
+        auto client = std::make_shared<RtspSourceStage>();
+        auto renderer = std::make_shared<RendererStage>();
+        ASSERT_EQ(client->setParameters(320, 240, url.c_str()), 0);
+        ASSERT_EQ(station.addStage(client, "Video Capture Sources"), 0);
+        ASSERT_EQ(station.addStage(renderer, "Video Renderer"), 0);
+        ASSERT_EQ(station.connect(client->outputPin(0), renderer->inputPin(0)), 0);
+        ASSERT_EQ(station.run(), 0);
+        ASSERT_TRUE(waitFor([&] { return renderer->framesDelivered() >= 10; }));
+        const QImage picture = renderer->latestPicture();
+        EXPECT_EQ(picture.width(), 320);
+        EXPECT_EQ(picture.height(), 240);
+        int linkLost = -1;
+        client->linkState(&linkLost);
+        EXPECT_EQ(linkLost, 0);
+        station.stop();
+    }
+
+    QProcess ffprobe;
+    ffprobe.start("ffprobe",
+        { "-v", "error", "-rtsp_transport", "tcp", "-show_entries",
+            "stream=codec_name,width,height", "-of", "json", QString::fromStdString(url) });
+    ASSERT_TRUE(ffprobe.waitForFinished(30000));
+    const auto streams
+        = QJsonDocument::fromJson(ffprobe.readAllStandardOutput()).object()["streams"].toArray();
+    ASSERT_EQ(streams.size(), 1);
+    EXPECT_EQ(streams[0].toObject()["codec_name"].toString(), "h264");
+    EXPECT_EQ(streams[0].toObject()["width"].toInt(), 320);
+
+    EXPECT_EQ(SetRTSPServerState(0), 0);
+    EXPECT_FALSE(sender()->serving());
+    EXPECT_FALSE(listening(port));
+    // On again at the same place.
+    EXPECT_EQ(SetRTSPServerState(1), 0);
+    EXPECT_TRUE(listening(port));
+}
+
+TEST_F(GrabnelRtspSender, BuildAndReleaseCyclesLeaveNoPortOpen)
+{
+    VirtualCameraFixture devices({ camera() });
+    const int port = freePort();
+    for (int cycle = 0; cycle < 3; ++cycle) {
+        SCOPED_TRACE(cycle);
+        serve(port, "");
+        EXPECT_EQ(sender()->path(), RtspServerStage::kDefaultPath);
+        EXPECT_TRUE(listening(port));
+        EXPECT_EQ(ReleaseDirectXObject(), 0);
+        EXPECT_EQ(UninitializePreviewVideo(), 0);
+        EXPECT_FALSE(listening(port));
+    }
+}
+
+TEST_F(GrabnelRtspSender, ParametersReachTheSenderAndTheNameIsCutAt127)
+{
+    // Without the sender every call answers 0 and does nothing.
+    EXPECT_EQ(SetRTSPServerState(1), 0);
+    EXPECT_EQ(SetRTSPServerParameter(8554, "x", 0, 0, 0, 0, 0, 0, 0), 0);
+    EXPECT_EQ(g_pRTSPServerControl, nullptr);
+
+    ASSERT_EQ(GetDirectXObject(&notify, &owner), 0);
+    ASSERT_EQ(GetDirectXObjectRTSPServer(), 0);
+    EXPECT_EQ(g_pSmartTee, nullptr);
+    const std::string described = std::dynamic_pointer_cast<PipelineGraph>(g_pGraph)->describe();
+    for (const char *name : { "Infinite Pin Tee Filter", "AVI Decompressor_RTSP",
+             "Vosmar RTSP Server", "WK MJPEGDecompressor_RTSP", "Smart Tee" })
+        EXPECT_NE(described.find(name), std::string::npos) << name;
+
+    const std::string longName(200, 'n');
+    EXPECT_EQ(SetRTSPServerParameter(0, longName.c_str(), 0, 0, 0, 0, 0, 0, 0), 0);
+    EXPECT_EQ(sender()->path(), std::string(127, 'n'));
+    EXPECT_EQ(SetRTSPServerParameter(0, "/lead.sdp", 0, 0, 0, 0, 0, 0, 0), 0);
+    EXPECT_EQ(sender()->path(), "lead.sdp");
+    EXPECT_FALSE(sender()->serving());
+}
+
+} // namespace
+
+int main(int argc, char **argv)
+{
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    ::testing::InitGoogleTest(&argc, argv);
+    return RUN_ALL_TESTS();
+}
