@@ -3,9 +3,27 @@
 #include "whiteboard/core/VxSimpleCanvas.h"
 #include "whiteboard/core/VxSlideScene.h"
 #include "whiteboard/items/VxPrimitiveItem.h"
+#include "whiteboard/shapes/IAnnotationToolSettings.h"
 
 #include <QPainter>
 #include <QPixmap>
+
+namespace {
+
+// What a fresh settings file holds: colour 4 (the palette's red), pen width 8, no font chosen.
+class DefaultToolSettings : public IAnnotationToolSettings
+{
+public:
+    int annotationColourIndex() const override { return 4; }
+    int annotationPenWidth() const override { return 8; }
+    QString currentFontFamily() const override { return QString(); }
+    int currentFontSize() const override { return 0; }
+};
+
+const DefaultToolSettings kDefaultToolSettings;
+const IAnnotationToolSettings *g_toolSettings = &kDefaultToolSettings;
+
+} // namespace
 
 VxModule::VxModule() = default;
 
@@ -186,4 +204,14 @@ void VxModule::recordCurrentItem()
         return;
     }
     scene->addSlideItem(item, true);
+}
+
+const IAnnotationToolSettings &VxModule::toolSettings()
+{
+    return *g_toolSettings;
+}
+
+void VxModule::setToolSettings(const IAnnotationToolSettings *settings)
+{
+    g_toolSettings = settings ? settings : &kDefaultToolSettings;
 }

@@ -12,6 +12,7 @@
 #include <QVariant>
 #include <QVariantMap>
 
+class IAnnotationToolSettings;
 class QPainter;
 class QPixmap;
 
@@ -58,6 +59,12 @@ public:
     // by the view (transform centre, pixel eraser). Without a canvas the point stays as it is.
     QPointF mapByWholeMatrix(QPointF viewPoint) const;
     QPointF mapByView(QPointF viewPoint) const;
+
+    // The annotation settings every tool reads when it makes an item (colour index, pen width,
+    // font). The host installs its settings once; without one the settings' defaults answer.
+    // The installed object is borrowed: it must outlive every tool; null puts the defaults back.
+    static const IAnnotationToolSettings &toolSettings();
+    static void setToolSettings(const IAnnotationToolSettings *settings);
 
 signals:
     void sigAddItemToSelection(VxPrimitiveItem *item);

@@ -1,6 +1,7 @@
 #include "whiteboard/shapes/VxModuleRegistry.h"
 
 #include "whiteboard/shapes/VxModule.h"
+#include "whiteboard/shapes/VxModuleSmooth.h"
 
 #include <QMap>
 
@@ -10,6 +11,7 @@ QMap<QString, VxModuleRegistry::Maker> &makers()
 {
     static QMap<QString, VxModuleRegistry::Maker> table = [] {
         QMap<QString, VxModuleRegistry::Maker> builtIn;
+        builtIn.insert(QStringLiteral("VxModuleSmooth"), [] { return new VxModuleSmooth; });
         return builtIn;
     }();
     return table;
