@@ -1,15 +1,82 @@
 #include "annotation/DiagramScene.h"
 
+#include "annotation/TxtInputDialog.h"
 #include "platform/Log.h"
 #include "store/RegIniInfo.h"
+#include "widgets/ButtonPictures.h"
 
+#include <QAction>
 #include <QBrush>
+#include <QIcon>
+#include <QMenu>
 
 DiagramScene::DiagramScene(QMenu *itemMenu, QObject *parent)
     : VxSlideScene(parent)
     , myItemMenu(itemMenu)
 {
     setForegroundBrush(QBrush(QColor(200, 200, 200, 0)));
+    createActions();
+    myContextMenu = new QMenu;
+    myContextMenu->addAction(pasteAction);
+    myContextMenu->addSeparator();
+    myContextMenu->addAction(selectAllAction);
+    myContextMenu->addAction(clearAllAction);
+    myContextMenu->setStyleSheet(
+        QStringLiteral("QMenu {background-color: black; color: white;} QMenu::item:selected "
+                       "{background: rgb(53, 120, 191, 150);color:black;}"));
+    myTxtInputDialog = new TxtInputDialog(myFont, QString(), myColor);
+    connect(myTxtInputDialog, &TxtInputDialog::UpdateText, this, &DiagramScene::UpdateText);
+    connect(this, &DiagramScene::ShowTxtInputDialog, myTxtInputDialog,
+        &TxtInputDialog::ShowTxtInputDialog);
+}
+
+DiagramScene::~DiagramScene()
+{
+    delete myTxtInputDialog;
+    // The menu has no parent: it would outlive the scene.
+    delete myContextMenu;
+}
+
+void DiagramScene::createActions()
+{
+    const auto make = [this](const char *picture, const char *text) {
+        auto *action
+            = new QAction(QIcon(ButtonPictures::pixmap(QLatin1String(picture))), tr(text), this);
+        return action;
+    };
+    pasteAction = make("BMP/PreviewWnd/Paste_up.png", "Paste");
+    selectAllAction = make("BMP/PreviewWnd/SelectAll_up.png", "Select All");
+    clearAllAction = make("BMP/PreviewWnd/ClearAll_up.png", "Clear All");
+    connect(pasteAction, &QAction::triggered, this, &DiagramScene::PasteItem);
+    connect(selectAllAction, &QAction::triggered, this, &DiagramScene::SelectAllItem);
+    connect(clearAllAction, &QAction::triggered, this, &DiagramScene::ClearAllItem);
+    // In the full mode the scene's menu carries the editing shortcuts; the simple mode leaves
+    // the keys to the main window.
+    if (g_RegIniInfo.SimpleMode == 0) {
+        pasteAction->setShortcut(QKeySequence(tr("Ctrl+V")));
+        selectAllAction->setShortcut(QKeySequence(tr("Ctrl+A")));
+    }
+}
+
+QString DiagramScene::fontFamilyFieldText(const QString &family)
+{
+    constexpr int kMaxBytes = 255;
+    if (family.toUtf8().size() <= kMaxBytes)
+        return family;
+    // Cut whole characters (a surrogate pair is one) until the bytes fit.
+    QString cut;
+    int bytes = 0;
+    for (int i = 0; i < family.size();) {
+        const int length = family.at(i).isHighSurrogate() && i + 1 < family.size() ? 2 : 1;
+        const QString character = family.mid(i, length);
+        const int characterBytes = character.toUtf8().size();
+        if (bytes + characterBytes > kMaxBytes)
+            break;
+        cut += character;
+        bytes += characterBytes;
+        i += length;
+    }
+    return cut;
 }
 
 QString DiagramScene::toolIdOf(int toolType)
@@ -66,10 +133,27 @@ void DiagramScene::UpdateTransparency(qreal transparency)
 void DiagramScene::UpdateFontType(QFont font, int size)
 {
     myFont = font;
+    if (size > 0)
+        myFont.setPointSize(size);
     myFontSize = size;
+    qCDebug(kxApp) << "DiagramScene::UpdateFontType" << font.family();
     g_RegIniInfo.currentFontSize = size;
-    g_RegIniInfo.currentFontFamily = font.family();
+    g_RegIniInfo.currentFontFamily = fontFamilyFieldText(font.family());
+    myTxtInputDialog->SetTextFont(myFont);
 }
+
+void DiagramScene::UpdatePathListNum()
+{
+    ++myPathListNum;
+}
+
+void DiagramScene::UpdateText(QString text)
+{
+    // Text is typed into the whiteboard's text boxes; the classic text item is not made here.
+    myText = text;
+}
+
+void DiagramScene::editorLostFocus(ETextObject *) { }
 
 void DiagramScene::UpdateMaskStatus(bool enabled)
 {

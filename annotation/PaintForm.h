@@ -3,19 +3,34 @@
 #include <QCursor>
 #include <QFont>
 #include <QImage>
+#include <QList>
+#include <QMetaObject>
+#include <QMutex>
+#include <QPainterPath>
 #include <QPoint>
+#include <QVector>
 #include <QWidget>
 
 class DiagramScene;
-class QGraphicsView;
-class TBButton;
+class QGraphicsItem;
+class QGraphicsScene;
+class QGraphicsTextItem;
+class QMenu;
+class QUndoCommand;
 class QUndoStack;
+class SceneToImageThread;
+class TBButton;
 class VxPresentation;
+class VxSimpleCanvas;
 
 // The drawing layer over the live or frozen picture: a frameless, translucent window that the
 // main window keeps on the picture area, holding the annotation scene (one scene unit is one
-// picture pixel) and its view. It is also the parent of the main window's bars and small forms,
-// so that they float over the picture with the drawing.
+// picture pixel) and the whiteboard view that draws it. It is also the parent of the main
+// window's bars and small forms, so that they float over the picture with the drawing.
+//
+// Ownership: the canvas (a child widget) owns the presentation, which lists its slides; the
+// window owns the scene. A scene leaves its presentation when deleted, so the scene always goes
+// first and the canvas after it.
 class PaintForm : public QWidget
 {
     Q_OBJECT
@@ -25,45 +40,88 @@ public:
 
     // Places the three top-right buttons and the strip under which their menus open.
     void placeTopButtons();
+    // Shows the picture-pixel scene at this scale (the canvas matrix); the scene stays in
+    // picture pixels. Whoever resizes the picture scales the drawing through here.
+    void setViewScale(qreal scaleX, qreal scaleY);
 
     DiagramScene *scene = nullptr;
-    QGraphicsView *canvas = nullptr;
-    VxPresentation *presentation = nullptr; // the whiteboard document; none yet
+    VxSimpleCanvas *canvas = nullptr;
+    VxPresentation *presentation = nullptr; // owned by the canvas
     TBButton *menuButton = nullptr; // curtain and spotlight menu (kind 16)
     TBButton *closeButton = nullptr; // closes the curtain or spotlight (kind 17)
     TBButton *restoreButton = nullptr; // leaves full screen (kind 0)
     QPoint menuAnchor;
 
-    // Empties the undo and redo history of the drawing's commands.
+    // Empties the undo and redo history of the classic items' commands.
     void ClearCommandHistory();
     QUndoStack *commandHistory() const { return undoStack; }
 
+    // The drawing rendered now: the whole scene rect into a transparent picture-sized image.
+    void GetSceneContent(QImage &image);
+    void GetSceneImage(QImage image);
+    // The last image the periodic render delivered.
+    QImage lastSceneImage();
+
     bool isFullScreen() const { return fullScreen != 0; }
+    bool isPicturePlayback() const { return picturePlayback != 0; }
     QSize pictureSize() const { return QSize(pictureWidth, pictureHeight); }
+    QPointF origin() const { return QPointF(originX, originY); }
+    QSizeF viewSize() const { return QSizeF(width_, height_); }
+    int pathListSize() const { return pathList.size(); }
 
 signals:
+    void PenWidthChanged(int width);
+    void PenColorChanged(QColor color);
+    void AnnotationToolChanged(int tool);
+    void TransparencyChanged(double transparency);
     void FontTypeChanged(QFont font, int size);
+    void textitemSelected(QGraphicsItem *item);
+    void UpdateMaskEnable(bool enabled);
+    void UpdateSpotEnable(bool enabled);
+    void AddPathListNum();
+    void UpdateMaskSpotStatus();
+    void SendSceneContent(QGraphicsScene *scene);
+    void Freeze();
+    void UnFreeze();
     void CloseMaskItem();
-    void CloseFullScreenButtonPress(int mode);
     void SceneMousePress();
     void SceneMouseRelease();
+    void CloseFullScreenButtonPress(int mode);
+    void signal_CmdPumpChanged(int undoCount, int redoCount);
 
 public slots:
-    void ClearAllItem();
+    void ResizePaintForm(qreal x, qreal y, qreal scaleX, qreal scaleY, int pictureW, int pictureH);
+    void FullscreenState(bool fullScreen);
+    void HiddenPaintForm(bool hidden);
     void UndoAction();
     void RedoAction();
+    void ClearAllItem();
+    void UpdateOffset(int x, int y);
+    void Pictureplayback(int playback);
+    void UpdatePaintFormSize(int pictureW, int pictureH, int w, int h);
+    void PaintFormMove(int x, int y);
+    void ChangeCursorType(int tool);
+    void ClearSelection();
+    void ClosePaintForm();
+    void DisplayForm();
+    void ClearAllItemOfScene();
+    void textInserted(QGraphicsTextItem *item);
+    void AddNewItem(QUndoCommand *command);
+    void UpdatePathList(QPainterPath path);
+    void CreateNewSceneAndView();
+    void ReleaseSceneAndView();
+    void reinstallSceneAndView();
+    void CreateNewGraphicsScene();
+    void StartToGetSceneContent(bool start, double seconds);
+    void ReceiveSceneImage(QImage image);
+
     void CreateSpotLightItem();
     void CreateMaskItem();
     void MaskCloseBtnClicked();
     void InitialMaskSpot();
-    void FullscreenState(bool fullScreen);
-    void HiddenPaintForm(bool hidden);
-    void ResizePaintForm(qreal x, qreal y, qreal scaleX, qreal scaleY, int pictureW, int pictureH);
     void setItemFont(QFont font, int size);
     void setItemColor(QColor color);
     void setItemWidth(int width);
-    void UpdateOffset(int x, int y);
-    void Pictureplayback(int playback);
     void RestoreBtnClicked();
 
 protected:
@@ -71,16 +129,26 @@ protected:
     void resizeEvent(QResizeEvent *event) override;
 
 private:
-    void CreateNewSceneAndView();
+    template <typename Sender, typename Signal, typename Receiver, typename Slot>
+    void keep(Sender *sender, Signal signal, Receiver *receiver, Slot slot);
 
     QUndoStack *undoStack = nullptr;
+    QMenu *itemMenu = nullptr;
     QCursor pencilCursor;
+    QList<QPainterPath *> pathList;
+    QImage sceneImage;
+    QMutex sceneImageMutex;
+    SceneToImageThread *sceneToImageThread = nullptr;
+    // The connections of scene, view and document, broken when they are released.
+    QVector<QMetaObject::Connection> sceneConnections;
     double width_ = 800.0;
     double height_ = 600.0;
     double offsetX = 0.0;
     double offsetY = 0.0;
     double originX = 0.0;
     double originY = 0.0;
+    qreal viewScaleX = 1.0;
+    qreal viewScaleY = 1.0;
     bool curtainShown = false;
     bool spotlightShown = false;
     int picturePlayback = 0;

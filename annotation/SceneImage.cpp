@@ -1,8 +1,5 @@
 #include "annotation/SceneImage.h"
 
-#include "whiteboard/core/VxSlideScene.h"
-
-#include <QGraphicsItem>
 #include <QGraphicsScene>
 #include <QPainter>
 
@@ -22,14 +19,19 @@ QImage renderSceneImage(QGraphicsScene *scene)
     return image;
 }
 
-bool sceneHasDrawing(QGraphicsScene *scene)
+bool drawingIsBlank(const QImage &drawing)
 {
-    if (!scene)
-        return false;
-    // Only whiteboard items draw; the selection frame's decorations are not part of a still.
-    for (QGraphicsItem *item : scene->items()) {
-        if (item->isVisible() && VxSlideScene::engineItem(item))
-            return true;
+    if (drawing.isNull())
+        return true;
+    const QImage argb = drawing.format() == QImage::Format_ARGB32
+        ? drawing
+        : drawing.convertToFormat(QImage::Format_ARGB32);
+    for (int y = 0; y < argb.height(); ++y) {
+        const auto *line = reinterpret_cast<const QRgb *>(argb.constScanLine(y));
+        for (int x = 0; x < argb.width(); ++x) {
+            if (qAlpha(line[x]) != 0)
+                return false;
+        }
     }
-    return false;
+    return true;
 }

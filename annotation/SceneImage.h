@@ -8,5 +8,6 @@ class QGraphicsScene;
 // image of the scene rect's size (one scene unit, one picture pixel). Null for a scene without a
 // scene rect. Every still and every request renders through here.
 QImage renderSceneImage(QGraphicsScene *scene);
-// Whether the scene holds a visible whiteboard item, i.e. anything a still would show.
-bool sceneHasDrawing(QGraphicsScene *scene);
+// Whether a rendered drawing shows nothing: null, or transparent in every pixel. A still with
+// such a drawing is the camera's picture as it came.
+bool drawingIsBlank(const QImage &drawing);

@@ -21,23 +21,21 @@ QImage composeDrawingOver(const QImage &picture, const QImage &drawing)
     return canvas;
 }
 
-bool saveJpeg(const QImage &picture, const QString &path, QString *error)
+namespace {
+
+// Opens a save file at path, lets write fill it and puts it in place only when write succeeded.
+template <typename Write> bool writeAtomically(const QString &path, QString *error, Write write)
 {
-    if (picture.isNull()) {
-        if (error)
-            *error = QStringLiteral("no picture");
-        return false;
-    }
     QSaveFile file(path);
     if (!file.open(QIODevice::WriteOnly)) {
         if (error)
             *error = file.errorString();
         return false;
     }
-    if (!picture.save(&file, "JPG", -1)) {
+    if (!write(file)) {
         file.cancelWriting();
-        if (error)
-            *error = QStringLiteral("the picture could not be encoded");
+        if (error && error->isEmpty())
+            *error = file.errorString();
         return false;
     }
     if (!file.commit()) {
@@ -46,6 +44,35 @@ bool saveJpeg(const QImage &picture, const QString &path, QString *error)
         return false;
     }
     return true;
+}
+
+} // namespace
+
+bool saveBytes(const QByteArray &bytes, const QString &path, QString *error)
+{
+    if (bytes.isEmpty()) {
+        if (error)
+            *error = QStringLiteral("no picture");
+        return false;
+    }
+    return writeAtomically(
+        path, error, [&bytes](QSaveFile &file) { return file.write(bytes) == bytes.size(); });
+}
+
+bool saveJpeg(const QImage &picture, const QString &path, QString *error, int quality)
+{
+    if (picture.isNull()) {
+        if (error)
+            *error = QStringLiteral("no picture");
+        return false;
+    }
+    return writeAtomically(path, error, [&](QSaveFile &file) {
+        if (picture.save(&file, "JPG", quality))
+            return true;
+        if (error)
+            *error = QStringLiteral("the picture could not be encoded");
+        return false;
+    });
 }
 
 } // namespace StillWriter

@@ -8,6 +8,7 @@
 #include "annotation/AnnotationForm.h"
 #include "annotation/DiagramScene.h"
 #include "annotation/PaintForm.h"
+#include "annotation/SceneImage.h"
 #include "annotation/TxtInputDialog.h"
 #include "app/NoticeBox.h"
 #include "app/StillBitmap.h"
@@ -40,6 +41,7 @@
 #include "settings/optionform_4k.h"
 #include "store/RegIniInfo.h"
 #include "store/SettingsStore.h"
+#include "whiteboard/core/VxSimpleCanvas.h"
 #include "widgets/ButtonPictures.h"
 
 #include <QApplication>
@@ -51,14 +53,12 @@
 #include <QGuiApplication>
 #include <QLabel>
 #include <QMoveEvent>
-#include <QPainter>
 #include <QPixmap>
 #include <QProgressBar>
 #include <QResizeEvent>
 #include <QScreen>
 #include <QThread>
 #include <QTimer>
-#include <QTransform>
 #include <QVBoxLayout>
 #include <algorithm>
 #include <cstdlib>
@@ -1062,9 +1062,8 @@ void PreviewForm::ResizeFreezeImage(int id, int w, int h)
         m_pPaintForm->scene->setSceneRect(0, 0, m_nImageWidth, m_nImageHeight);
         m_pPaintForm->canvas->setGeometry(0, 0, pictureW, pictureH);
         m_pPaintForm->placeTopButtons();
-        m_pPaintForm->canvas->setTransform(
-            QTransform::fromScale(static_cast<qreal>(pictureW) / m_nImageWidth,
-                static_cast<qreal>(pictureH) / m_nImageHeight));
+        m_pPaintForm->setViewScale(static_cast<qreal>(pictureW) / m_nImageWidth,
+            static_cast<qreal>(pictureH) / m_nImageHeight);
     }
 }
 
@@ -1174,19 +1173,22 @@ bool PreviewForm::MergeAnnotationIntoImage(const QString &target, const QByteArr
     }
 
     // The drawing is rendered at the scene's size, which the layout keeps equal to the camera
-    // picture's.
-    QImage drawing;
-    if (m_pPaintForm && m_pPaintForm->scene) {
-        const QSize sceneSize = m_pPaintForm->scene->sceneRect().size().toSize();
-        if (!sceneSize.isEmpty()) {
-            drawing = QImage(sceneSize, QImage::Format_ARGB32);
-            drawing.fill(Qt::transparent);
-            QPainter scenePainter(&drawing);
-            m_pPaintForm->scene->render(&scenePainter, QRectF(), QRectF(), Qt::KeepAspectRatio);
-        }
+    // picture's: one scene unit on one photo pixel.
+    const QImage drawing = m_pPaintForm ? renderSceneImage(m_pPaintForm->scene) : QImage();
+    QString problem;
+    bool saved = false;
+    if (drawingIsBlank(drawing)) {
+        // Nothing drawn: the camera's own bytes, not a second generation of them.
+        saved = StillWriter::saveBytes(jpeg, target, &problem);
+    } else {
+        saved = StillWriter::saveJpeg(StillWriter::composeDrawingOver(camera, drawing), target,
+            &problem, StillWriter::kDrawingStillQuality);
     }
-    const QImage canvas = StillWriter::composeDrawingOver(camera, drawing);
-    return writeStill(canvas, target);
+    if (!saved) {
+        qCWarning(kxLiveView) << "picture not saved:" << target << problem;
+        showWarning(tr(kSaveFailedText));
+    }
+    return saved;
 }
 
 // ---- Freeze ----
@@ -1523,8 +1525,8 @@ void PreviewForm::ResizeThumbImage(int, int w, int h, int pw, int ph)
             m_pPaintForm->scene->setSceneRect(0, 0, pw, ph);
             m_pPaintForm->canvas->setGeometry(0, 0, pictureW, pictureH);
             m_pPaintForm->placeTopButtons();
-            m_pPaintForm->canvas->setTransform(QTransform::fromScale(
-                static_cast<qreal>(pictureW) / pw, static_cast<qreal>(pictureH) / ph));
+            m_pPaintForm->setViewScale(
+                static_cast<qreal>(pictureW) / pw, static_cast<qreal>(pictureH) / ph);
         }
     }
 }

@@ -4,9 +4,10 @@
 
 #include "annotation/DiagramScene.h"
 #include "annotation/PaintForm.h"
+#include "annotation/SceneImage.h"
+#include "app/StillWriter.h"
 #include "liveview/AboutForm.h"
 #include "liveview/LiveVideoWidget.h"
-#include "app/StillWriter.h"
 #include "liveview/PreviewForm.h"
 #include "platform/DesktopUrlOpener.h"
 #include "platform/Log.h"
@@ -20,7 +21,6 @@
 #include <QLabel>
 #include <QListWidget>
 #include <QMessageBox>
-#include <QPainter>
 #include <QPixmap>
 #include <QPushButton>
 #include <QUrl>
@@ -143,28 +143,19 @@ QImage PreviewForm::pictureWithDrawing(const QString &source) const
     if (m_bNegative)
         picture.invertPixels(QImage::InvertRgb);
 
-    if (m_pPaintForm && m_pPaintForm->scene) {
-        const QSize sceneSize = m_pPaintForm->scene->sceneRect().size().toSize();
-        if (!sceneSize.isEmpty()) {
-            QImage drawing(sceneSize, QImage::Format_ARGB32);
-            drawing.fill(Qt::transparent);
-            QPainter scenePainter(&drawing);
-            m_pPaintForm->scene->render(&scenePainter);
-            scenePainter.end();
-            const QImage scaled
-                = drawing.scaled(picture.size(), Qt::IgnoreAspectRatio, Qt::FastTransformation);
-            QPainter painter(&picture);
-            painter.setCompositionMode(QPainter::CompositionMode_SourceOver);
-            painter.drawImage(0, 0, scaled);
-        }
-    }
-    return picture;
+    const QImage drawing = m_pPaintForm ? renderSceneImage(m_pPaintForm->scene) : QImage();
+    if (drawingIsBlank(drawing))
+        return picture;
+    // An opened picture may differ in size from the scene; the drawing is stretched over it.
+    return StillWriter::composeDrawingOver(
+        picture, drawing.scaled(picture.size(), Qt::IgnoreAspectRatio, Qt::FastTransformation));
 }
 
 bool PreviewForm::writeStill(const QImage &picture, const QString &path)
 {
     QString problem;
-    const bool saved = StillWriter::saveJpeg(picture, path, &problem);
+    const bool saved
+        = StillWriter::saveJpeg(picture, path, &problem, StillWriter::kDrawingStillQuality);
     if (!saved) {
         qCWarning(kxLiveView) << "picture not saved:" << path << problem;
         showWarning(tr(kSaveFailedText));

@@ -66,6 +66,31 @@ TEST(StillWriter, AFailedWriteLeavesTheExistingFileAsItWas)
     EXPECT_EQ(QDir(folder.path()).entryList(QDir::Files), QStringList { "still.jpg" });
 }
 
+TEST(StillWriter, EncodedBytesAreWrittenAsTheyCameAndAtomically)
+{
+    QTemporaryDir folder;
+    const QString path = QDir(folder.path()).filePath(QStringLiteral("still.jpg"));
+    QFile old(path);
+    ASSERT_TRUE(old.open(QIODevice::WriteOnly));
+    old.write("the earlier still");
+    old.close();
+
+    const QByteArray camera("\xff\xd8 camera bytes \xff\xd9", 20);
+    QString problem;
+    ASSERT_TRUE(StillWriter::saveBytes(camera, path, &problem)) << problem.toStdString();
+    EXPECT_EQ(contentOf(path), camera);
+
+    // Nothing to write, or nowhere to write it: refused, said why, the file untouched.
+    EXPECT_FALSE(StillWriter::saveBytes(QByteArray(), path, &problem));
+    EXPECT_FALSE(problem.isEmpty());
+    EXPECT_EQ(contentOf(path), camera);
+    problem.clear();
+    const QString nowhere = QDir(folder.path()).filePath(QStringLiteral("gone/still.jpg"));
+    EXPECT_FALSE(StillWriter::saveBytes(camera, nowhere, &problem));
+    EXPECT_FALSE(problem.isEmpty());
+    EXPECT_EQ(QDir(folder.path()).entryList(QDir::Files), QStringList { "still.jpg" });
+}
+
 } // namespace
 
 int main(int argc, char **argv)

@@ -11,6 +11,7 @@
 #include "liveview/RecordForm.h"
 #include "liveview/TimeLapseRunner.h"
 
+#include <QBuffer>
 #include <QDir>
 #include <QFileInfo>
 #include <QGraphicsRectItem>
@@ -130,6 +131,85 @@ TEST_F(PreviewCapture, AStillIsWrittenAtTheFullFrameSizeWithTheDrawingOnTop)
     EXPECT_GT(pictureStats(outside).nonBlackShare, 0.5);
     EXPECT_GT(pictureStats(outside).distinctColours, 100);
     EXPECT_TRUE(harness->warningBox->texts.isEmpty());
+}
+
+// The photo as the camera encoded it, with a picture worth comparing: gradients and edges.
+QByteArray cameraJpeg(QSize size)
+{
+    QImage photo(size, QImage::Format_RGB32);
+    for (int y = 0; y < size.height(); ++y)
+        for (int x = 0; x < size.width(); ++x)
+            photo.setPixel(
+                x, y, qRgb(x * 255 / size.width(), y * 255 / size.height(), (x ^ y) & 0xff));
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    photo.save(&buffer, "JPG", 80);
+    return bytes;
+}
+
+QByteArray contentOf(const QString &path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+TEST_F(PreviewCapture, WithNothingDrawnTheStillIsTheCamerasJpegByteForByte)
+{
+    const QByteArray jpeg = cameraJpeg(QSize(640, 360));
+    form->paintForm()->ResizePaintForm(0, 55, 0.5, 0.5, 640, 360);
+    const QString target = folder.filePath("bare.jpg");
+    ASSERT_TRUE(form->MergeAnnotationIntoImage(target, jpeg));
+    EXPECT_EQ(contentOf(target), jpeg);
+
+    // A drawing undone is no drawing: the bytes are kept again.
+    PaintForm *paint = form->paintForm();
+    paint->scene->addRect(QRectF(10, 10, 50, 50), QPen(Qt::NoPen), QBrush(Qt::green))->hide();
+    ASSERT_TRUE(form->MergeAnnotationIntoImage(target, jpeg));
+    EXPECT_EQ(contentOf(target), jpeg);
+    EXPECT_TRUE(harness->warningBox->texts.isEmpty());
+}
+
+TEST_F(PreviewCapture, ADrawingIsEncodedOnceAtHighQualityOverTheFullPhoto)
+{
+    const QByteArray jpeg = cameraJpeg(QSize(640, 360));
+    QImage photo;
+    ASSERT_TRUE(photo.loadFromData(jpeg, "JPG"));
+    PaintForm *paint = form->paintForm();
+    // Shown at a quarter of its size; the drawing is still in photo pixels.
+    paint->ResizePaintForm(0, 55, 0.25, 0.25, 640, 360);
+    paint->scene->addRect(QRectF(600, 320, 30, 30), QPen(Qt::NoPen), QBrush(QColor(0, 0, 255)));
+    const QString target = folder.filePath("drawn.jpg");
+    ASSERT_TRUE(form->MergeAnnotationIntoImage(target, jpeg));
+
+    QImage still;
+    ASSERT_TRUE(still.load(target, "JPG"));
+    ASSERT_EQ(still.size(), QSize(640, 360));
+    EXPECT_GT(still.pixelColor(615, 335).blue(), 240);
+    EXPECT_LT(still.pixelColor(615, 335).red(), 20);
+    // Away from the drawing the photo survives its one re-encoding nearly untouched.
+    double difference = 0;
+    int samples = 0;
+    for (int y = 0; y < 300; y += 3) {
+        for (int x = 0; x < 580; x += 3) {
+            const QRgb a = photo.pixel(x, y);
+            const QRgb b = still.pixel(x, y);
+            difference += qAbs(qRed(a) - qRed(b)) + qAbs(qGreen(a) - qGreen(b))
+                + qAbs(qBlue(a) - qBlue(b));
+            samples += 3;
+        }
+    }
+    EXPECT_LT(difference / samples, 3.0);
+}
+
+TEST_F(PreviewCapture, AStillThatCannotBeSavedIsToldAndWritesNothing)
+{
+    const QByteArray jpeg = cameraJpeg(QSize(64, 36));
+    const QString target = folder.filePath("gone/still.jpg");
+    EXPECT_FALSE(form->MergeAnnotationIntoImage(target, jpeg));
+    EXPECT_EQ(harness->warningBox->texts, QStringList({ "Image save failed !!!" }));
+    EXPECT_FALSE(QFileInfo::exists(folder.filePath("gone")));
+    EXPECT_TRUE(files().isEmpty());
 }
 
 TEST_F(PreviewCapture, OneStillPerSecond)

@@ -4,6 +4,7 @@
 #include "whiteboard/core/VxPresentation.h"
 #include "whiteboard/core/VxSimpleCanvas.h"
 #include "whiteboard/core/VxSlideScene.h"
+#include "whiteboard/items/VxStrokesSmoothV1.h"
 #include "whiteboard/shapes/VxModule.h"
 #include "whiteboard/shapes/VxModuleRegistry.h"
 
@@ -199,3 +200,14 @@ public:
     VxSlideScene *scene = nullptr;
     VxSimpleCanvas *canvas = nullptr;
 };
+
+// The pen strokes a scene holds, drawn or finished.
+inline QVector<VxStrokesSmoothV1 *> strokesIn(QGraphicsScene *scene)
+{
+    QVector<VxStrokesSmoothV1 *> strokes;
+    for (QGraphicsItem *item : scene->items()) {
+        if (auto *stroke = dynamic_cast<VxStrokesSmoothV1 *>(item))
+            strokes.append(stroke);
+    }
+    return strokes;
+}

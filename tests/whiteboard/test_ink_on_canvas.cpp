@@ -67,16 +67,6 @@ int inkedPixels(const QImage &image)
     return count;
 }
 
-QVector<VxStrokesSmoothV1 *> strokesIn(VxSlideScene *scene)
-{
-    QVector<VxStrokesSmoothV1 *> strokes;
-    for (QGraphicsItem *item : scene->items()) {
-        if (auto *stroke = dynamic_cast<VxStrokesSmoothV1 *>(item))
-            strokes.append(stroke);
-    }
-    return strokes;
-}
-
 } // namespace
 
 TEST(InkOnCanvas, OneStrokePerPressOneUndoStep)

@@ -45,16 +45,6 @@ protected:
     FakeToolSettings settings;
 };
 
-QVector<VxStrokesSmoothV1 *> strokesIn(QGraphicsScene *scene)
-{
-    QVector<VxStrokesSmoothV1 *> strokes;
-    for (QGraphicsItem *item : scene->items()) {
-        if (auto *stroke = dynamic_cast<VxStrokesSmoothV1 *>(item))
-            strokes.append(stroke);
-    }
-    return strokes;
-}
-
 QVariantMap touchParams(const QString &itemId = QStringLiteral("ID_ITEM_STROKE_SMOOTH"))
 {
     return { { "ItemID", itemId }, { "fun", "createItem" }, { "penID", 0 } };
