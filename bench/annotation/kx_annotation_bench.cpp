@@ -103,6 +103,8 @@ int main(int argc, char **argv)
             sink += encode(StillWriter::composeDrawingOver(picture, drawing)).size();
         },
         repeats);
+    const double renderOnly = seconds([&] { sink += renderSceneImage(&scene).width(); }, repeats);
+    std::printf("scene render alone     %8.1f ms\n", renderOnly * 1000);
     std::printf("bare photo encode      %8.1f ms\n", bare * 1000);
     std::printf("render+compose+encode  %8.1f ms (%d strokes)\n", drawn * 1000, strokes);
     std::printf("ratio                  %8.2f (target <= 1.5)\n", drawn / bare);
