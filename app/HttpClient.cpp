@@ -3,6 +3,7 @@
 #include "platform/Log.h"
 
 #include <QEventLoop>
+#include <QHttpMultiPart>
 #include <QMetaEnum>
 #include <QNetworkAccessManager>
 #include <QNetworkRequest>
@@ -41,11 +42,24 @@ QString HttpClient::put(const QNetworkRequest &request, QIODevice *data)
     return waitForReply(m_manager->put(request, data));
 }
 
+QString HttpClient::post(const QNetworkRequest &request, QHttpMultiPart *multiPart)
+{
+    return waitForReply(m_manager->post(request, multiPart));
+}
+
 QString HttpClient::waitForReply(QNetworkReply *reply)
 {
     m_reply = reply;
     m_finished = false;
     connect(reply, &QNetworkReply::errorOccurred, this, &HttpClient::networkErrorHandler);
+    if (m_restartOnProgress) {
+        const auto moved = [this](qint64, qint64) {
+            if (m_timer->isActive())
+                m_timer->start(m_timeoutMs);
+        };
+        connect(reply, &QNetworkReply::uploadProgress, this, moved);
+        connect(reply, &QNetworkReply::downloadProgress, this, moved);
+    }
     m_timer->start(m_timeoutMs);
     if (!m_finished)
         m_loop->exec();

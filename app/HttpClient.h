@@ -6,6 +6,7 @@
 #include <QString>
 
 class QEventLoop;
+class QHttpMultiPart;
 class QIODevice;
 class QNetworkAccessManager;
 class QNetworkRequest;
@@ -32,6 +33,9 @@ public:
     // Time-out in milliseconds for the following requests.
     void setTimeout(int milliseconds);
     int timeout() const { return m_timeoutMs; }
+    // With true the time-out counts from the last bytes sent or received instead of from the
+    // start: a long transfer that keeps moving runs on, one that stalls fails.
+    void setTimeoutRestartsOnProgress(bool restarts) { m_restartOnProgress = restarts; }
 
     // The reply body decoded as UTF-8 (empty, not null, for an empty body), or a null string when
     // the request failed. The request is sent as given: URL, headers and credentials are the
@@ -40,6 +44,9 @@ public:
     QString post(const QNetworkRequest &request, const QByteArray &data);
     // data is the caller's, already open for reading.
     QString put(const QNetworkRequest &request, QIODevice *data);
+    // A multipart body, streamed from its parts' devices (a file is never read whole); the
+    // request gets the parts' Content-Type with their boundary. multiPart stays the caller's.
+    QString post(const QNetworkRequest &request, QHttpMultiPart *multiPart);
 
     bool failed() const { return m_failed; }
     // The QNetworkReply::NetworkError of the last failure, or kTimeoutErrorCode.
@@ -62,4 +69,5 @@ private:
     QByteArray m_body;
     bool m_finished = false;
     int m_timeoutMs = kDefaultTimeoutMs;
+    bool m_restartOnProgress = false;
 };

@@ -21,7 +21,7 @@ set(layer_whiteboard platform)
 set(layer_settings platform store netcam widgets dc_lib)
 set(layer_app platform store netcam widgets dc_lib grabnel)
 set(layer_annotation platform store widgets whiteboard)
-set(layer_playback platform store widgets dc_lib whiteboard)
+set(layer_playback platform store widgets dc_lib whiteboard app)
 set(layer_liveview platform store netcam widgets dc_lib grabnel settings app annotation playback
     whiteboard)
 set(layers platform dc_lib grabnel store netcam widgets whiteboard settings app annotation

@@ -17,6 +17,10 @@ int main(int argc, char *argv[])
     QCoreApplication::addLibraryPath(
         kx::platform::AppPaths::besideProgram(QStringLiteral("plugins")));
     QApplication app(argc, argv);
+    // The native settings file of the program (QSettings' default): the cloud sign-ins and the
+    // cloud hosts, ~/.config/Kestrix4K/Kestrix4K.conf.
+    QCoreApplication::setOrganizationName(QStringLiteral("Kestrix4K"));
+    QCoreApplication::setApplicationName(QStringLiteral("Kestrix4K"));
     kx::platform::installFfmpegLogHandler();
     // The compiled picture bundles, before any form asks for a picture.
     ButtonPictures::registerCompiledPictures();

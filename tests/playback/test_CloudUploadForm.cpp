@@ -1,0 +1,524 @@
+// The upload window against both services played by a TLS loopback server (a throwaway
+// certificate trusted through the window's injected TLS configuration): sign-in with a stored
+// token and the account shown, the drive's multipart POSTs and the file store's PUTs as the
+// server receives them, the file-count and file-size limits, an expired token resumed after a
+// new sign-in, failures counted, bounded retries, and only the system's trust in production.
+#include "FakeSecretStore.h"
+#include "fixtures/HttpTestServer.h"
+#include "fixtures/TlsTestProxy.h"
+#include "playback/CloudUploadForm.h"
+#include "widgets/TBButton.h"
+
+#include <QFile>
+#include <QLabel>
+#include <QProgressBar>
+#include <QSettings>
+#include <QSignalSpy>
+#include <QTemporaryDir>
+#include <QtTest>
+#include <atomic>
+#include <mutex>
+
+using namespace kx::test;
+
+namespace {
+
+// The body's parts: (headers, content) between the boundaries.
+QList<QPair<QByteArray, QByteArray>> multipartParts(const QByteArray &body, QByteArray boundary)
+{
+    QList<QPair<QByteArray, QByteArray>> parts;
+    const QByteArray delimiter = "--" + boundary;
+    int at = body.indexOf(delimiter + "\r\n");
+    while (at >= 0) {
+        const int start = at + delimiter.size() + 2;
+        const int next = body.indexOf("\r\n" + delimiter, start);
+        if (next < 0)
+            break;
+        const QByteArray part = body.mid(start, next - start);
+        const int split = part.indexOf("\r\n\r\n");
+        parts.append({ part.left(split), part.mid(split + 4) });
+        at = body.mid(next + 2, delimiter.size() + 2) == delimiter + "\r\n" ? next + 2 : -1;
+    }
+    return parts;
+}
+
+} // namespace
+
+class CloudUploadFormTest : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void init();
+    void cleanup();
+    void withoutATokenTheWindowStaysSignedOut();
+    void theDriveGetsMultipartPostsWithTheBearerToken();
+    void theFileStoreGetsPutsWithTheNameEncoded();
+    void limits_data();
+    void limits();
+    void fileCountLimit();
+    void tooLargeFiles();
+    void anExpiredTokenBeforeAFileResumesAfterSignIn();
+    void failedFilesAreAskedAboutAndCounted();
+    void aSilentServerStopsAfterBoundedRetries();
+    void cancelDuringARetryWaitStops();
+    void onlyTrustedServersAreReached();
+    void mimeTypes();
+
+private:
+    void makeForm(int service, const QString &token, bool trustFixture = true);
+    QString writeFile(const QString &name, const QByteArray &bytes);
+    QStringList requestsOf(const std::string &method) const;
+
+    HttpTestServer m_server;
+    TlsTestProxy m_proxy;
+    QTemporaryDir m_root;
+    std::shared_ptr<FakeSecretStore> m_secrets;
+    std::shared_ptr<CloudTokenStore> m_tokens;
+    std::unique_ptr<CloudUploadForm> m_form;
+    QStringList m_boxes;
+    QList<QMessageBox::StandardButton> m_answers;
+    QList<int> m_waits;
+    std::function<void()> m_duringWait;
+    QStringList m_checked;
+
+    // What the server accepts and how it answers, changed by the tests.
+    std::mutex m_mutex;
+    QByteArray m_validToken = "good";
+    // Set: the token in use expires (only "new" is taken) once a file has arrived.
+    bool m_expireAfterUpload = false;
+    std::map<std::string, HttpTestResponse> m_special; // by path
+};
+
+void CloudUploadFormTest::initTestCase()
+{
+    QVERIFY(m_server.start());
+    QVERIFY2(m_proxy.start(m_server.port()), qPrintable(m_proxy.error()));
+    m_server.setHandler([this](const HttpTestRequest &request) {
+        std::lock_guard<std::mutex> lock(m_mutex);
+        const std::string path = request.target.substr(0, request.target.find('?'));
+        const auto special = m_special.find(path);
+        if (special != m_special.end())
+            return special->second;
+        HttpTestResponse response;
+        const auto auth = request.headers.find("authorization");
+        if (auth == request.headers.end()
+            || auth->second != "Bearer " + m_validToken.toStdString()) {
+            response.status = 401;
+            return response;
+        }
+        if (path == "/drive/v2/about")
+            response.body = R"({"name": "Drive User"})";
+        else if (path == "/1/account/info")
+            response.body = R"({"display_name": "Store User", "uid": 7})";
+        else if (path == "/upload/drive/v2/files")
+            response.body = R"({"id": "file-1"})";
+        else if (path.rfind("/1/files_put/dropbox/Kestrix/", 0) == 0)
+            response.body = R"({"size": "1"})";
+        else
+            response.status = 404;
+        if (response.status == 200 && request.method != "GET" && m_expireAfterUpload) {
+            m_validToken = "new";
+            m_expireAfterUpload = false;
+        }
+        return response;
+    });
+}
+
+void CloudUploadFormTest::init()
+{
+    m_boxes.clear();
+    m_answers.clear();
+    m_waits.clear();
+    m_duringWait = {};
+    m_checked.clear();
+    std::lock_guard<std::mutex> lock(m_mutex);
+    m_validToken = "good";
+    m_expireAfterUpload = false;
+    m_special.clear();
+}
+
+void CloudUploadFormTest::cleanup()
+{
+    m_form.reset();
+}
+
+void CloudUploadFormTest::makeForm(int service, const QString &token, bool trustFixture)
+{
+    const QString settingsFile = m_root.filePath(QStringLiteral("Kestrix4K.conf"));
+    QFile::remove(settingsFile);
+    m_secrets = std::make_shared<FakeSecretStore>();
+    m_tokens = std::make_shared<CloudTokenStore>(
+        [settingsFile] { return std::make_unique<QSettings>(settingsFile, QSettings::IniFormat); },
+        m_secrets);
+    if (!token.isEmpty())
+        QVERIFY(m_tokens->save(service, { token, QStringLiteral("uid-1") }));
+
+    CloudUploadServices services;
+    services.ask = [this](QMessageBox::Icon, const QString &title, const QString &text,
+                       QMessageBox::StandardButtons buttons, QMessageBox::StandardButton) {
+        m_boxes << title + QLatin1Char('|') + text;
+        if (!m_answers.isEmpty())
+            return m_answers.takeFirst();
+        return (buttons & QMessageBox::Yes) ? QMessageBox::Yes : QMessageBox::Ok;
+    };
+    services.tokens = m_tokens;
+    CloudEndpoints::Hosts hosts;
+    hosts.fileStoreWeb = hosts.fileStoreApi = hosts.fileStoreContent = hosts.driveApi
+        = m_proxy.authority();
+    services.endpoints = std::make_shared<CloudEndpoints>(hosts);
+    services.tls = std::make_shared<QSslConfiguration>(
+        trustFixture ? m_proxy.clientConfiguration() : QSslConfiguration::defaultConfiguration());
+    services.wait = [this](int ms) {
+        m_waits << ms;
+        if (m_duringWait)
+            m_duringWait();
+    };
+    services.requestTimeoutMs = 500;
+    services.stallTimeoutMs = 800;
+    m_form = std::make_unique<CloudUploadForm>(nullptr, std::move(services));
+    connect(
+        m_form.get(), &CloudUploadForm::getSelectedItemList, this, [this] { return m_checked; });
+    connect(m_form.get(), &CloudUploadForm::getLocalFileDirectory, this,
+        [this] { return m_root.path(); });
+    m_form->CloudUploadFormShow(service);
+}
+
+QString CloudUploadFormTest::writeFile(const QString &name, const QByteArray &bytes)
+{
+    QFile file(m_root.filePath(name));
+    if (!file.open(QIODevice::WriteOnly))
+        return {};
+    file.write(bytes);
+    return file.fileName();
+}
+
+QStringList CloudUploadFormTest::requestsOf(const std::string &method) const
+{
+    QStringList targets;
+    for (const HttpTestRequest &request : m_server.requests())
+        if (request.method == method)
+            targets << QString::fromStdString(request.target);
+    return targets;
+}
+
+void CloudUploadFormTest::withoutATokenTheWindowStaysSignedOut()
+{
+    for (int service : { 0, 1 }) {
+        makeForm(service, {});
+        QCOMPARE(m_form->state(), int(CloudUploadForm::SignedOut));
+        QVERIFY(m_form->button(0)->isEnabled()); // Log In
+        QVERIFY(!m_form->button(1)->isEnabled()); // Log Out
+        QVERIFY(!m_form->button(2)->isEnabled()); // Upload
+        QVERIFY(m_form->button(3)->isEnabled()); // Cancel
+        QCOMPARE(m_form->accountLabel()->text(), QStringLiteral("Account : "));
+        // The window names no company.
+        QCOMPARE(m_form->windowTitle(), QStringLiteral("Upload"));
+        QCOMPARE(m_form->titleLabel()->text(), QStringLiteral("Upload"));
+        QCOMPARE(m_form->button(0)->parentWidget()->parentWidget(), m_form.get());
+        QVERIFY(m_boxes.isEmpty());
+    }
+    // Cancel while nothing runs closes the window and frees the main window.
+    QSignalSpy pressed(m_form.get(), &CloudUploadForm::ChangeCloudFormBtnState);
+    QSignalSpy background(m_form.get(), &CloudUploadForm::DisableBackground);
+    m_form->CancelButtonPress();
+    QVERIFY(m_form->isHidden());
+    QCOMPARE(pressed.count(), 1);
+    QCOMPARE(background.takeFirst().at(0).toBool(), false);
+}
+
+void CloudUploadFormTest::theDriveGetsMultipartPostsWithTheBearerToken()
+{
+    const int before = int(m_server.requests().size());
+    makeForm(0, QStringLiteral("good"));
+    QCOMPARE(m_form->accountLabel()->text(), QStringLiteral("Account : Drive User"));
+    QCOMPARE(m_form->state(), int(CloudUploadForm::Idle));
+    QVERIFY(m_form->button(2)->isEnabled());
+
+    // The second name holds a quote and a boundary-like line: JSON and the random boundary
+    // keep both intact.
+    const QByteArray first(5000, 'a');
+    const QByteArray second = "--541_boundary_test\r\nbytes";
+    writeFile("one.jpg", first);
+    writeFile("say \"hi\".JPG", second);
+    m_checked = QStringList { "one.jpg", "say \"hi\".JPG" };
+    m_form->UploadButtonPress();
+    QCOMPARE(m_boxes, QStringList { "Notice|Upload finished." });
+    QCOMPARE(m_form->state(), int(CloudUploadForm::Idle));
+    QVERIFY(m_form->progressBar()->isHidden());
+
+    std::vector<HttpTestRequest> posts;
+    const auto all = m_server.requests();
+    for (size_t i = size_t(before); i < all.size(); ++i)
+        if (all[i].method == "POST")
+            posts.push_back(all[i]);
+    QCOMPARE(int(posts.size()), 2);
+    const QByteArray files[2] = { first, second };
+    const char *titles[2] = { "one.jpg", "say \"hi\".JPG" };
+    for (int i = 0; i < 2; ++i) {
+        const HttpTestRequest &post = posts[size_t(i)];
+        QCOMPARE(QString::fromStdString(post.target),
+            QStringLiteral("/upload/drive/v2/files?uploadType=multipart"));
+        QCOMPARE(
+            QByteArray::fromStdString(post.headers.at("authorization")), QByteArray("Bearer good"));
+        const QByteArray type = QByteArray::fromStdString(post.headers.at("content-type"));
+        QVERIFY2(type.startsWith("multipart/related; boundary="), type.constData());
+        QByteArray boundary = type.mid(type.indexOf('=') + 1);
+        if (boundary.startsWith('"'))
+            boundary = boundary.mid(1, boundary.size() - 2);
+        QVERIFY(boundary != "541_boundary_test");
+        const QByteArray body = QByteArray::fromStdString(post.body);
+        QCOMPARE(QByteArray::fromStdString(post.headers.at("content-length")).toLongLong(),
+            qint64(body.size()));
+        QVERIFY(body.endsWith("--" + boundary + "--\r\n"));
+        const auto parts = multipartParts(body, boundary);
+        QCOMPARE(parts.size(), 2);
+        QVERIFY(parts[0].first.contains("application/json; charset=UTF-8"));
+        const QJsonObject meta = QJsonDocument::fromJson(parts[0].second).object();
+        QCOMPARE(meta.value("title").toString(), QString::fromUtf8(titles[i]));
+        QVERIFY(parts[1].first.contains("Content-Type: image/jpeg"));
+        QCOMPARE(parts[1].second, files[i]);
+    }
+}
+
+void CloudUploadFormTest::theFileStoreGetsPutsWithTheNameEncoded()
+{
+    makeForm(1, QStringLiteral("good"));
+    QCOMPARE(m_form->accountLabel()->text(), QStringLiteral("Account : Store User"));
+    QVERIFY(requestsOf("GET").contains("/1/account/info"));
+    writeFile("a b#?%.jpg", "picture");
+    writeFile("clip.MP4", "film");
+    m_checked = QStringList { "a b#?%.jpg", "clip.MP4" };
+    m_form->UploadButtonPress();
+    QCOMPARE(m_boxes, QStringList { "Notice|Upload finished." });
+    const QStringList puts = requestsOf("PUT");
+    QVERIFY(puts.size() >= 2);
+    QCOMPARE(puts.mid(puts.size() - 2),
+        (QStringList { "/1/files_put/dropbox/Kestrix/a%20b%23%3F%25.jpg",
+            "/1/files_put/dropbox/Kestrix/clip.MP4" }));
+    const auto all = m_server.requests();
+    const HttpTestRequest &last = all.back();
+    QCOMPARE(QByteArray::fromStdString(last.body), QByteArray("film"));
+    QCOMPARE(QByteArray::fromStdString(last.headers.at("content-type")), QByteArray("video/mp4"));
+    QCOMPARE(
+        QByteArray::fromStdString(last.headers.at("authorization")), QByteArray("Bearer good"));
+}
+
+void CloudUploadFormTest::limits_data()
+{
+    QTest::addColumn<qint64>("bytes");
+    QTest::addColumn<bool>("tooLarge");
+    QTest::newRow("0") << qint64(0) << false;
+    QTest::newRow("350 MiB") << qint64(350) * 1024 * 1024 << false;
+    QTest::newRow("350 MiB + 1") << qint64(350) * 1024 * 1024 + 1 << true;
+    QTest::newRow("4 GiB + 1") << (qint64(1) << 32) + 1 << true;
+}
+
+void CloudUploadFormTest::limits()
+{
+    QFETCH(qint64, bytes);
+    QFETCH(bool, tooLarge);
+    QCOMPARE(CloudUploadForm::isTooLarge(bytes), tooLarge);
+}
+
+void CloudUploadFormTest::fileCountLimit()
+{
+    makeForm(1, QStringLiteral("good"));
+    for (int i = 0; i < 30; ++i) {
+        const QString name = QStringLiteral("s%1.jpg").arg(i);
+        writeFile(name, "x");
+        m_checked << name;
+    }
+    const int putsBefore = requestsOf("PUT").size();
+    m_form->UploadButtonPress();
+    QCOMPARE(m_boxes,
+        QStringList { "Notice|You have already selected 30 files.\nPlease select fewer than 30 "
+                      "files to upload." });
+    QCOMPARE(requestsOf("PUT").size(), putsBefore);
+    QCOMPARE(m_form->state(), int(CloudUploadForm::Idle));
+
+    m_boxes.clear();
+    m_checked.removeLast();
+    m_form->UploadButtonPress();
+    QCOMPARE(m_boxes, QStringList { "Notice|Upload finished." });
+    QCOMPARE(requestsOf("PUT").size(), putsBefore + 29);
+
+    m_boxes.clear();
+    m_checked.clear();
+    m_form->UploadButtonPress();
+    QCOMPARE(m_boxes, QStringList { "Notice|Please select at least one file." });
+}
+
+void CloudUploadFormTest::tooLargeFiles()
+{
+    makeForm(1, QStringLiteral("good"));
+    // Sparse: a size without the bytes.
+    QFile big(m_root.filePath("big.mp4"));
+    QVERIFY(big.open(QIODevice::WriteOnly));
+    QVERIFY(big.resize(qint64(350) * 1024 * 1024 + 1));
+    big.close();
+    const int putsBefore = requestsOf("PUT").size();
+
+    // Alone: refused, the upload ends cancelled, still signed in.
+    m_checked = QStringList { "big.mp4" };
+    m_form->UploadButtonPress();
+    QCOMPARE(m_boxes,
+        (QStringList { "Warning|File is too large. File must be less than 350MB",
+            "Notice|upload canceled." }));
+    QCOMPARE(m_form->state(), int(CloudUploadForm::Idle));
+    QCOMPARE(requestsOf("PUT").size(), putsBefore);
+
+    // Among others: skipped, the rest goes up, and the end says one did not arrive.
+    m_boxes.clear();
+    writeFile("small.jpg", "x");
+    m_checked = QStringList { "small.jpg", "big.mp4" };
+    m_form->UploadButtonPress();
+    QCOMPARE(m_boxes,
+        (QStringList { "Warning|File is too large. File must be less than 350MB",
+            "Notice|Upload finished. 1 of 2 files did not arrive." }));
+    QCOMPARE(requestsOf("PUT").size(), putsBefore + 1);
+    QCOMPARE(m_form->state(), int(CloudUploadForm::Idle));
+}
+
+void CloudUploadFormTest::anExpiredTokenBeforeAFileResumesAfterSignIn()
+{
+    makeForm(0, QStringLiteral("good"));
+    writeFile("one.jpg", "1");
+    writeFile("two.jpg", "2");
+    m_checked = QStringList { "one.jpg", "two.jpg" };
+    {
+        std::lock_guard<std::mutex> lock(m_mutex);
+        m_expireAfterUpload = true;
+    }
+    QSignalSpy login(m_form.get(), &CloudUploadForm::StartLogin);
+    QSignalSpy page(m_form.get(), &CloudUploadForm::OpenWebPage);
+    m_form->UploadButtonPress();
+    // The account request before the second file answers 401.
+    QCOMPARE(m_boxes, QStringList { "Warning|The access token has expired. Please Login again." });
+    QCOMPARE(login.count(), 1);
+    QCOMPARE(page.takeFirst().at(0).toInt(), 0);
+    QCOMPARE(m_form->state(), int(CloudUploadForm::Uploading));
+    QCOMPARE(m_form->uploadIndex(), 1);
+    QVERIFY(!m_form->isRunning());
+    QVERIFY(m_tokens->hasToken(0)); // no log out during an upload
+
+    // The sign-in hands over a new token: asked, the upload goes on with the second file.
+    m_boxes.clear();
+    const int postsBefore = requestsOf("POST").size();
+    m_form->AfterAccessTokenReady({ { "access_token", "new" } });
+    QCOMPARE(m_boxes,
+        (QStringList { "Notice|Do you want to keep on last uploads?", "Notice|Upload finished." }));
+    QCOMPARE(requestsOf("POST").size(), postsBefore + 1);
+    QCOMPARE(QByteArray::fromStdString(m_server.requests().back().headers.at("authorization")),
+        QByteArray("Bearer new"));
+    QCOMPARE(m_tokens->load(0).token, QStringLiteral("new"));
+    QFile settings(m_root.filePath("Kestrix4K.conf"));
+    QVERIFY(settings.open(QIODevice::ReadOnly));
+    QVERIFY(!settings.readAll().contains("new"));
+
+    // Log out removes the stored token.
+    m_form->LogoutButtonPress();
+    QVERIFY(!m_tokens->hasToken(0));
+    QCOMPARE(m_form->state(), int(CloudUploadForm::SignedOut));
+}
+
+void CloudUploadFormTest::failedFilesAreAskedAboutAndCounted()
+{
+    makeForm(1, QStringLiteral("good"));
+    writeFile("ok.jpg", "1");
+    writeFile("bad.jpg", "2");
+    writeFile("slow.jpg", "3");
+    writeFile("a..b.jpg", "4");
+    {
+        std::lock_guard<std::mutex> lock(m_mutex);
+        m_special["/1/files_put/dropbox/Kestrix/bad.jpg"] = HttpTestResponse { 500, "", {} };
+        HttpTestResponse silent;
+        silent.neverAnswer = true;
+        m_special["/1/files_put/dropbox/Kestrix/slow.jpg"] = silent;
+    }
+    // A server error, a transfer that stalls and a name that would leave the folder each ask;
+    // going on, the end counts them.
+    m_checked = QStringList { "bad.jpg", "ok.jpg", "slow.jpg", "a..b.jpg" };
+    m_form->UploadButtonPress();
+    QCOMPARE(m_boxes,
+        (QStringList { "Warning| bad.jpg upload failed. Do you want to continue?",
+            "Warning| slow.jpg upload failed. Do you want to continue?",
+            "Warning| a..b.jpg upload failed. Do you want to continue?",
+            "Notice|Upload finished. 3 of 4 files did not arrive." }));
+    QVERIFY(!requestsOf("PUT").join(' ').contains("a..b"));
+    QCOMPARE(m_form->failedCount(), 3);
+
+    // No: the upload stops there.
+    m_boxes.clear();
+    m_answers = { QMessageBox::No };
+    m_checked = QStringList { "bad.jpg", "ok.jpg" };
+    const int putsBefore = requestsOf("PUT").size();
+    m_form->UploadButtonPress();
+    QCOMPARE(m_boxes,
+        (QStringList { "Warning| bad.jpg upload failed. Do you want to continue?",
+            "Notice|upload canceled." }));
+    QCOMPARE(requestsOf("PUT").size(), putsBefore + 1);
+    QCOMPARE(m_form->state(), int(CloudUploadForm::Idle));
+}
+
+void CloudUploadFormTest::aSilentServerStopsAfterBoundedRetries()
+{
+    makeForm(0, QStringLiteral("good"));
+    writeFile("one.jpg", "1");
+    m_checked = QStringList { "one.jpg" };
+    {
+        std::lock_guard<std::mutex> lock(m_mutex);
+        HttpTestResponse silent;
+        silent.neverAnswer = true;
+        m_special["/drive/v2/about"] = silent;
+    }
+    const int postsBefore = requestsOf("POST").size();
+    m_form->UploadButtonPress();
+    QCOMPARE(m_waits, (QList<int> { 1000, 2000, 4000 }));
+    QCOMPARE(m_boxes,
+        (QStringList { "Warning|The uplaod action will stop.\nPlease upload files again.",
+            "Notice|upload canceled." }));
+    QCOMPARE(requestsOf("POST").size(), postsBefore);
+    QCOMPARE(m_form->state(), int(CloudUploadForm::Idle));
+}
+
+void CloudUploadFormTest::cancelDuringARetryWaitStops()
+{
+    makeForm(0, QStringLiteral("good"));
+    writeFile("one.jpg", "1");
+    m_checked = QStringList { "one.jpg" };
+    {
+        std::lock_guard<std::mutex> lock(m_mutex);
+        m_special["/drive/v2/about"] = HttpTestResponse { 503, "", {} };
+    }
+    m_duringWait = [this] { m_form->CancelButtonPress(); };
+    m_form->UploadButtonPress();
+    QCOMPARE(m_waits, QList<int> { 1000 });
+    QCOMPARE(m_boxes,
+        (QStringList {
+            "Notice|Are you sure you want to stop upload files?", "Notice|upload canceled." }));
+    QCOMPARE(m_form->state(), int(CloudUploadForm::Idle));
+}
+
+void CloudUploadFormTest::onlyTrustedServersAreReached()
+{
+    // The system's trust does not know the throwaway certificate: no account, no request.
+    const int before = int(m_server.requests().size());
+    makeForm(0, QStringLiteral("good"), false);
+    QCOMPARE(m_form->accountLabel()->text(), QStringLiteral("Account : "));
+    QCOMPARE(int(m_server.requests().size()), before);
+}
+
+void CloudUploadFormTest::mimeTypes()
+{
+    QCOMPARE(CloudUploadForm::mimeTypeOf("a.jpg"), QStringLiteral("image/jpeg"));
+    QCOMPARE(CloudUploadForm::mimeTypeOf("A.JPEG"), QStringLiteral("image/jpeg"));
+    QCOMPARE(CloudUploadForm::mimeTypeOf("clip.Mp4"), QStringLiteral("video/mp4"));
+    for (const char *name : { "a/b.jpg", "..", "x..y", "tab\t.jpg", "" })
+        QVERIFY2(!CloudUploadForm::isUploadableName(QString::fromUtf8(name)), name);
+    QVERIFY(CloudUploadForm::isUploadableName("2026-12-17 10.00.jpg"));
+}
+
+QTEST_MAIN(CloudUploadFormTest)
+#include "test_CloudUploadForm.moc"
