@@ -3,6 +3,7 @@
 #include "app/HttpClient.h"
 #include "app/JsonReader.h"
 #include "platform/AppPaths.h"
+#include "platform/DesktopUrlOpener.h"
 #include "platform/Log.h"
 #include "platform/SecretStore.h"
 #include "store/RegIniInfo.h"
@@ -67,6 +68,14 @@ CloudUploadServices completed(CloudUploadServices services, QWidget *owner)
     if (!services.tls)
         services.tls
             = std::make_shared<QSslConfiguration>(QSslConfiguration::defaultConfiguration());
+    if (!services.signIn) {
+        QSettings settings;
+        services.signIn = std::make_shared<CloudSignIn>(CloudSignIn::driveFrom(settings),
+            CloudSignIn::fileStoreFrom(settings,
+                services.endpoints->cloudApiUrl(CloudEndpoints::kAuthorize),
+                services.endpoints->cloudApiUrl(CloudEndpoints::kToken)),
+            std::make_shared<DesktopUrlOpener>(), *services.tls);
+    }
     if (!services.wait)
         services.wait = [](int ms) {
             QEventLoop loop;
@@ -128,6 +137,15 @@ CloudUploadForm::CloudUploadForm(QWidget *parent, CloudUploadServices services)
         m_accountLabel->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     InitialUI();
     hide();
+
+    // Log In reaches the sign-in through OpenWebPage; a finished sign-in hands its token over as
+    // the sign-in component would.
+    CloudSignIn *signIn = m_services.signIn.get();
+    connect(this, &CloudUploadForm::OpenWebPage, signIn, &CloudSignIn::start);
+    connect(signIn, &CloudSignIn::tokenReady, this, &CloudUploadForm::AfterAccessTokenReady);
+    connect(signIn, &CloudSignIn::failed, this, [this](const QString &reason) {
+        box(QMessageBox::Warning, QStringLiteral("Warning"), reason);
+    });
 }
 
 CloudUploadForm::~CloudUploadForm() = default;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "playback/CloudEndpoints.h"
+#include "playback/CloudSignIn.h"
 #include "playback/CloudTokenStore.h"
 
 #include <QMessageBox>
@@ -23,6 +24,9 @@ struct CloudUploadServices
     std::shared_ptr<CloudTokenStore> tokens;
     // The services' hosts. Default: the settings group "CloudServices".
     std::shared_ptr<CloudEndpoints> endpoints;
+    // The sign-in in the web browser. Default: the registrations of the settings group
+    // "CloudServices" (none: the sign-in says so), the desktop's browser and the TLS trust below.
+    std::shared_ptr<CloudSignIn> signIn;
     // The TLS trust of every request. Default: the system's (QSslConfiguration's default).
     std::shared_ptr<QSslConfiguration> tls;
     // Waits ms before another try, handling events meanwhile (Cancel works). Default: a nested

@@ -1,7 +1,7 @@
 // The capture browser: building a page against decoding its pictures whole, and saving checked
 // stills to PDF against the JPEG files themselves and against img2pdf.
 //
-//   kx_playback_bench [--rounds N] [--only page|pdf]
+//   kx_playback_bench [--rounds N] [--only page|pdf|upload]
 //
 // page: writes fifteen 3840x2160 JPEG stills into a temporary capture folder, then times, in
 //   turns, (a) the browser's page build of those fifteen and (b) decoding the same fifteen files
@@ -12,7 +12,15 @@
 //   compressed) and the peak growth of resident memory during the export / one decoded picture
 //   (target <= 3: pages are not held in memory). When img2pdf is installed it writes the same
 //   thirty JPEGs unchanged into A4 pages, and the export's time and size are given against it.
+// upload: uploads a 300 MiB recording through the upload window to a TLS loopback server that
+//   counts the bytes and keeps none, once to the drive (multipart POST) and once to the file
+//   store (PUT). Prints the peak growth of resident memory during each upload / the file's size
+//   (target <= 0.1: the body is streamed from the file).
 #include "BenchMeasure.h"
+#include "fixtures/HttpTestServer.h"
+#include "fixtures/TlsTestProxy.h"
+#include "platform/LocalKeySecrets.h"
+#include "playback/CloudUploadForm.h"
 #include "playback/PdfExport.h"
 #include "playback/PlaybackForm.h"
 #include "store/RegIniInfo.h"
@@ -25,6 +33,8 @@
 #include <QLinearGradient>
 #include <QPainter>
 #include <QProcess>
+#include <QRandomGenerator>
+#include <QSettings>
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <algorithm>
@@ -181,6 +191,99 @@ int pdfBench(const QString &workPath)
     return sizeRatio <= 2 && memoryRatio <= 3 ? 0 : 3;
 }
 
+int uploadBench(const QString &workPath)
+{
+    using kx::test::HttpTestRequest;
+    using kx::test::HttpTestResponse;
+    constexpr qint64 kFileBytes = qint64(300) << 20;
+    kx::test::HttpTestServer server;
+    server.keepBodiesUpTo(0);
+    server.setHandler([](const HttpTestRequest &request) {
+        HttpTestResponse response;
+        if (request.method == "GET")
+            response.body = R"({"name": "Bench", "display_name": "Bench"})";
+        else
+            response.body = R"({"id": "1"})";
+        return response;
+    });
+    kx::test::TlsTestProxy proxy;
+    if (!server.start() || !proxy.start(server.port())) {
+        std::fprintf(stderr, "no loopback server: %s\n", qPrintable(proxy.error()));
+        return 1;
+    }
+
+    // A recording's worth of bytes that do not compress.
+    const QString name = QStringLiteral("recording.mp4");
+    const QString folder = QDir(workPath).filePath(QStringLiteral("upload"));
+    QDir().mkpath(folder);
+    {
+        QFile file(QDir(folder).filePath(name));
+        if (!file.open(QIODevice::WriteOnly))
+            return 1;
+        QByteArray chunk(1 << 20, Qt::Uninitialized);
+        for (qint64 written = 0; written < kFileBytes; written += chunk.size()) {
+            QRandomGenerator::global()->generate(reinterpret_cast<quint32 *>(chunk.data()),
+                reinterpret_cast<quint32 *>(chunk.data() + chunk.size()));
+            file.write(chunk);
+        }
+    }
+    std::printf("one recording of %lld MiB\n", kFileBytes >> 20);
+
+    const QString settingsFile = QDir(workPath).filePath(QStringLiteral("Kestrix4K.conf"));
+    auto tokens = std::make_shared<CloudTokenStore>(
+        [settingsFile] { return std::make_unique<QSettings>(settingsFile, QSettings::IniFormat); },
+        std::make_shared<kx::platform::LocalKeySecrets>(workPath));
+    int status = 0;
+    for (int service : { 0, 1 }) {
+        tokens->save(service, { QStringLiteral("bench-token"), QStringLiteral("1") });
+        CloudUploadServices services;
+        QStringList boxes;
+        services.ask = [&boxes](QMessageBox::Icon, const QString &, const QString &text,
+                           QMessageBox::StandardButtons, QMessageBox::StandardButton) {
+            boxes << text;
+            return QMessageBox::Ok;
+        };
+        services.tokens = tokens;
+        CloudEndpoints::Hosts hosts;
+        hosts.fileStoreWeb = hosts.fileStoreApi = hosts.fileStoreContent = hosts.driveApi
+            = proxy.authority();
+        services.endpoints = std::make_shared<CloudEndpoints>(hosts);
+        services.tls = std::make_shared<QSslConfiguration>(proxy.clientConfiguration());
+        services.signIn = std::make_shared<CloudSignIn>(
+            CloudSignIn::Service {}, CloudSignIn::Service {}, nullptr, *services.tls);
+        CloudUploadForm form(nullptr, std::move(services));
+        QObject::connect(
+            &form, &CloudUploadForm::getSelectedItemList, [&name] { return QStringList { name }; });
+        QObject::connect(
+            &form, &CloudUploadForm::getLocalFileDirectory, [&folder] { return folder; });
+        form.CloudUploadFormShow(service);
+
+        if (!BenchMeasure::resetPeakResident())
+            std::printf("(the kernel keeps the old peak: the memory figure is an upper bound)\n");
+        const int64_t beforeKiB = BenchMeasure::residentKiB();
+        QElapsedTimer timer;
+        timer.start();
+        form.UploadButtonPress();
+        const double seconds = timer.nsecsElapsed() / 1e9;
+        const int64_t growthKiB = BenchMeasure::peakResidentKiB() - beforeKiB;
+        const HttpTestRequest last = server.requests().back();
+        if (boxes != QStringList { QStringLiteral("Upload finished.") }
+            || qint64(last.bodyLength) < kFileBytes) {
+            std::fprintf(stderr, "the upload did not finish: %s (%zu bytes arrived)\n",
+                qPrintable(boxes.join(QLatin1String(" / "))), last.bodyLength);
+            return 1;
+        }
+        const double ratio = growthKiB * 1024.0 / double(kFileBytes);
+        std::printf("%s: %.1f s, %.1f MiB/s, peak memory growth %.1f MiB\n",
+            service == 0 ? "drive, multipart POST" : "file store, PUT   ", seconds,
+            (kFileBytes >> 20) / seconds, growthKiB / 1024.0);
+        std::printf("    growth / file size:         %8.3f (target <= 0.1)\n", ratio);
+        if (ratio > 0.1)
+            status = 3;
+    }
+    return status;
+}
+
 } // namespace
 
 int main(int argc, char *argv[])
@@ -196,8 +299,9 @@ int main(int argc, char *argv[])
     const int onlyAt = args.indexOf(QStringLiteral("--only"));
     if (onlyAt > 0 && onlyAt + 1 < args.size())
         only = args.at(onlyAt + 1);
-    if (!only.isEmpty() && only != QLatin1String("page") && only != QLatin1String("pdf")) {
-        std::fprintf(stderr, "--only takes page or pdf\n");
+    if (!only.isEmpty() && only != QLatin1String("page") && only != QLatin1String("pdf")
+        && only != QLatin1String("upload")) {
+        std::fprintf(stderr, "--only takes page, pdf or upload\n");
         return 2;
     }
 
@@ -207,5 +311,7 @@ int main(int argc, char *argv[])
         status = qMax(status, pageBench(work.path(), rounds));
     if (only.isEmpty() || only == QLatin1String("pdf"))
         status = qMax(status, pdfBench(work.path()));
+    if (only.isEmpty() || only == QLatin1String("upload"))
+        status = qMax(status, uploadBench(work.path()));
     return status;
 }

@@ -9,12 +9,16 @@
 #include "playback/CloudUploadForm.h"
 #include "widgets/TBButton.h"
 
+#include <QCryptographicHash>
 #include <QFile>
 #include <QLabel>
+#include <QNetworkAccessManager>
+#include <QNetworkReply>
 #include <QProgressBar>
 #include <QSettings>
 #include <QSignalSpy>
 #include <QTemporaryDir>
+#include <QUrlQuery>
 #include <QtTest>
 #include <atomic>
 #include <mutex>
@@ -42,6 +46,37 @@ QList<QPair<QByteArray, QByteArray>> multipartParts(const QByteArray &body, QByt
     return parts;
 }
 
+// The user's browser: gets the authorisation page and, as the service would after the user
+// agreed, follows the redirect back with a code and the state it was given (or another one).
+class RedirectingBrowser : public IUrlOpener
+{
+public:
+    bool openUrl(const QUrl &url) override
+    {
+        opened << url;
+        const QUrlQuery query(url);
+        QUrl back(query.queryItemValue("redirect_uri"));
+        QUrlQuery answer;
+        answer.addQueryItem("code", "the-code");
+        answer.addQueryItem(
+            "state", stateToSend.isEmpty() ? query.queryItemValue("state") : stateToSend);
+        back.setQuery(answer);
+        QTimer::singleShot(0, &network, [this, back] {
+            QNetworkReply *reply = network.get(QNetworkRequest(back));
+            QObject::connect(reply, &QNetworkReply::finished, reply, [this, reply] {
+                redirectStatus = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
+                reply->deleteLater();
+            });
+        });
+        return true;
+    }
+
+    QList<QUrl> opened;
+    QString stateToSend;
+    int redirectStatus = 0;
+    QNetworkAccessManager network;
+};
+
 } // namespace
 
 class CloudUploadFormTest : public QObject
@@ -65,9 +100,13 @@ private slots:
     void cancelDuringARetryWaitStops();
     void onlyTrustedServersAreReached();
     void mimeTypes();
+    void signInStoresATokenAndShowsTheAccount();
+    void aRedirectWithAnotherStateIsRefused();
+    void signInWithoutAnApplicationKeySaysSo();
 
 private:
-    void makeForm(int service, const QString &token, bool trustFixture = true);
+    void makeForm(int service, const QString &token, bool trustFixture = true,
+        const QString &appKey = QStringLiteral("k3strixappkey15"));
     QString writeFile(const QString &name, const QByteArray &bytes);
     QStringList requestsOf(const std::string &method) const;
 
@@ -82,13 +121,15 @@ private:
     QList<int> m_waits;
     std::function<void()> m_duringWait;
     QStringList m_checked;
+    std::shared_ptr<RedirectingBrowser> m_browser;
 
     // What the server accepts and how it answers, changed by the tests.
     std::mutex m_mutex;
     QByteArray m_validToken = "good";
     // Set: the token in use expires (only "new" is taken) once a file has arrived.
     bool m_expireAfterUpload = false;
-    std::map<std::string, HttpTestResponse> m_special; // by path
+    QList<QByteArray> m_tokenRequests;
+    std::map<std::string, HttpTestResponse> m_overrides; // by path
 };
 
 void CloudUploadFormTest::initTestCase()
@@ -98,10 +139,17 @@ void CloudUploadFormTest::initTestCase()
     m_server.setHandler([this](const HttpTestRequest &request) {
         std::lock_guard<std::mutex> lock(m_mutex);
         const std::string path = request.target.substr(0, request.target.find('?'));
-        const auto special = m_special.find(path);
-        if (special != m_special.end())
-            return special->second;
+        const auto fixed = m_overrides.find(path);
+        if (fixed != m_overrides.end())
+            return fixed->second;
         HttpTestResponse response;
+        if (path == "/1/oauth2/token") {
+            // The authorisation server: a code for a token, once.
+            m_tokenRequests << QByteArray::fromStdString(request.body);
+            m_validToken = "signed-in";
+            response.body = R"({"access_token": "signed-in", "uid": 42, "token_type": "bearer"})";
+            return response;
+        }
         const auto auth = request.headers.find("authorization");
         if (auth == request.headers.end()
             || auth->second != "Bearer " + m_validToken.toStdString()) {
@@ -119,7 +167,7 @@ void CloudUploadFormTest::initTestCase()
         else
             response.status = 404;
         if (response.status == 200 && request.method != "GET" && m_expireAfterUpload) {
-            m_validToken = "new";
+            m_validToken = "expired";
             m_expireAfterUpload = false;
         }
         return response;
@@ -136,7 +184,8 @@ void CloudUploadFormTest::init()
     std::lock_guard<std::mutex> lock(m_mutex);
     m_validToken = "good";
     m_expireAfterUpload = false;
-    m_special.clear();
+    m_tokenRequests.clear();
+    m_overrides.clear();
 }
 
 void CloudUploadFormTest::cleanup()
@@ -144,7 +193,8 @@ void CloudUploadFormTest::cleanup()
     m_form.reset();
 }
 
-void CloudUploadFormTest::makeForm(int service, const QString &token, bool trustFixture)
+void CloudUploadFormTest::makeForm(
+    int service, const QString &token, bool trustFixture, const QString &appKey)
 {
     const QString settingsFile = m_root.filePath(QStringLiteral("Kestrix4K.conf"));
     QFile::remove(settingsFile);
@@ -175,6 +225,14 @@ void CloudUploadFormTest::makeForm(int service, const QString &token, bool trust
         if (m_duringWait)
             m_duringWait();
     };
+    m_browser = std::make_shared<RedirectingBrowser>();
+    // Both services sign in at the fixture (the drive's pages are settings).
+    CloudSignIn::Service store { appKey, {}, services.endpoints->cloudApiUrl(0),
+        services.endpoints->cloudApiUrl(1) };
+    CloudSignIn::Service drive { appKey, QStringLiteral("drive-secret"),
+        QUrl("https://" + m_proxy.authority() + "/o/authorize"),
+        services.endpoints->cloudApiUrl(1) };
+    services.signIn = std::make_shared<CloudSignIn>(drive, store, m_browser, *services.tls);
     services.requestTimeoutMs = 500;
     services.stallTimeoutMs = 800;
     m_form = std::make_unique<CloudUploadForm>(nullptr, std::move(services));
@@ -393,29 +451,35 @@ void CloudUploadFormTest::anExpiredTokenBeforeAFileResumesAfterSignIn()
     }
     QSignalSpy login(m_form.get(), &CloudUploadForm::StartLogin);
     QSignalSpy page(m_form.get(), &CloudUploadForm::OpenWebPage);
+    const int postsBefore = requestsOf("POST").size();
     m_form->UploadButtonPress();
-    // The account request before the second file answers 401.
+    // The account request before the second file answers 401: the upload waits for a sign-in,
+    // the stored token is kept (no log out during an upload).
     QCOMPARE(m_boxes, QStringList { "Warning|The access token has expired. Please Login again." });
     QCOMPARE(login.count(), 1);
     QCOMPARE(page.takeFirst().at(0).toInt(), 0);
     QCOMPARE(m_form->state(), int(CloudUploadForm::Uploading));
     QCOMPARE(m_form->uploadIndex(), 1);
     QVERIFY(!m_form->isRunning());
-    QVERIFY(m_tokens->hasToken(0)); // no log out during an upload
-
-    // The sign-in hands over a new token: asked, the upload goes on with the second file.
-    m_boxes.clear();
-    const int postsBefore = requestsOf("POST").size();
-    m_form->AfterAccessTokenReady({ { "access_token", "new" } });
-    QCOMPARE(m_boxes,
-        (QStringList { "Notice|Do you want to keep on last uploads?", "Notice|Upload finished." }));
+    QVERIFY(m_tokens->hasToken(0));
     QCOMPARE(requestsOf("POST").size(), postsBefore + 1);
+
+    // The browser signs in; asked, the upload goes on with the second file and the new token.
+    QTRY_COMPARE(m_boxes.size(), 3);
+    QCOMPARE(m_boxes.mid(1),
+        (QStringList { "Notice|Do you want to keep on last uploads?", "Notice|Upload finished." }));
+    QCOMPARE(requestsOf("POST").size(), postsBefore + 3); // the token request and the second file
     QCOMPARE(QByteArray::fromStdString(m_server.requests().back().headers.at("authorization")),
-        QByteArray("Bearer new"));
-    QCOMPARE(m_tokens->load(0).token, QStringLiteral("new"));
+        QByteArray("Bearer signed-in"));
+    QCOMPARE(m_tokens->load(0).token, QStringLiteral("signed-in"));
+    {
+        std::lock_guard<std::mutex> lock(m_mutex);
+        // The drive's registration carries its secret.
+        QVERIFY(m_tokenRequests.value(0).contains("client_secret=drive-secret"));
+    }
     QFile settings(m_root.filePath("Kestrix4K.conf"));
     QVERIFY(settings.open(QIODevice::ReadOnly));
-    QVERIFY(!settings.readAll().contains("new"));
+    QVERIFY(!settings.readAll().contains("signed-in"));
 
     // Log out removes the stored token.
     m_form->LogoutButtonPress();
@@ -432,10 +496,10 @@ void CloudUploadFormTest::failedFilesAreAskedAboutAndCounted()
     writeFile("a..b.jpg", "4");
     {
         std::lock_guard<std::mutex> lock(m_mutex);
-        m_special["/1/files_put/dropbox/Kestrix/bad.jpg"] = HttpTestResponse { 500, "", {} };
+        m_overrides["/1/files_put/dropbox/Kestrix/bad.jpg"] = HttpTestResponse { 500, "", {} };
         HttpTestResponse silent;
         silent.neverAnswer = true;
-        m_special["/1/files_put/dropbox/Kestrix/slow.jpg"] = silent;
+        m_overrides["/1/files_put/dropbox/Kestrix/slow.jpg"] = silent;
     }
     // A server error, a transfer that stalls and a name that would leave the folder each ask;
     // going on, the end counts them.
@@ -471,7 +535,7 @@ void CloudUploadFormTest::aSilentServerStopsAfterBoundedRetries()
         std::lock_guard<std::mutex> lock(m_mutex);
         HttpTestResponse silent;
         silent.neverAnswer = true;
-        m_special["/drive/v2/about"] = silent;
+        m_overrides["/drive/v2/about"] = silent;
     }
     const int postsBefore = requestsOf("POST").size();
     m_form->UploadButtonPress();
@@ -490,7 +554,7 @@ void CloudUploadFormTest::cancelDuringARetryWaitStops()
     m_checked = QStringList { "one.jpg" };
     {
         std::lock_guard<std::mutex> lock(m_mutex);
-        m_special["/drive/v2/about"] = HttpTestResponse { 503, "", {} };
+        m_overrides["/drive/v2/about"] = HttpTestResponse { 503, "", {} };
     }
     m_duringWait = [this] { m_form->CancelButtonPress(); };
     m_form->UploadButtonPress();
@@ -518,6 +582,69 @@ void CloudUploadFormTest::mimeTypes()
     for (const char *name : { "a/b.jpg", "..", "x..y", "tab\t.jpg", "" })
         QVERIFY2(!CloudUploadForm::isUploadableName(QString::fromUtf8(name)), name);
     QVERIFY(CloudUploadForm::isUploadableName("2026-12-17 10.00.jpg"));
+}
+
+void CloudUploadFormTest::signInStoresATokenAndShowsTheAccount()
+{
+    makeForm(1, {});
+    QCOMPARE(m_form->state(), int(CloudUploadForm::SignedOut));
+    QSignalSpy login(m_form.get(), &CloudUploadForm::StartLogin);
+    m_form->LoginButtonPress();
+    QCOMPARE(login.count(), 1);
+    QTRY_COMPARE(m_form->accountLabel()->text(), QStringLiteral("Account : Store User"));
+    QCOMPARE(m_form->state(), int(CloudUploadForm::Idle));
+    QCOMPARE(m_browser->redirectStatus, 200);
+    QVERIFY(m_boxes.isEmpty());
+
+    // The page asked for: the table's authorisation page with the key, a loopback redirect and
+    // an S256 challenge of the verifier the token request then carried.
+    QCOMPARE(m_browser->opened.size(), 1);
+    const QUrl page = m_browser->opened.first();
+    QCOMPARE(page.path(), QStringLiteral("/1/oauth2/authorize"));
+    const QUrlQuery asked(page);
+    QCOMPARE(asked.queryItemValue("client_id"), QStringLiteral("k3strixappkey15"));
+    QCOMPARE(asked.queryItemValue("response_type"), QStringLiteral("code"));
+    QCOMPARE(asked.queryItemValue("code_challenge_method"), QStringLiteral("S256"));
+    QVERIFY(asked.queryItemValue("redirect_uri").startsWith("http://127.0.0.1:"));
+    QVERIFY(asked.queryItemValue("state").size() >= 16);
+    std::lock_guard<std::mutex> lock(m_mutex);
+    QCOMPARE(m_tokenRequests.size(), 1);
+    const QUrlQuery sent(QString::fromLatin1(m_tokenRequests.first()));
+    QCOMPARE(sent.queryItemValue("code"), QStringLiteral("the-code"));
+    QCOMPARE(sent.queryItemValue("grant_type"), QStringLiteral("authorization_code"));
+    const QByteArray verifier = sent.queryItemValue("code_verifier").toLatin1();
+    QVERIFY(verifier.size() >= 43);
+    QCOMPARE(QCryptographicHash::hash(verifier, QCryptographicHash::Sha256)
+                 .toBase64(QByteArray::Base64UrlEncoding | QByteArray::OmitTrailingEquals),
+        asked.queryItemValue("code_challenge").toLatin1());
+
+    // Kept protected for the next run.
+    QCOMPARE(m_tokens->load(1).token, QStringLiteral("signed-in"));
+    QCOMPARE(m_tokens->load(1).uid, QStringLiteral("42"));
+    QFile settings(m_root.filePath("Kestrix4K.conf"));
+    QVERIFY(settings.open(QIODevice::ReadOnly));
+    QVERIFY(!settings.readAll().contains("signed-in"));
+}
+
+void CloudUploadFormTest::aRedirectWithAnotherStateIsRefused()
+{
+    makeForm(1, {});
+    m_browser->stateToSend = QStringLiteral("forged");
+    m_form->LoginButtonPress();
+    QTRY_COMPARE(m_boxes, QStringList { "Warning|The sign-in was refused." });
+    QTRY_COMPARE(m_browser->redirectStatus, 400);
+    std::lock_guard<std::mutex> lock(m_mutex);
+    QVERIFY(m_tokenRequests.isEmpty());
+    QVERIFY(!m_tokens->hasToken(1));
+    QCOMPARE(m_form->state(), int(CloudUploadForm::SignedOut));
+}
+
+void CloudUploadFormTest::signInWithoutAnApplicationKeySaysSo()
+{
+    makeForm(0, {}, true, QString());
+    m_form->LoginButtonPress();
+    QCOMPARE(m_boxes, QStringList { "Warning|Signing in to this service is not configured." });
+    QVERIFY(m_browser->opened.isEmpty());
 }
 
 QTEST_MAIN(CloudUploadFormTest)
