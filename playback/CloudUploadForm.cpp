@@ -323,11 +323,7 @@ void CloudUploadForm::ErrorHandling(int code)
         if (state == SignedOut) {
             LogoutButtonPress();
         } else if (state == Uploading) {
-            box(QMessageBox::Warning, QStringLiteral("Warning"), QLatin1String(kStopText),
-                QMessageBox::Yes);
-            m_running = false;
-            SetUploadState(1);
-            SetupLoading(false);
+            stopUpload();
         }
         break;
     case QNetworkReply::OperationCanceledError:
@@ -336,9 +332,7 @@ void CloudUploadForm::ErrorHandling(int code)
         box(QMessageBox::Warning, QStringLiteral("Warning"),
             QStringLiteral("An unexpected responses occured.\nPlease upload files again."),
             QMessageBox::Yes);
-        m_running = false;
-        SetUploadState(1);
-        SetupLoading(false);
+        cancelUpload();
         break;
     case QNetworkReply::AuthenticationRequiredError:
         m_lastError = QNetworkReply::AuthenticationRequiredError;
@@ -403,6 +397,20 @@ void CloudUploadForm::AfterAccessTokenReady(const QVariantMap &data)
         *m_state = Idle;
         ChangeButtonState(*m_state);
     }
+}
+
+void CloudUploadForm::cancelUpload()
+{
+    m_running = false;
+    SetUploadState(1);
+    SetupLoading(false);
+}
+
+void CloudUploadForm::stopUpload()
+{
+    box(QMessageBox::Warning, QStringLiteral("Warning"), QLatin1String(kStopText),
+        QMessageBox::Yes);
+    cancelUpload();
 }
 
 void CloudUploadForm::endUpload()
@@ -503,11 +511,7 @@ void CloudUploadForm::UploadButtonPress()
                 "CloudUploadForm: the account request failed %d times; the "
                 "upload stops",
                 failedAttempts);
-            box(QMessageBox::Warning, QStringLiteral("Warning"), QLatin1String(kStopText),
-                QMessageBox::Yes);
-            m_running = false;
-            SetUploadState(1);
-            SetupLoading(false);
+            stopUpload();
             break;
         }
         m_services.wait(m_services.firstRetryWaitMs << (failedAttempts - 1));
@@ -537,9 +541,7 @@ bool CloudUploadForm::askToContinue(const QString &name)
         ++m_failedCount;
         return true;
     }
-    m_running = false;
-    SetUploadState(1);
-    SetupLoading(false);
+    cancelUpload();
     return false;
 }
 
@@ -657,9 +659,7 @@ void CloudUploadForm::CancelButtonPress()
         QMessageBox::Yes | QMessageBox::No, QMessageBox::Yes);
     if (answer != QMessageBox::Yes)
         return;
-    m_running = false;
-    SetUploadState(1);
-    SetupLoading(false);
+    cancelUpload();
 }
 
 bool CloudUploadForm::isTooLarge(qint64 bytes)

@@ -95,6 +95,9 @@ private:
         QMessageBox::StandardButton defaultButton = QMessageBox::NoButton);
     // After the last box of an upload: the account line back, state 0.
     void endUpload();
+    // Ends a running upload with "upload canceled."; stopUpload() says first that it stops.
+    void cancelUpload();
+    void stopUpload();
     // A file that did not arrive: asks whether to go on; false when the upload stops.
     bool askToContinue(const QString &name);
     void finishUpload();
