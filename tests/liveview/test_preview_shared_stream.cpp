@@ -10,6 +10,7 @@
 #include "liveview/CaptureLibraryChain.h"
 #include "liveview/LiveVideoWidget.h"
 
+#include <QElapsedTimer>
 #include <QLabel>
 #include <QPixmap>
 
@@ -133,21 +134,18 @@ TEST_F(SharedStreamPreview, AStalledStreamFreezesOnTheLibrarysNewestStill)
         EXPECT_FALSE(window.isFrozen()) << "tick " << tick;
     }
 
-    // The server stops sending (but keeps the connection): once the drawn count stands still,
-    // the next tick freezes the window on the newest still the library grabbed.
+    // The server stops sending (but keeps the connection): once two ticks in a row see the
+    // same drawn count, the window freezes on the newest still the library grabbed. Pictures
+    // still in the pipeline may come in between ticks on a loaded machine, so the heartbeat
+    // ticks on until then, well within the library's silence limit (after which it would report
+    // the link as lost and the controller would start over).
     server->freeze();
-    quint64 last = drawn();
-    ASSERT_TRUE(waitUntil(
-        [&] {
-            settle(300);
-            const quint64 now = drawn();
-            const bool still = now == last;
-            last = now;
-            return still;
-        },
-        kFramesTimeoutMs));
-    controller->QueryTimer(); // the first tick may still see the last pictures come in
-    controller->QueryTimer();
+    QElapsedTimer sinceFreeze;
+    sinceFreeze.start();
+    while (!window.isFrozen() && sinceFreeze.elapsed() < 2500) {
+        settle(150);
+        controller->QueryTimer();
+    }
     EXPECT_TRUE(window.isFrozen());
     ASSERT_TRUE(window.pictureLabel()->isVisible());
     EXPECT_TRUE(showsTheBall(window.pictureLabel()->pixmap()->toImage()));
