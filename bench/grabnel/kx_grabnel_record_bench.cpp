@@ -6,6 +6,7 @@
 //   kx_grabnel_record_bench [--seconds N]     N seconds of recording (default 60)
 
 #include "AviMuxStage.h"
+#include "BenchClipCamera.h"
 #include "BenchMeasure.h"
 #include "GrabnelGlobals.h"
 #include "GraphHelpers.h"
@@ -60,21 +61,14 @@ int main(int argc, char **argv)
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
     QLoggingCategory::setFilterRules("kestrix.*.debug=false");
-    int seconds = 60;
-    for (int i = 1; i + 1 < argc; ++i) {
-        if (std::strcmp(argv[i], "--seconds") == 0)
-            seconds = std::max(5, std::atoi(argv[i + 1]));
-    }
-
-    QTemporaryDir work;
-    const std::string clip = work.filePath("clip-1920x1080.mjpeg").toStdString();
-    if (!VirtualCameraFixture::writeMjpegClip(clip, 1920, 1080, 90)) {
+    const int seconds = benchSeconds(argc, argv);
+    BenchClipCamera camera;
+    if (!camera.start()) {
         std::fprintf(stderr, "could not write the clip\n");
         return 2;
     }
-    VirtualCameraFixture devices(
-        { VirtualCameraFixture::clipCamera("Bench Camera", 0x1d4d, 0x600b, "1-1", clip, true, true,
-            { VirtualCameraFixture::format(1920, 1080, kx::platform::VideoCoding::Mjpeg, 30) }) });
+    QTemporaryDir &work = camera.work;
+    const std::string &clip = camera.clip;
     QObject notify;
     GetDirectXObject(&notify, nullptr);
     auto counter = std::make_shared<CountingStage>();
