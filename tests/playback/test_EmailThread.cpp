@@ -1,4 +1,4 @@
-// Mail: a stub xdg-email first in PATH records what the mail program would receive. Checked
+// Mail: a recording xdg-email first in PATH records what the mail program would receive. Checked
 // files go as one call with one absolute "--attach" per file in checking order (a name that
 // starts with "-" included), nothing checked opens an empty mail, a failing or missing program
 // shows the failure text and ends the busy state, and one that keeps running counts as shown.
@@ -28,23 +28,23 @@ private slots:
     void namesAreTakenAtStart();
 
 private:
-    // The stub: records its arguments one a line, one call a block, then exits with code (or
-    // sleeps first).
-    void writeStub(int exitCode, int sleepSeconds = 0)
+    // The recording mail program: records its arguments one a line, one call a block, then exits
+    // with code (or sleeps first).
+    void writeRecordingMailer(int exitCode, int sleepSeconds = 0)
     {
-        QFile stub(m_bin.filePath("xdg-email"));
-        QVERIFY(stub.open(QIODevice::WriteOnly));
-        stub.write(QStringLiteral("#!/bin/sh\n"
-                                  "echo $$ > '%1.pid'\n"
-                                  "for a in \"$@\"; do printf '%s\\n' \"$a\"; done >> '%1'\n"
-                                  "echo '--' >> '%1'\n"
-                                  "%2\n")
-                       .arg(callsFile())
-                       .arg(sleepSeconds > 0 ? QStringLiteral("exec sleep %1").arg(sleepSeconds)
-                                             : QStringLiteral("exit %1").arg(exitCode))
-                       .toUtf8());
-        stub.close();
-        QVERIFY(stub.setPermissions(stub.permissions() | QFileDevice::ExeOwner));
+        QFile mailer(m_bin.filePath("xdg-email"));
+        QVERIFY(mailer.open(QIODevice::WriteOnly));
+        mailer.write(QStringLiteral("#!/bin/sh\n"
+                                    "echo $$ > '%1.pid'\n"
+                                    "for a in \"$@\"; do printf '%s\\n' \"$a\"; done >> '%1'\n"
+                                    "echo '--' >> '%1'\n"
+                                    "%2\n")
+                         .arg(callsFile())
+                         .arg(sleepSeconds > 0 ? QStringLiteral("exec sleep %1").arg(sleepSeconds)
+                                               : QStringLiteral("exit %1").arg(exitCode))
+                         .toUtf8());
+        mailer.close();
+        QVERIFY(mailer.setPermissions(mailer.permissions() | QFileDevice::ExeOwner));
     }
     QString callsFile() const { return m_bin.filePath("calls.txt"); }
     QList<QStringList> calls() const
@@ -109,7 +109,7 @@ void EmailThreadTest::cleanup()
 
 void EmailThreadTest::checkedFilesAreAttachedInOrder()
 {
-    writeStub(0);
+    writeRecordingMailer(0);
     PlaybackForm &form = *m_bench->form;
     check(form, "c.mp4");
     check(form, "-dash.jpg");
@@ -124,7 +124,7 @@ void EmailThreadTest::checkedFilesAreAttachedInOrder()
 
 void EmailThreadTest::nothingCheckedOpensAnEmptyMail()
 {
-    writeStub(0);
+    writeRecordingMailer(0);
     mail(*m_bench->form);
     QCOMPARE(calls(), QList<QStringList> { QStringList() });
     QVERIFY(m_bench->warnings.isEmpty());
@@ -142,9 +142,9 @@ void EmailThreadTest::failuresAreShown()
 {
     QFETCH(int, exitCode);
     if (exitCode >= 0) {
-        writeStub(exitCode);
+        writeRecordingMailer(exitCode);
     } else {
-        // Only the stub's folder and a folder without xdg-email.
+        // Only the recording mail program's folder and a folder without xdg-email.
         QFile::remove(m_bin.filePath("xdg-email"));
         qputenv("PATH", QFile::encodeName(m_bin.path()));
     }
@@ -161,7 +161,7 @@ void EmailThreadTest::failuresAreShown()
 
 void EmailThreadTest::aProgramThatKeepsRunningCountsAsShown()
 {
-    writeStub(0, 30);
+    writeRecordingMailer(0, 30);
     EmailThread2 thread({ "a.jpg" }, QDir(m_bench->folder()),
         std::make_shared<kx::platform::XdgEmailComposer>(QStringLiteral("xdg-email"), 300));
     QSignalSpy failed(&thread, &EmailThread2::EmailErrorMessage);
@@ -171,7 +171,8 @@ void EmailThreadTest::aProgramThatKeepsRunningCountsAsShown()
     QCOMPARE(failed.count(), 0);
     QCOMPARE(finished.count(), 1);
     QCOMPARE(calls().size(), 1);
-    // The stub was not killed: it is still there (and is ended here, by its own id).
+    // The recording mail program was not killed: it is still there (and is ended here, by its own
+    // id).
     QFile pidFile(callsFile() + ".pid");
     QVERIFY(pidFile.open(QIODevice::ReadOnly));
     const int pid = pidFile.readAll().trimmed().toInt();
@@ -182,7 +183,7 @@ void EmailThreadTest::aProgramThatKeepsRunningCountsAsShown()
 
 void EmailThreadTest::namesAreTakenAtStart()
 {
-    writeStub(0);
+    writeRecordingMailer(0);
     PlaybackForm &form = *m_bench->form;
     check(form, "a.jpg");
     form.EmailButtonClicked();
