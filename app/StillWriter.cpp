@@ -7,6 +7,16 @@ namespace StillWriter {
 
 QImage composeDrawingOver(const QImage &picture, const QImage &drawing)
 {
+    if (!picture.hasAlphaChannel()) {
+        // A camera picture is opaque: the drawing goes straight onto a copy of it, one pass, and
+        // the encoder takes the opaque canvas as it is.
+        QImage canvas = picture.convertToFormat(QImage::Format_RGB32);
+        if (!drawing.isNull()) {
+            QPainter painter(&canvas);
+            painter.drawImage(0, 0, drawing);
+        }
+        return canvas;
+    }
     QImage canvas(picture.size(), QImage::Format_ARGB32);
     QPainter painter(&canvas);
     painter.setCompositionMode(QPainter::CompositionMode_Source);

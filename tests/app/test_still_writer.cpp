@@ -16,24 +16,34 @@ QByteArray contentOf(const QString &path)
 
 TEST(StillWriter, DrawingLiesOverThePictureAndTransparencyShowsIt)
 {
-    QImage picture(40, 30, QImage::Format_RGB32);
-    picture.fill(QColor(0x20, 0x80, 0xe0));
-    // A drawing smaller than the picture: what it does not cover shows the picture.
-    QImage drawing(20, 10, QImage::Format_ARGB32);
-    drawing.fill(Qt::transparent);
-    drawing.setPixelColor(2, 2, QColor(255, 0, 0));
-    drawing.setPixelColor(5, 5, QColor(0, 255, 0, 0)); // fully transparent green
+    // A camera picture (opaque) and a picture with an alpha channel take different ways to the
+    // same still.
+    for (const QImage::Format format : { QImage::Format_RGB32, QImage::Format_ARGB32 }) {
+        SCOPED_TRACE(int(format));
+        QImage picture(40, 30, format);
+        picture.fill(QColor(0x20, 0x80, 0xe0));
+        // A drawing smaller than the picture: what it does not cover shows the picture.
+        QImage drawing(20, 10, QImage::Format_ARGB32);
+        drawing.fill(Qt::transparent);
+        drawing.setPixelColor(2, 2, QColor(255, 0, 0));
+        drawing.setPixelColor(5, 5, QColor(0, 255, 0, 0)); // fully transparent green
+        drawing.setPixelColor(7, 7, QColor(255, 255, 255, 128)); // half-transparent white
 
-    const QImage still = StillWriter::composeDrawingOver(picture, drawing);
-    ASSERT_EQ(still.size(), picture.size());
-    EXPECT_EQ(still.pixelColor(2, 2), QColor(255, 0, 0));
-    EXPECT_EQ(still.pixelColor(5, 5), QColor(0x20, 0x80, 0xe0));
-    EXPECT_EQ(still.pixelColor(30, 20), QColor(0x20, 0x80, 0xe0));
+        const QImage still = StillWriter::composeDrawingOver(picture, drawing);
+        ASSERT_EQ(still.size(), picture.size());
+        EXPECT_EQ(still.pixelColor(2, 2), QColor(255, 0, 0));
+        EXPECT_EQ(still.pixelColor(5, 5), QColor(0x20, 0x80, 0xe0));
+        EXPECT_EQ(still.pixelColor(30, 20), QColor(0x20, 0x80, 0xe0));
+        const QColor blended = still.pixelColor(7, 7);
+        EXPECT_NEAR(blended.red(), (0x20 + 255) / 2, 2);
+        EXPECT_NEAR(blended.blue(), (0xe0 + 255) / 2, 2);
+        EXPECT_EQ(blended.alpha(), 255);
 
-    // No drawing at all: the picture alone, opaque.
-    const QImage bare = StillWriter::composeDrawingOver(picture, QImage());
-    EXPECT_EQ(bare.pixelColor(2, 2), QColor(0x20, 0x80, 0xe0));
-    EXPECT_EQ(bare.pixelColor(2, 2).alpha(), 255);
+        // No drawing at all: the picture alone, opaque.
+        const QImage bare = StillWriter::composeDrawingOver(picture, QImage());
+        EXPECT_EQ(bare.pixelColor(2, 2), QColor(0x20, 0x80, 0xe0));
+        EXPECT_EQ(bare.pixelColor(2, 2).alpha(), 255);
+    }
 }
 
 TEST(StillWriter, AFailedWriteLeavesTheExistingFileAsItWas)
