@@ -4,6 +4,7 @@
 
 #include "CaptureSourceStage.h"
 #include "GrabnelGlobals.h"
+#include "GrabnelWindowTest.h"
 #include "PipelineGraph.h"
 #include "RendererStage.h"
 #include "fixtures/EventWait.h"
@@ -91,24 +92,19 @@ std::string link(const std::string &from, const std::string &to)
     return from + ">" + to;
 }
 
-class GrabnelPreviewBuilders : public ::testing::Test
+class GrabnelPreviewBuilders : public GrabnelWindowTest
 {
 protected:
     void SetUp() override
     {
-        hooks().deviceMonitor = [] { return std::unique_ptr<kx::platform::IDeviceMonitor>(); };
-        owner.resize(320, 240);
-        owner.show();
-        ASSERT_TRUE(folder.isValid());
-        clip = folder.filePath("clip.mjpeg").toStdString();
-        ASSERT_TRUE(VirtualCameraFixture::writeMjpegClip(clip, 320, 240, 10));
+        GrabnelWindowTest::SetUp();
+        clip = writeClip(10);
+        ASSERT_FALSE(HasFailure()) << "no scratch folder or no clip";
     }
     void TearDown() override
     {
-        ReleaseDirectXObject();
-        UninitializePreviewVideo();
+        GrabnelWindowTest::TearDown();
         g_selectedDeviceName[0] = 0;
-        resetHooks();
     }
     kx::platform::VideoCaptureDevice camera(
         const std::string &name = "Desk Camera", uint16_t productId = 0x600b)
@@ -130,9 +126,7 @@ protected:
         return std::dynamic_pointer_cast<CaptureSourceStage>(g_pSrcFilter);
     }
 
-    QTemporaryDir folder;
     std::string clip;
-    QWidget owner;
     QObject notify;
 };
 

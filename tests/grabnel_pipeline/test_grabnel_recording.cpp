@@ -5,6 +5,7 @@
 #include "AviMuxStage.h"
 #include "CodecOptionsDialog.h"
 #include "GrabnelGlobals.h"
+#include "GrabnelWindowTest.h"
 #include "GraphHelpers.h"
 #include "PipelineGraph.h"
 #include "PipelinePin.h"
@@ -80,28 +81,13 @@ std::wstring wide(const QString &text)
     return text.toStdWString();
 }
 
-class GrabnelRecording : public ::testing::Test
+class GrabnelRecording : public GrabnelWindowTest
 {
 protected:
-    void SetUp() override
-    {
-        hooks().deviceMonitor = [] { return std::unique_ptr<kx::platform::IDeviceMonitor>(); };
-        owner.resize(320, 240);
-        owner.show();
-        ASSERT_TRUE(folder.isValid());
-    }
-    void TearDown() override
-    {
-        ReleaseDirectXObject();
-        UninitializePreviewVideo();
-        resetHooks();
-    }
-
     // A clip of numbered pictures as a camera that delivers each once, as fast as it is read.
     kx::platform::VideoCaptureDevice clipCamera(int frames, bool loop = false, bool paced = false)
     {
-        const std::string clip = folder.filePath("clip.mjpeg").toStdString();
-        EXPECT_TRUE(VirtualCameraFixture::writeMjpegClip(clip, 320, 240, frames));
+        const std::string clip = writeClip(frames);
         return VirtualCameraFixture::clipCamera("Desk Camera", 0x1d4d, 0x600b, "1-2", clip, loop,
             paced, { VirtualCameraFixture::format(320, 240, VideoCoding::Mjpeg, 25) });
     }
@@ -134,8 +120,6 @@ protected:
         return std::dynamic_pointer_cast<PipelinePin>(stage->pin(direction, index))->passes();
     }
 
-    QTemporaryDir folder;
-    QWidget owner;
     QObject notify;
 };
 

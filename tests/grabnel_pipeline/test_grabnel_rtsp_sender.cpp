@@ -3,6 +3,7 @@
 // port; its parameters, the bounded stream name and the calls without a sender.
 
 #include "GrabnelGlobals.h"
+#include "GrabnelWindowTest.h"
 #include "PipelineGraph.h"
 #include "RendererStage.h"
 #include "RtspServerStage.h"
@@ -48,23 +49,14 @@ bool listening(int port)
     return socket.waitForConnected(1000);
 }
 
-class GrabnelRtspSender : public ::testing::Test
+class GrabnelRtspSender : public GrabnelWindowTest
 {
 protected:
     void SetUp() override
     {
-        hooks().deviceMonitor = [] { return std::unique_ptr<kx::platform::IDeviceMonitor>(); };
-        owner.resize(320, 240);
-        owner.show();
-        ASSERT_TRUE(folder.isValid());
-        clip = folder.filePath("clip.mjpeg").toStdString();
-        ASSERT_TRUE(VirtualCameraFixture::writeMjpegClip(clip, 320, 240, 25));
-    }
-    void TearDown() override
-    {
-        ReleaseDirectXObject();
-        UninitializePreviewVideo();
-        resetHooks();
+        GrabnelWindowTest::SetUp();
+        clip = writeClip(25);
+        ASSERT_FALSE(HasFailure()) << "no scratch folder or no clip";
     }
     kx::platform::VideoCaptureDevice camera()
     {
@@ -90,9 +82,7 @@ protected:
         EXPECT_EQ(sender()->boundPort(), port);
     }
 
-    QTemporaryDir folder;
     std::string clip;
-    QWidget owner;
     QObject notify;
 };
 
