@@ -76,6 +76,27 @@ struct RtspServerStage::Server
         gst_caps_unref(caps);
     }
 
+    // The running time of the media's pipeline now, or none while it is not playing. A picture
+    // is stamped here rather than by the appsrc: between the pipeline taking its clock and it
+    // playing, the appsrc would stamp the clock's absolute time (the machine's uptime), and the
+    // server's sinks would then hold that picture, and every one behind it, for hours. A busy
+    // machine widens that moment enough for a client to get nothing at all. While the pipeline
+    // does not play, its live source would not pass the picture on anyway.
+    static GstClockTime runningTime(GstAppSrc *source)
+    {
+        GstElement *element = GST_ELEMENT(source);
+        GST_OBJECT_LOCK(element);
+        const bool playing = GST_STATE(element) == GST_STATE_PLAYING;
+        GST_OBJECT_UNLOCK(element);
+        GstClock *clock = playing ? gst_element_get_clock(element) : nullptr;
+        if (!clock)
+            return GST_CLOCK_TIME_NONE;
+        const GstClockTime now = gst_clock_get_time(clock);
+        gst_object_unref(clock);
+        const GstClockTime base = gst_element_get_base_time(element);
+        return now > base ? now - base : 0;
+    }
+
     static GstRTSPFilterResult dropClient(GstRTSPServer *, GstRTSPClient *, gpointer)
     {
         return GST_RTSP_FILTER_REMOVE;
@@ -115,6 +136,9 @@ void RtspServerStage::receive(int, const MediaSample &sample)
     for (GstAppSrc *source : server_->sources) {
         if (resized)
             server_->setCaps(source);
+        const GstClockTime stamp = Server::runningTime(source);
+        if (!GST_CLOCK_TIME_IS_VALID(stamp))
+            continue;
         GstBuffer *buffer
             = gst_buffer_new_allocate(nullptr, rowBytes * size_t(frame->height), nullptr);
         GstMapInfo map;
@@ -127,6 +151,7 @@ void RtspServerStage::receive(int, const MediaSample &sample)
             std::memcpy(
                 map.data + size_t(y) * rowBytes, frame->data[0] + y * frame->linesize[0], rowBytes);
         gst_buffer_unmap(buffer, &map);
+        GST_BUFFER_PTS(buffer) = stamp;
         gst_app_src_push_buffer(source, buffer); // takes the buffer
     }
 }
@@ -238,7 +263,7 @@ bool RtspServerStage::startServing()
     const int keyInterval = keyInterval_ > 0 ? keyInterval_ : 30;
     const int bitrate = bitrateKbps_ > 0 ? bitrateKbps_ : 2000;
     gchar *launch = g_strdup_printf(
-        "( appsrc name=src is-live=true format=time do-timestamp=true "
+        "( appsrc name=src is-live=true format=time "
         "! queue max-size-buffers=4 leaky=downstream ! videoconvert ! video/x-raw,format=I420 "
         "! x264enc tune=zerolatency speed-preset=ultrafast bitrate=%d key-int-max=%d "
         "! h264parse ! rtph264pay name=pay0 pt=96 config-interval=1 )",
