@@ -6,8 +6,14 @@ class QGraphicsScene;
 
 // The annotation drawing as a picture: the whole scene rect rendered into a transparent ARGB32
 // image of the scene rect's size (one scene unit, one picture pixel). Null for a scene without a
-// scene rect. Every still and every request renders through here.
+// scene rect. Every request for the drawing as an image renders through here.
 QImage renderSceneImage(QGraphicsScene *scene);
 // Whether a rendered drawing shows nothing: null, or transparent in every pixel. A still with
 // such a drawing is the camera's picture as it came.
 bool drawingIsBlank(const QImage &drawing);
+// Lays the scene's drawing onto picture, the scene rect's top-left corner on the picture's, one
+// scene unit on one picture pixel: the pixels of drawing renderSceneImage(scene) over it, but
+// only the rectangles the scene's items cover are rendered and blended, so a few strokes on a 4K
+// photo cost what they cover. picture ends up RGB32 (a still is opaque: an alpha channel is
+// dropped). Returns false and leaves picture as it was when the drawing shows nothing.
+bool drawSceneOnto(QGraphicsScene *scene, QImage &picture);

@@ -1172,17 +1172,15 @@ bool PreviewForm::MergeAnnotationIntoImage(const QString &target, const QByteArr
         return false;
     }
 
-    // The drawing is rendered at the scene's size, which the layout keeps equal to the camera
-    // picture's: one scene unit on one photo pixel.
-    const QImage drawing = m_pPaintForm ? renderSceneImage(m_pPaintForm->scene) : QImage();
+    // The layout keeps the scene's size equal to the camera picture's: one scene unit on one
+    // photo pixel. The drawing goes straight onto the decoded picture, which is this still's own.
     QString problem;
     bool saved = false;
-    if (drawingIsBlank(drawing)) {
+    if (!m_pPaintForm || !drawSceneOnto(m_pPaintForm->scene, camera)) {
         // Nothing drawn: the camera's own bytes, not a second generation of them.
         saved = StillWriter::saveBytes(jpeg, target, &problem);
     } else {
-        saved = StillWriter::saveJpeg(StillWriter::composeDrawingOver(camera, drawing), target,
-            &problem, StillWriter::kDrawingStillQuality);
+        saved = StillWriter::saveJpeg(camera, target, &problem, StillWriter::kDrawingStillQuality);
     }
     if (!saved) {
         qCWarning(kxLiveView) << "picture not saved:" << target << problem;

@@ -143,7 +143,13 @@ QImage PreviewForm::pictureWithDrawing(const QString &source) const
     if (m_bNegative)
         picture.invertPixels(QImage::InvertRgb);
 
-    const QImage drawing = m_pPaintForm ? renderSceneImage(m_pPaintForm->scene) : QImage();
+    if (!m_pPaintForm || !m_pPaintForm->scene)
+        return picture;
+    if (picture.size() == m_pPaintForm->scene->sceneRect().size().toSize()) {
+        drawSceneOnto(m_pPaintForm->scene, picture);
+        return picture;
+    }
+    const QImage drawing = renderSceneImage(m_pPaintForm->scene);
     if (drawingIsBlank(drawing))
         return picture;
     // An opened picture may differ in size from the scene; the drawing is stretched over it.

@@ -5,6 +5,11 @@
 //   and encode the result as JPEG at the drawing-still quality, against encoding the bare photo
 //   with QImage at the same quality. Target: at most 1.5.
 //
+// The still path lays the drawing onto the decoded camera picture, which is the still's own; so
+// each repeat here gets its own copy of the photo, made before the clock starts. For comparison
+// the run also times the whole-scene path: the drawing rendered at full size and composed over a
+// copy of the photo.
+//
 //     kx_annotation_bench [--strokes N] [--repeats N]
 #include "annotation/DiagramScene.h"
 #include "annotation/SceneImage.h"
@@ -20,6 +25,7 @@
 #include <cstdio>
 #include <cstring>
 #include <functional>
+#include <vector>
 
 namespace {
 
@@ -97,16 +103,41 @@ int main(int argc, char **argv)
 
     std::size_t sink = 0;
     const double bare = seconds([&] { sink += encode(picture).size(); }, repeats);
+
+    // Each repeat's own photo, as the decoder hands one over, pages already touched.
+    std::vector<QImage> photos;
+    const auto freshPhotos = [&] {
+        photos.assign(size_t(repeats), QImage());
+        for (QImage &copy : photos)
+            copy = picture.copy();
+    };
+    freshPhotos();
+    std::size_t next = 0;
     const double drawn = seconds(
+        [&] {
+            QImage &still = photos[next++];
+            drawSceneOnto(&scene, still);
+            sink += encode(still).size();
+        },
+        repeats);
+    freshPhotos();
+    next = 0;
+    const double layOnly
+        = seconds([&] { sink += drawSceneOnto(&scene, photos[next++]) ? 1 : 0; }, repeats);
+    const double whole = seconds(
         [&] {
             const QImage drawing = renderSceneImage(&scene);
             sink += encode(StillWriter::composeDrawingOver(picture, drawing)).size();
         },
         repeats);
     const double renderOnly = seconds([&] { sink += renderSceneImage(&scene).width(); }, repeats);
-    std::printf("scene render alone     %8.1f ms\n", renderOnly * 1000);
-    std::printf("bare photo encode      %8.1f ms\n", bare * 1000);
-    std::printf("render+compose+encode  %8.1f ms (%d strokes)\n", drawn * 1000, strokes);
-    std::printf("ratio                  %8.2f (target <= 1.5)\n", drawn / bare);
+    std::printf("bare photo encode                       %8.1f ms\n", bare * 1000);
+    std::printf("drawing laid onto the photo, no encode  %8.1f ms\n", layOnly * 1000);
+    std::printf(
+        "still with drawing (lay + encode)       %8.1f ms (%d strokes)\n", drawn * 1000, strokes);
+    std::printf("ratio                                   %8.2f (target <= 1.5)\n", drawn / bare);
+    std::printf("whole-scene path: render alone          %8.1f ms\n", renderOnly * 1000);
+    std::printf("whole-scene path: render+compose+encode %8.1f ms, ratio %.2f\n", whole * 1000,
+        whole / bare);
     return sink == 0;
 }
