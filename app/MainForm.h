@@ -222,12 +222,12 @@ public slots:
     void WriteASIC_RV300(uint reg, uint value, int kind);
     // Steps the lamp (states 0, 1, 2, 3, 0 ...) from the answer of its register read.
     void ReadAndWriteFinished_QString(QString answer, uint reg, int kind);
-    void getNV900deviceinfo(char *login);
+    void getNV900deviceinfo(NV900DeviceInfo_t *login);
     int RefreshWindowList(int imageSharing);
     void ChangeStateModeBitmapImage_RTSP(int position);
-    void ChangeStateModeBitmapImage_WL(int position, int mode, char *login);
+    void ChangeStateModeBitmapImage_WL(int position, int mode, const NV900DeviceInfo_t &login);
     int RV300ClientGetServerInfo(QString address);
-    void SyncRV300Account(int index, char *address, char *info);
+    void SyncRV300Account(int index, const QByteArray &address, const RV300DeviceInfo &info);
     void SendLoginInfo(NV900DeviceInfo_t login);
     void RunWirelessIPTimerTimer();
     // Requests of the server lists, the wireless forms and the brightness pop-up
@@ -407,7 +407,7 @@ signals:
     void ShowWirelessIPForm();
     void AddNewWirelessIPAddress(char *name, int position, RV300DeviceInfo info);
     void SettingRV300Account(int index, RV300DeviceInfo info);
-    void SignalSyncRV300Account(int index, char *address, char *info);
+    void SignalSyncRV300Account(int index, const QByteArray &address, const RV300DeviceInfo &info);
     void InitializeFormRV300_Extension(int photo, int rotate, int powerFrequency);
     void InitializeFormRV300_RESOLUTION(int resolution);
     void InitializeFormRV300_POWERFREQUENCY(int powerFrequency);

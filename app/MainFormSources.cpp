@@ -282,14 +282,13 @@ void MainForm::ChangeStateModeBitmapImage_RTSP(int position)
 
 // ---- Wireless and network cameras.
 
-void MainForm::getNV900deviceinfo(char *login)
+void MainForm::getNV900deviceinfo(NV900DeviceInfo_t *login)
 {
     if (!login)
         return;
-    auto *info = reinterpret_cast<NV900DeviceInfo_t *>(login);
-    info->userName = m_userName;
-    info->password = m_password;
-    info->address = m_address;
+    login->userName = m_userName;
+    login->password = m_password;
+    login->address = m_address;
 }
 
 void MainForm::restartLiveViewForNewSource()
@@ -307,11 +306,11 @@ void MainForm::restartLiveViewForNewSource()
     }
 }
 
-void MainForm::ChangeStateModeBitmapImage_WL(int position, int mode, char *login)
+void MainForm::ChangeStateModeBitmapImage_WL(
+    int position, int mode, const NV900DeviceInfo_t &account)
 {
-    if (position < 0 || position >= kDiscoverRecordCount || !login)
+    if (position < 0 || position >= kDiscoverRecordCount)
         return;
-    const auto *account = reinterpret_cast<const NV900DeviceInfo_t *>(login);
     const DiscoverInfo &record = m_discoverRecords[size_t(position)];
     const QByteArray address = DiscoverInfo::text(record.ip_address);
     const QByteArray port = DiscoverInfo::text(record.rtsport);
@@ -336,7 +335,7 @@ void MainForm::ChangeStateModeBitmapImage_WL(int position, int mode, char *login
     const QString mac = QString::fromLatin1(DiscoverInfo::text(record.MAC_address));
     if (mode == 0) {
         WirelessAccountFile accounts(settingsFolder().toUtf8(), *m_secrets);
-        accounts.write(mac, account->userName, account->password);
+        accounts.write(mac, account.userName, account.password);
     } else if (mode == 1) {
         m_DeviceModel = 14;
     }
@@ -381,30 +380,25 @@ int MainForm::RV300ClientGetServerInfo(QString address)
     DiscoverInfo::setText(info.cameraPassword, DiscoverInfo::text(record.acctpwd));
     DiscoverInfo::setText(info.savedPassword, saved.password.toUtf8());
     DiscoverInfo::setText(info.savedAccount, saved.name.toUtf8());
-    QByteArray addressText = address.toLatin1();
-    emit SignalSyncRV300Account(1, addressText.data(), reinterpret_cast<char *>(&info));
+    emit SignalSyncRV300Account(1, address.toLatin1(), info);
 
     NV900DeviceInfo_t login;
     login.index = 1;
     login.userName = m_userName;
     login.password = m_password;
-    ChangeStateModeBitmapImage_WL(1, 0, reinterpret_cast<char *>(&login));
+    ChangeStateModeBitmapImage_WL(1, 0, login);
     return 0;
 }
 
-void MainForm::SyncRV300Account(int index, char *address, char *info)
+void MainForm::SyncRV300Account(int index, const QByteArray &address, const RV300DeviceInfo &info)
 {
     // The chosen camera's saved account is what the login window offers, and what the camera
     // is reached with until a login replaces it.
-    if (info) {
-        const auto *record = reinterpret_cast<const RV300DeviceInfo *>(info);
-        m_userName = QString::fromUtf8(DiscoverInfo::text(record->savedAccount));
-        m_password = QString::fromUtf8(DiscoverInfo::text(record->savedPassword));
-        m_pendingUserName = m_userName;
-        m_pendingPassword = m_password;
-    }
-    if (address)
-        m_address = QString::fromLatin1(address);
+    m_userName = QString::fromUtf8(DiscoverInfo::text(info.savedAccount));
+    m_password = QString::fromUtf8(DiscoverInfo::text(info.savedPassword));
+    m_pendingUserName = m_userName;
+    m_pendingPassword = m_password;
+    m_address = QString::fromLatin1(address);
     emit SignalSyncRV300Account(index, address, info);
 }
 

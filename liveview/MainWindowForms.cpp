@@ -271,10 +271,15 @@ void MainWindowForms::connectForms()
         "MainForm::KillPreviewTimeLapseTimer() -> PreviewForm::KillPreviewTimeLapseTimer()",
         mainForm, qOverload<>(&MainForm::KillPreviewTimeLapseTimer), previewForm,
         qOverload<>(&PreviewForm::KillPreviewTimeLapseTimer));
-    m_connections.link("MainForm::SignalSyncRV300Account(int, char *, char *) -> "
-                       "PreviewForm::SyncRV300Account(int, char *, char *)",
-        mainForm, qOverload<int, char *, char *>(&MainForm::SignalSyncRV300Account), previewForm,
-        qOverload<int, char *, char *>(&PreviewForm::SyncRV300Account));
+    m_connections.link("MainForm::SignalSyncRV300Account(int, const QByteArray &, const "
+                       "RV300DeviceInfo &) -> PreviewForm::SyncRV300Account(int, const "
+                       "QByteArray &, const RV300DeviceInfo &)",
+        mainForm,
+        qOverload<int, const QByteArray &, const RV300DeviceInfo &>(
+            &MainForm::SignalSyncRV300Account),
+        previewForm,
+        qOverload<int, const QByteArray &, const RV300DeviceInfo &>(
+            &PreviewForm::SyncRV300Account));
     m_connections.link("MainForm::SignalForNV900EthernetAutoTune() -> "
                        "PreviewForm::slot_ForNV900EthernetAutoTune()",
         mainForm, qOverload<>(&MainForm::SignalForNV900EthernetAutoTune), previewForm,
@@ -423,10 +428,10 @@ void MainWindowForms::connectForms()
     m_connections.link("PreviewForm::MaskButtonClicked(bool) -> MainForm::MaskButtonPress(bool)",
         previewForm, qOverload<bool>(&PreviewForm::MaskButtonClicked), mainForm,
         qOverload<bool>(&MainForm::MaskButtonPress));
-    m_connections.link(
-        "PreviewForm::SignalGetNV900deviceinfo(char *) -> MainForm::getNV900deviceinfo(char *)",
-        previewForm, qOverload<char *>(&PreviewForm::SignalGetNV900deviceinfo), mainForm,
-        qOverload<char *>(&MainForm::getNV900deviceinfo));
+    m_connections.link("PreviewForm::SignalGetNV900deviceinfo(NV900DeviceInfo_t *) -> "
+                       "MainForm::getNV900deviceinfo(NV900DeviceInfo_t *)",
+        previewForm, qOverload<NV900DeviceInfo_t *>(&PreviewForm::SignalGetNV900deviceinfo),
+        mainForm, qOverload<NV900DeviceInfo_t *>(&MainForm::getNV900deviceinfo));
     m_connections.link("PreviewForm::AnnotationFormClose() -> MainForm::AnnotationFormClose()",
         previewForm, qOverload<>(&PreviewForm::AnnotationFormClose), mainForm,
         qOverload<>(&MainForm::AnnotationFormClose));
@@ -500,15 +505,22 @@ void MainWindowForms::connectForms()
         previewForm,
         qOverload<bool *, int, char *, char *, bool *>(&PreviewForm::signal_GetRV300DiscoverInfo),
         mainForm, qOverload<bool *, int, char *, char *, bool *>(&MainForm::GetRV300DiscoverInfo));
-    m_connections.link("PreviewForm::signal_ChangeStateModeBitmapImage_WL(int, int, char *) -> "
-                       "MainForm::ChangeStateModeBitmapImage_WL(int, int, char *)",
+    m_connections.link("PreviewForm::signal_ChangeStateModeBitmapImage_WL(int, int, const "
+                       "NV900DeviceInfo_t &) -> MainForm::ChangeStateModeBitmapImage_WL(int, "
+                       "int, const NV900DeviceInfo_t &)",
         previewForm,
-        qOverload<int, int, char *>(&PreviewForm::signal_ChangeStateModeBitmapImage_WL), mainForm,
-        qOverload<int, int, char *>(&MainForm::ChangeStateModeBitmapImage_WL));
-    m_connections.link("PreviewForm::signal_SyncRV300Account(int, char *, char *) -> "
-                       "MainForm::SyncRV300Account(int, char *, char *)",
-        previewForm, qOverload<int, char *, char *>(&PreviewForm::signal_SyncRV300Account),
-        mainForm, qOverload<int, char *, char *>(&MainForm::SyncRV300Account));
+        qOverload<int, int, const NV900DeviceInfo_t &>(
+            &PreviewForm::signal_ChangeStateModeBitmapImage_WL),
+        mainForm,
+        qOverload<int, int, const NV900DeviceInfo_t &>(&MainForm::ChangeStateModeBitmapImage_WL));
+    m_connections.link("PreviewForm::signal_SyncRV300Account(int, const QByteArray &, const "
+                       "RV300DeviceInfo &) -> MainForm::SyncRV300Account(int, const QByteArray "
+                       "&, const RV300DeviceInfo &)",
+        previewForm,
+        qOverload<int, const QByteArray &, const RV300DeviceInfo &>(
+            &PreviewForm::signal_SyncRV300Account),
+        mainForm,
+        qOverload<int, const QByteArray &, const RV300DeviceInfo &>(&MainForm::SyncRV300Account));
     m_connections.link("PreviewForm::signal_SendLoginInfo(NV900DeviceInfo_t) -> "
                        "MainForm::SendLoginInfo(NV900DeviceInfo_t)",
         previewForm, qOverload<NV900DeviceInfo_t>(&PreviewForm::signal_SendLoginInfo), mainForm,

@@ -15,8 +15,8 @@
 #include "app/StillWriter.h"
 #include "app/WarningBox.h"
 #include "liveview/AboutForm.h"
-#include "liveview/CaptureLibraryChain.h"
 #include "liveview/CaptureFormatRules.h"
+#include "liveview/CaptureLibraryChain.h"
 #include "liveview/ConnectionLostBox.h"
 #include "liveview/DcRecvRecordingStream.h"
 #include "liveview/FrameRateThread.h"
@@ -30,6 +30,7 @@
 #include "liveview/TimeLapseForm.h"
 #include "liveview/TimeLapseRunner.h"
 #include "liveview/videoThread_D3d.h"
+#include "netcam/DiscoverInfo.h"
 #include "platform/CaptureFolder.h"
 #include "platform/IUrlOpener.h"
 #include "platform/Log.h"
@@ -366,8 +367,8 @@ void PreviewForm::StartPreview(bool &ok)
             emit StoragePathChanged(m_strCapturePath);
             if (m_CommandKind == 2) {
                 m_NV900Login = NV900DeviceInfo_t();
-                emit SignalGetNV900deviceinfo(reinterpret_cast<char *>(&m_NV900Login));
-                emit SignalSetEthernetCommend(reinterpret_cast<char *>(&m_NV900Login));
+                emit SignalGetNV900deviceinfo(&m_NV900Login);
+                emit SignalSetEthernetCommend(&m_NV900Login);
             }
         }
         break;
@@ -832,16 +833,11 @@ void PreviewForm::slot_processStopRecordAndTimeLapse()
     m_pRecordChain->slot_processStopRecordAndTimeLapse();
 }
 
-void PreviewForm::SyncRV300Account(int, char *address, char *account)
+void PreviewForm::SyncRV300Account(int, const QByteArray &address, const RV300DeviceInfo &account)
 {
-    m_NetworkAddress = address ? QByteArray(address) : QByteArray();
-    if (!account)
-        return;
-    const auto *info = reinterpret_cast<const RV300DeviceInfo *>(account);
-    m_NetworkUser = QByteArray(info->savedAccount,
-        static_cast<int>(qstrnlen(info->savedAccount, sizeof info->savedAccount)));
-    m_NetworkPassword = QByteArray(info->savedPassword,
-        static_cast<int>(qstrnlen(info->savedPassword, sizeof info->savedPassword)));
+    m_NetworkAddress = address;
+    m_NetworkUser = DiscoverInfo::text(account.savedAccount);
+    m_NetworkPassword = DiscoverInfo::text(account.savedPassword);
 }
 
 void PreviewForm::slot_ForEthernetSendLoginInfo(NV900DeviceInfo_t login)

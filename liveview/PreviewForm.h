@@ -1,5 +1,6 @@
 #pragma once
 
+#include "DC_ControlTypes.h"
 #include "DC_Types.h"
 #include "liveview/ConnectionList.h"
 #include "liveview/OverlayStep.h"
@@ -159,8 +160,10 @@ signals:
     void signal_FreePreviewComplete();
     void signal_StopPreview_4K();
     void signal_stopRecordFinish();
-    void SignalGetNV900deviceinfo(char *login);
-    void SignalSetEthernetCommend(char *login);
+    // The receiver fills login with the network camera's address and account.
+    void SignalGetNV900deviceinfo(NV900DeviceInfo_t *login);
+    // A null login drops the settings panel's channel.
+    void SignalSetEthernetCommend(const NV900DeviceInfo_t *login);
     void AnnotationFormInitial();
     void ClearAnnotation();
     void AnnotationToolChanged(int tool);
@@ -315,8 +318,9 @@ signals:
     void signal_SettingRV300Account(int index, RV300DeviceInfo info);
     void signal_RefreshWindowList(int imageSharing);
     void signal_GetRV300DiscoverInfo(bool *ok, int index, char *address, char *info, bool *stop);
-    void signal_ChangeStateModeBitmapImage_WL(int position, int mode, char *login);
-    void signal_SyncRV300Account(int index, char *address, char *info);
+    void signal_ChangeStateModeBitmapImage_WL(
+        int position, int mode, const NV900DeviceInfo_t &login);
+    void signal_SyncRV300Account(int index, const QByteArray &address, const RV300DeviceInfo &info);
     void signal_SendLoginInfo(NV900DeviceInfo_t login);
     void signal_GetDiscoverInfo(int *result, int index);
     void signal_ReadPropertyStatus_RV300(int kind);
@@ -346,7 +350,7 @@ public slots:
     void StartGrabFrame();
     void FirstPreviewTimerTimer();
     void slot_processStopRecordAndTimeLapse();
-    void SyncRV300Account(int index, char *address, char *account);
+    void SyncRV300Account(int index, const QByteArray &address, const RV300DeviceInfo &account);
     void slot_ForEthernetSendLoginInfo(NV900DeviceInfo_t login);
 
     void CloseFrameRatethread();
@@ -460,7 +464,7 @@ public slots:
     void slot_ForNV900EthernetAutoTune();
     void slot_ForNV900EthernetGetLamp(int *lamp);
     void slot_ForNV900EthernetSetLamp(int value);
-    void slot_ForNV900EthernetGetBrightnessValue(char *values);
+    void slot_ForNV900EthernetGetBrightnessValue(DC_ControlRange *values);
     void slot_ForNV900EthernetSetBrightnessValue(int value);
     void PropertyButtonPressSlot(bool on);
     void BrightnessButtonPressSlot(bool show);
@@ -657,7 +661,7 @@ private:
     // ==== private: network cameras, image sharing and settings panels ====
     // Sends a command to the network camera through its settings panel; the panel's result,
     // 0 when there is no panel or the name is unknown.
-    int dispatchNV900Command(const char *name, int *lamp, int value, char *values);
+    int dispatchNV900Command(const char *name, int *lamp, int value, DC_ControlRange *values);
     // Asks the controller for the network camera's login into m_NV900Login (busy cursor).
     void refreshNetworkLogin();
     // The device model for the panels, as the controller knows it.

@@ -30,7 +30,6 @@
 #include <QMessageBox>
 #include <QResizeEvent>
 #include <QTimer>
-#include <cstring>
 
 namespace {
 
@@ -227,9 +226,9 @@ void PreviewForm::slot_ForNV900EthernetSetLamp(int value)
     dispatchNV900Command("SetLamp", nullptr, value, nullptr);
 }
 
-void PreviewForm::slot_ForNV900EthernetGetBrightnessValue(char *buffer)
+void PreviewForm::slot_ForNV900EthernetGetBrightnessValue(DC_ControlRange *values)
 {
-    dispatchNV900Command("GetBrightnessValue", nullptr, 0, buffer);
+    dispatchNV900Command("GetBrightnessValue", nullptr, 0, values);
 }
 
 void PreviewForm::slot_ForNV900EthernetSetBrightnessValue(int value)
@@ -240,12 +239,13 @@ void PreviewForm::slot_ForNV900EthernetSetBrightnessValue(int value)
 void PreviewForm::refreshNetworkLogin()
 {
     QApplication::setOverrideCursor(QCursor(Qt::BusyCursor));
-    emit SignalGetNV900deviceinfo(reinterpret_cast<char *>(&m_NV900Login));
+    emit SignalGetNV900deviceinfo(&m_NV900Login);
     QCoreApplication::processEvents();
     QApplication::restoreOverrideCursor();
 }
 
-int PreviewForm::dispatchNV900Command(const char *name, int *lamp, int value, char *buffer)
+int PreviewForm::dispatchNV900Command(
+    const char *name, int *lamp, int value, DC_ControlRange *values)
 {
     NV900EthernetSettingForm *form = m_pNV900EthernetSettingForm;
     if (!form)
@@ -254,7 +254,7 @@ int PreviewForm::dispatchNV900Command(const char *name, int *lamp, int value, ch
         // A shown panel keeps the channel it was opened with; a hidden one gets a new channel
         // with the login the controller holds now.
         refreshNetworkLogin();
-        form->setEthernetCommend(reinterpret_cast<char *>(&m_NV900Login));
+        form->setEthernetCommend(&m_NV900Login);
     }
     const QByteArray command(name);
     if (command == "AutoTune")
@@ -264,12 +264,14 @@ int PreviewForm::dispatchNV900Command(const char *name, int *lamp, int value, ch
     if (command == "SetLamp")
         return form->setLamp(value);
     if (command == "GetBrightnessValue") {
-        // The caller's buffer is a DC_ControlRange: current, minimum and maximum are its first
-        // three ints, the rest stays the caller's.
+        // Current, minimum and maximum; default and step stay the caller's.
         int range[3] = { 0, 0, 0 };
         const int result = form->getRangeValue(range, kBrightnessReadRow);
-        if (result == 0 && buffer)
-            std::memcpy(buffer, range, sizeof(range));
+        if (result == 0 && values) {
+            values->value = range[0];
+            values->min = range[1];
+            values->max = range[2];
+        }
         return result;
     }
     if (command == "SetBrightnessValue")
@@ -445,9 +447,9 @@ void PreviewForm::PropertyButtonPressSlot(bool on)
             return;
         if (on) {
             refreshNetworkLogin();
-            form->setEthernetCommend(reinterpret_cast<char *>(&m_NV900Login));
+            form->setEthernetCommend(&m_NV900Login);
             placeOver(form, geometry());
-            form->nv900SettingFormShow(reinterpret_cast<char *>(&m_NV900Login), model);
+            form->nv900SettingFormShow(&m_NV900Login, model);
         } else if (form->isVisible()) {
             form->nv900SettingFormClose();
         }
@@ -550,7 +552,7 @@ void PreviewForm::slot_ShowPTZControlForm(bool on)
     if (model == CameraModel::RV300 || model == CameraModel::Network14)
         emit signal_ReadPropertyStatis_RV500(1);
     if (CameraModel::has(model, CameraModel::EthernetCommands)) {
-        emit SignalGetNV900deviceinfo(reinterpret_cast<char *>(&m_NV900Login));
+        emit SignalGetNV900deviceinfo(&m_NV900Login);
         QCoreApplication::processEvents();
         m_pPTZControlForm->setEthernetCommend(&m_NV900Login);
     }

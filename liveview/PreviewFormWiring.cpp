@@ -1046,11 +1046,15 @@ void PreviewForm::makeBuilderConnections()
 
     // RTSPWirelessAccountForm -> PreviewForm
     m_Connections.append(m_BuilderConnections.link(
-        "RTSPWirelessAccountForm::ChangeStateModeBitmapImage_WL(int, int, char *) -> "
-        "PreviewForm::signal_ChangeStateModeBitmapImage_WL(int, int, char *)",
+        "RTSPWirelessAccountForm::ChangeStateModeBitmapImage_WL(int, int, const "
+        "NV900DeviceInfo_t &) -> PreviewForm::signal_ChangeStateModeBitmapImage_WL(int, int, "
+        "const NV900DeviceInfo_t &)",
         m_pRTSPWirelessAccountForm,
-        qOverload<int, int, char *>(&RTSPWirelessAccountForm::ChangeStateModeBitmapImage_WL), this,
-        qOverload<int, int, char *>(&PreviewForm::signal_ChangeStateModeBitmapImage_WL)));
+        qOverload<int, int, const NV900DeviceInfo_t &>(
+            &RTSPWirelessAccountForm::ChangeStateModeBitmapImage_WL),
+        this,
+        qOverload<int, int, const NV900DeviceInfo_t &>(
+            &PreviewForm::signal_ChangeStateModeBitmapImage_WL)));
     m_Connections.append(m_BuilderConnections.link(
         "RTSPWirelessAccountForm::GetRV300DiscoverInfo(bool *, int, char *, char *, bool *) -> "
         "PreviewForm::signal_GetRV300DiscoverInfo(bool *, int, char *, char *, bool *)",
@@ -1059,12 +1063,17 @@ void PreviewForm::makeBuilderConnections()
             &RTSPWirelessAccountForm::GetRV300DiscoverInfo),
         this,
         qOverload<bool *, int, char *, char *, bool *>(&PreviewForm::signal_GetRV300DiscoverInfo)));
-    m_Connections.append(
-        m_BuilderConnections.link("RTSPWirelessAccountForm::SyncRV300Account(int, char *, char *) "
-                                  "-> PreviewForm::signal_SyncRV300Account(int, char *, char *)",
-            m_pRTSPWirelessAccountForm,
-            qOverload<int, char *, char *>(&RTSPWirelessAccountForm::SyncRV300Account), this,
-            qOverload<int, char *, char *>(&PreviewForm::signal_SyncRV300Account)));
+    m_Connections.append(m_BuilderConnections.link(
+        "RTSPWirelessAccountForm::SyncRV300Account(int, const QByteArray &, "
+        "const RV300DeviceInfo &) -> "
+        "PreviewForm::signal_SyncRV300Account(int, const QByteArray "
+        "&, const RV300DeviceInfo &)",
+        m_pRTSPWirelessAccountForm,
+        qOverload<int, const QByteArray &, const RV300DeviceInfo &>(
+            &RTSPWirelessAccountForm::SyncRV300Account),
+        this,
+        qOverload<int, const QByteArray &, const RV300DeviceInfo &>(
+            &PreviewForm::signal_SyncRV300Account)));
     m_Connections.append(
         m_BuilderConnections.link("RTSPWirelessAccountForm::SendLoginInfo(NV900DeviceInfo_t) -> "
                                   "PreviewForm::signal_SendLoginInfo(NV900DeviceInfo_t)",

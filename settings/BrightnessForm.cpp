@@ -144,7 +144,7 @@ void BrightnessForm::BrightnessButtonPress(bool showForm)
     if (m_connectionKind == 2) {
         // Opening only reads: no value goes back to the camera.
         disconnect(m_sliderConnection);
-        emit getBrightnessValue_NV900(reinterpret_cast<char *>(&m_range));
+        emit getBrightnessValue_NV900(&m_range);
         m_slider->setMinimum(m_range.min);
         m_slider->setMaximum(m_range.max);
         m_slider->setValue(m_range.value);

@@ -55,8 +55,8 @@ signals:
     void WriteASIC_RV300(uint reg, uint value, int kind);
     void ReadPropertyStatus_RV300(int property);
     void ReadPropertyStatus_RV500(int property);
-    // values is a DC_ControlRange: the receiver fills current, minimum and maximum.
-    void getBrightnessValue_NV900(char *values);
+    // The receiver fills current, minimum and maximum of values.
+    void getBrightnessValue_NV900(DC_ControlRange *values);
     void setBrightnessValue_NV900(int value);
 
 private:

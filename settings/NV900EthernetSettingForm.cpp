@@ -62,15 +62,14 @@ QStringList NV900EthernetSettingForm::rotateTexts()
         tr("0") + degree + tr(" (HDMI 270") + degree + tr(")") };
 }
 
-void NV900EthernetSettingForm::setEthernetCommend(char *login)
+void NV900EthernetSettingForm::setEthernetCommend(const NV900DeviceInfo_t *login)
 {
     delete mEthernetCommend;
     mEthernetCommend = nullptr;
     if (!login)
         return;
-    const auto *record = reinterpret_cast<const NV900DeviceInfo_t *>(login);
     mEthernetCommend
-        = new NV900_EthernetCommend(this, record->address, record->userName, record->password);
+        = new NV900_EthernetCommend(this, login->address, login->userName, login->password);
     mEthernetCommend->setTimeoutMs(m_timeoutMs);
 }
 
@@ -240,11 +239,11 @@ void NV900EthernetSettingForm::readCamera()
         step(getCommend(kImageModeBase, imageMode));
 }
 
-void NV900EthernetSettingForm::nv900SettingFormShow(char *login, int model)
+void NV900EthernetSettingForm::nv900SettingFormShow(const NV900DeviceInfo_t *login, int model)
 {
     m_model = model;
     if (login) {
-        m_login = *reinterpret_cast<const NV900DeviceInfo_t *>(login);
+        m_login = *login;
         if (!mEthernetCommend)
             setEthernetCommend(login);
     }

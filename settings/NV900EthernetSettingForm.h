@@ -54,8 +54,10 @@ public:
     static QStringList rotateTexts();
 
 public slots:
-    void setEthernetCommend(char *login);
-    void nv900SettingFormShow(char *login, int model);
+    // A null login drops the channel.
+    void setEthernetCommend(const NV900DeviceInfo_t *login);
+    // Without a login the panel is only shown; with one it reads the camera.
+    void nv900SettingFormShow(const NV900DeviceInfo_t *login, int model);
     void nv900SettingFormClose();
     void slot_UpdateFormSizeGloab(int x, int y, int width, int height);
 

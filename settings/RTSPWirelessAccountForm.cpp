@@ -118,7 +118,7 @@ void RTSPWirelessAccountForm::SettingRV300Account(int position, RV300DeviceInfo 
     if (info.mac[0] != '\0')
         g_RegIniInfo.RV300Mac = QString::fromUtf8(DiscoverInfo::text(info.mac));
 
-    emit SyncRV300Account(position, m_address, reinterpret_cast<char *>(&info));
+    emit SyncRV300Account(position, address(), info);
 
     m_accountEdit->setText(QString::fromUtf8(DiscoverInfo::text(info.savedAccount)));
     m_passwordEdit->setText(QString::fromUtf8(DiscoverInfo::text(info.savedPassword)));
@@ -145,7 +145,7 @@ void RTSPWirelessAccountForm::LoginButtonClick()
                          : QStringLiteral("Please check password or network connection."));
         return;
     }
-    emit ChangeStateModeBitmapImage_WL(m_index, 0, reinterpret_cast<char *>(&login));
+    emit ChangeStateModeBitmapImage_WL(m_index, 0, login);
     close();
 }
 

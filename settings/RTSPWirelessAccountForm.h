@@ -47,10 +47,10 @@ public slots:
     void slot_UpdateFormSizeGloab(int x, int y, int width, int height);
 
 signals:
-    void SyncRV300Account(int position, char *address, char *info);
+    void SyncRV300Account(int position, const QByteArray &address, const RV300DeviceInfo &info);
     void SendLoginInfo(NV900DeviceInfo_t login);
     void GetDiscoverInfo(int *result, int position);
-    void ChangeStateModeBitmapImage_WL(int position, int mode, char *login);
+    void ChangeStateModeBitmapImage_WL(int position, int mode, const NV900DeviceInfo_t &login);
     void signal_CloseRTSPWirelessAccountForm(bool shown);
     // Kept for the main window's relay; this window never asks it.
     void GetRV300DiscoverInfo(bool *found, int position, char *info, char *address, bool *done);

@@ -51,8 +51,7 @@ protected:
         RV300DeviceInfo info;
         std::strcpy(info.savedAccount, kUser);
         std::strcpy(info.savedPassword, kPassword);
-        QByteArray text = address.toLatin1();
-        form.SyncRV300Account(1, text.data(), reinterpret_cast<char *>(&info));
+        form.SyncRV300Account(1, address.toLatin1(), info);
     }
 
     MainFormRig rig;
@@ -141,14 +140,13 @@ TEST_F(MainFormActions, NetworkCameraPowerCycleReconnectsThroughTheHeartbeat)
 
     // The next tick reconnects: discovery, account, new source, live view.
     QStringList synced;
-    QObject::connect(
-        form.get(), &MainForm::SignalSyncRV300Account, [&](int index, char *address, char *info) {
-            const auto *record = reinterpret_cast<const RV300DeviceInfo *>(info);
+    QObject::connect(form.get(), &MainForm::SignalSyncRV300Account,
+        [&](int index, const QByteArray &address, const RV300DeviceInfo &record) {
             synced << QStringLiteral("%1 %2 %3 %4 %5")
                           .arg(index)
-                          .arg(QString::fromLatin1(address), QString::fromLatin1(record->ip),
-                              QString::fromLatin1(record->cameraPassword),
-                              QString::fromLatin1(record->savedPassword));
+                          .arg(QString::fromLatin1(address), QString::fromLatin1(record.ip),
+                              QString::fromLatin1(record.cameraPassword),
+                              QString::fromLatin1(record.savedPassword));
         });
     preview->events.clear();
     form->QueryTimer();

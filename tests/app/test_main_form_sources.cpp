@@ -97,7 +97,7 @@ protected:
         login.index = position;
         login.userName = user;
         login.password = password;
-        form.ChangeStateModeBitmapImage_WL(position, 0, reinterpret_cast<char *>(&login));
+        form.ChangeStateModeBitmapImage_WL(position, 0, login);
     }
 
     MainFormRig rig;
@@ -428,7 +428,7 @@ TEST_F(MainFormSources, ChoosingAWirelessCameraStoresItsSource)
     form->setDiscoverRecord(3, wirelessCamera("AA-BB-CC-DD-EE-FF", "192.168.7.9", "8555"));
     NV900DeviceInfo_t login;
     login.index = 3;
-    form->ChangeStateModeBitmapImage_WL(3, 1, reinterpret_cast<char *>(&login));
+    form->ChangeStateModeBitmapImage_WL(3, 1, login);
     EXPECT_EQ(form->deviceModel(), 14);
     EXPECT_EQ(QString(g_RegIniInfo.RTSPIPAddress), QStringLiteral("192.168.7.9"));
     EXPECT_EQ(QString(g_RegIniInfo.RV300Port), QStringLiteral("8555"));
@@ -444,8 +444,8 @@ TEST_F(MainFormSources, ChoosingAWirelessCameraStoresItsSource)
     // A discovery answer whose address or port is not plain is not used.
     form->setDiscoverRecord(4, wirelessCamera("AA-BB-CC-DD-EE-00", "192.168.7.10/x?y"));
     form->setDiscoverRecord(5, wirelessCamera("AA-BB-CC-DD-EE-01", "192.168.7.11", "85a"));
-    form->ChangeStateModeBitmapImage_WL(4, 1, reinterpret_cast<char *>(&login));
-    form->ChangeStateModeBitmapImage_WL(5, 1, reinterpret_cast<char *>(&login));
+    form->ChangeStateModeBitmapImage_WL(4, 1, login);
+    form->ChangeStateModeBitmapImage_WL(5, 1, login);
     EXPECT_EQ(QString(g_RegIniInfo.RTSPIPAddress), QStringLiteral("192.168.7.9"));
     EXPECT_EQ(preview->only({ "setErrorMessageToPreview" }).size(), 2);
 
@@ -469,15 +469,14 @@ TEST_F(MainFormSources, PlainPasswordOfAnOldFileIsReadThenProtected)
     rig.network->discoverAnswer = wirelessCamera("00-11-22-33-44-55", "192.168.7.2");
     DiscoverInfo::setText(rig.network->discoverAnswer.acctpwd, "reported");
     QStringList synced;
-    QObject::connect(
-        form.get(), &MainForm::SignalSyncRV300Account, [&](int index, char *address, char *info) {
-            const auto *record = reinterpret_cast<const RV300DeviceInfo *>(info);
+    QObject::connect(form.get(), &MainForm::SignalSyncRV300Account,
+        [&](int index, const QByteArray &address, const RV300DeviceInfo &record) {
             synced << QStringLiteral("%1 %2 %3 %4 %5 %6")
                           .arg(index)
-                          .arg(QString::fromLatin1(address), QString::fromLatin1(record->ip),
-                              QString::fromLatin1(record->cameraPassword),
-                              QString::fromLatin1(record->savedPassword),
-                              QString::fromLatin1(record->savedAccount));
+                          .arg(QString::fromLatin1(address), QString::fromLatin1(record.ip),
+                              QString::fromLatin1(record.cameraPassword),
+                              QString::fromLatin1(record.savedPassword),
+                              QString::fromLatin1(record.savedAccount));
         });
 
     EXPECT_EQ(form->RV300ClientGetServerInfo(QStringLiteral("192.168.7.2")), 0);
@@ -553,18 +552,19 @@ TEST_F(MainFormSources, TypedLoginWaitsForItsCheck)
     std::strcpy(info.savedPassword, "pw9");
     QByteArray address("192.168.7.4");
     int relayed = 0;
-    QObject::connect(form.get(), &MainForm::SignalSyncRV300Account, [&](int index, char *, char *) {
-        EXPECT_EQ(index, 4);
-        ++relayed;
-    });
-    form->SyncRV300Account(4, address.data(), reinterpret_cast<char *>(&info));
+    QObject::connect(form.get(), &MainForm::SignalSyncRV300Account,
+        [&](int index, const QByteArray &, const RV300DeviceInfo &) {
+            EXPECT_EQ(index, 4);
+            ++relayed;
+        });
+    form->SyncRV300Account(4, address, info);
     EXPECT_EQ(relayed, 1);
 
     // The chosen camera is reached with its saved account; the typed one waits for its check,
     // and the listed record keeps what the camera reported.
     NV900DeviceInfo_t out;
     out.index = 7;
-    form->getNV900deviceinfo(reinterpret_cast<char *>(&out));
+    form->getNV900deviceinfo(&out);
     EXPECT_EQ(out.userName, QStringLiteral("admin"));
     EXPECT_EQ(out.password, QStringLiteral("pw9"));
     EXPECT_EQ(out.address, QStringLiteral("192.168.7.4"));

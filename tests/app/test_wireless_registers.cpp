@@ -42,8 +42,7 @@ protected:
         RV300DeviceInfo info;
         std::strcpy(info.savedAccount, user);
         std::strcpy(info.savedPassword, password);
-        QByteArray text = address.toLatin1();
-        form->SyncRV300Account(1, text.data(), reinterpret_cast<char *>(&info));
+        form->SyncRV300Account(1, address.toLatin1(), info);
     }
 
     FakeWirelessCgi camera { kUser, kPassword };
@@ -172,7 +171,7 @@ TEST_F(WirelessRegisters, StatusReadersEmitFromTheControlTable)
     kx::test::FakePreviewWindow preview(*form);
     NV900DeviceInfo_t account;
     account.index = 2;
-    form->ChangeStateModeBitmapImage_WL(2, 1, reinterpret_cast<char *>(&account));
+    form->ChangeStateModeBitmapImage_WL(2, 1, account);
 
     form->ReadPropertyStatus_RV300(0);
     form->ReadPropertyStatus_RV300(1);

@@ -53,20 +53,21 @@ public:
         QObject::connect(f, &PreviewForm::AnnotationToolChanged, [this](int tool) {
             journal.append(QStringLiteral("AnnotationToolChanged(%1)").arg(tool));
         });
-        QObject::connect(f, &PreviewForm::SignalGetNV900deviceinfo, [this](char *login) {
-            journal.append(
-                login ? "SignalGetNV900deviceinfo(login)" : "SignalGetNV900deviceinfo(null)");
-            // The controller fills the record in.
-            if (login)
-                reinterpret_cast<NV900DeviceInfo_t *>(login)->userName = QStringLiteral("admin");
-        });
-        QObject::connect(f, &PreviewForm::SignalSetEthernetCommend, [this](char *login) {
-            QString text = QStringLiteral("SignalSetEthernetCommend(null)");
-            if (login)
-                text = QStringLiteral("SignalSetEthernetCommend(%1)")
-                           .arg(reinterpret_cast<NV900DeviceInfo_t *>(login)->userName);
-            journal.append(text);
-        });
+        QObject::connect(
+            f, &PreviewForm::SignalGetNV900deviceinfo, [this](NV900DeviceInfo_t *login) {
+                journal.append(
+                    login ? "SignalGetNV900deviceinfo(login)" : "SignalGetNV900deviceinfo(null)");
+                // The controller fills the record in.
+                if (login)
+                    login->userName = QStringLiteral("admin");
+            });
+        QObject::connect(
+            f, &PreviewForm::SignalSetEthernetCommend, [this](const NV900DeviceInfo_t *login) {
+                QString text = QStringLiteral("SignalSetEthernetCommend(null)");
+                if (login)
+                    text = QStringLiteral("SignalSetEthernetCommend(%1)").arg(login->userName);
+                journal.append(text);
+            });
         QObject::connect(f, &PreviewForm::signal_FreePreviewComplete,
             [this] { journal.append("signal_FreePreviewComplete"); });
         QObject::connect(f, &PreviewForm::signal_stopRecordFinish,
@@ -86,8 +87,7 @@ public:
         RV300DeviceInfo info;
         std::strncpy(info.savedAccount, user, sizeof info.savedAccount - 1);
         std::strncpy(info.savedPassword, password, sizeof info.savedPassword - 1);
-        QByteArray host(address);
-        form->SyncRV300Account(0, host.data(), reinterpret_cast<char *>(&info));
+        form->SyncRV300Account(0, QByteArray(address), info);
     }
 
     bool start()

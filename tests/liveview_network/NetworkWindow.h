@@ -77,13 +77,13 @@ public:
         QObject::connect(f, &PreviewForm::signal_SynDeviceModel,
             [this](DWORD &value) { value = static_cast<DWORD>(model); });
         // The controller fills in the network camera's login.
-        QObject::connect(f, &PreviewForm::SignalGetNV900deviceinfo, [this](char *record) {
-            ++loginQueries;
-            auto *info = reinterpret_cast<NV900DeviceInfo_t *>(record);
-            info->userName = login.userName;
-            info->password = login.password;
-            info->address = login.address;
-        });
+        QObject::connect(
+            f, &PreviewForm::SignalGetNV900deviceinfo, [this](NV900DeviceInfo_t *info) {
+                ++loginQueries;
+                info->userName = login.userName;
+                info->password = login.password;
+                info->address = login.address;
+            });
         log = std::make_unique<SignalLog>(f);
     }
 

@@ -213,13 +213,13 @@ void NetworkCameraCommandsTest::commandsPickTheirRows()
     useCamera(window, "user", "pw");
     PreviewForm &form = *window.form;
     const QStringList words = command.split(' ');
-    int range[3] = { -1, -1, -1 };
+    DC_ControlRange range = { -1, -1, -1, -1, -1 };
     if (words[0] == "AutoTune")
         form.slot_ForNV900EthernetAutoTune();
     else if (words[0] == "SetLamp")
         form.slot_ForNV900EthernetSetLamp(words[1].toInt());
     else if (words[0] == "GetBrightnessValue")
-        form.slot_ForNV900EthernetGetBrightnessValue(reinterpret_cast<char *>(range));
+        form.slot_ForNV900EthernetGetBrightnessValue(&range);
     else
         form.slot_ForNV900EthernetSetBrightnessValue(words[1].toInt());
 
@@ -231,9 +231,12 @@ void NetworkCameraCommandsTest::commandsPickTheirRows()
     QCOMPARE(query.hasQueryItem("value"), !value.isEmpty());
     QCOMPARE(query.queryItemValue("value"), value);
     if (words[0] == "GetBrightnessValue") {
-        QCOMPARE(range[0], 40);
-        QCOMPARE(range[1], 5);
-        QCOMPARE(range[2], 90);
+        QCOMPARE(range.value, 40);
+        QCOMPARE(range.min, 5);
+        QCOMPARE(range.max, 90);
+        // The camera answers no default or step: those stay the caller's.
+        QCOMPARE(range.defaultValue, -1);
+        QCOMPARE(range.step, -1);
     }
 }
 

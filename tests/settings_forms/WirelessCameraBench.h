@@ -26,8 +26,7 @@ public:
         RV300DeviceInfo info;
         std::strcpy(info.savedAccount, "admin");
         std::strcpy(info.savedPassword, "pw");
-        QByteArray address = QByteArray::fromStdString(camera.address());
-        form->SyncRV300Account(1, address.data(), reinterpret_cast<char *>(&info));
+        form->SyncRV300Account(1, QByteArray::fromStdString(camera.address()), info);
     }
 
     bool started() const { return ok_; }

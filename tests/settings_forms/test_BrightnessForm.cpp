@@ -152,8 +152,8 @@ private slots:
         QSignalSpy other(form.get(), &BrightnessForm::WriteASIC_RV300);
 
         // Before any answer the range is zero: a panel that cannot read leaves it so.
-        QMetaObject::Connection silent
-            = connect(form.get(), &BrightnessForm::getBrightnessValue_NV900, this, [](char *) {});
+        QMetaObject::Connection silent = connect(
+            form.get(), &BrightnessForm::getBrightnessValue_NV900, this, [](DC_ControlRange *) {});
         form->BrightnessButtonPress(true);
         QVERIFY(form->isVisible());
         QCOMPARE(form->minimum(), 0);
@@ -161,12 +161,12 @@ private slots:
         QCOMPARE(form->value(), 0);
         disconnect(silent);
 
-        connect(form.get(), &BrightnessForm::getBrightnessValue_NV900, this, [](char *values) {
-            auto *range = reinterpret_cast<DC_ControlRange *>(values);
-            range->value = 25;
-            range->min = -5;
-            range->max = 50;
-        });
+        connect(form.get(), &BrightnessForm::getBrightnessValue_NV900, this,
+            [](DC_ControlRange *range) {
+                range->value = 25;
+                range->min = -5;
+                range->max = 50;
+            });
         form->BrightnessButtonPress(true);
         QCOMPARE(form->minimum(), -5);
         QCOMPARE(form->maximum(), 50);

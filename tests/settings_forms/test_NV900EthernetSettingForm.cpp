@@ -51,7 +51,7 @@ private:
     void connectForm(NV900EthernetSettingForm &form)
     {
         NV900DeviceInfo_t record = login();
-        form.setEthernetCommend(reinterpret_cast<char *>(&record));
+        form.setEthernetCommend(&record);
     }
 
     HttpTestRequest lastRequest() const
@@ -261,8 +261,8 @@ private slots:
             { "FwVersion", R"({"value":"1.2.3"})" }, { "ImageMode", R"({"value":3})" } });
         NV900EthernetSettingForm form;
         NV900DeviceInfo_t record = login();
-        form.setEthernetCommend(reinterpret_cast<char *>(&record));
-        form.nv900SettingFormShow(reinterpret_cast<char *>(&record), 17);
+        form.setEthernetCommend(&record);
+        form.nv900SettingFormShow(&record, 17);
         QVERIFY(form.isVisible());
         QCOMPARE(askedIds(),
             (QStringList { "/cgi-bin/Discover.cgi", "AutoExposure", "Rotate", "PhotoText", "Focus",
@@ -284,7 +284,7 @@ private slots:
 
         // Model 19 has three image modes at every showing; model 17 four again.
         for (const int model : { 19, 19, 17 }) {
-            form.nv900SettingFormShow(reinterpret_cast<char *>(&record), model);
+            form.nv900SettingFormShow(&record, model);
             QCOMPARE(panel->imageModeComboBox()->count(), model == 19 ? 3 : 4);
         }
     }
@@ -310,7 +310,7 @@ private slots:
             { "PanMode", R"({"value":0})" }, { "ImageMode", R"({"value":0})" } });
         NV900EthernetSettingForm form;
         NV900DeviceInfo_t record = login();
-        form.nv900SettingFormShow(reinterpret_cast<char *>(&record), 17);
+        form.nv900SettingFormShow(&record, 17);
         const auto before = m_server->requests().size();
         form.panel()->findChild<QComboBox *>(list)->setCurrentIndex(position);
         QCOMPARE(askedIds().mid(int(before)), QStringList { sent });
@@ -351,7 +351,7 @@ private slots:
         NV900EthernetSettingForm form;
         form.setRequestTimeoutMs(150);
         NV900DeviceInfo_t record = login();
-        form.nv900SettingFormShow(reinterpret_cast<char *>(&record), 17);
+        form.nv900SettingFormShow(&record, 17);
         QCOMPARE(form.panel()->rotateComboBox()->currentIndex(), 2);
 
         m_server->setHandler([](const HttpTestRequest &) {
@@ -362,7 +362,7 @@ private slots:
         const auto before = m_server->requests().size();
         QElapsedTimer timer;
         timer.start();
-        form.nv900SettingFormShow(reinterpret_cast<char *>(&record), 17);
+        form.nv900SettingFormShow(&record, 17);
         QVERIFY(timer.elapsed() < 1500);
         QCOMPARE(m_server->requests().size(), before + 1); // only the discovery page was asked
         QVERIFY(form.isVisible());

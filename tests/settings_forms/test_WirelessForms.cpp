@@ -1,3 +1,4 @@
+#include "netcam/DiscoverInfo.h"
 #include "platform/IUrlOpener.h"
 #include "settings/RTSPIPWirelessForm.h"
 #include "settings/RTSPWirelessAccountForm.h"
@@ -168,7 +169,10 @@ private slots:
         QSignalSpy synced(&account, &RTSPWirelessAccountForm::SyncRV300Account);
         QStringList syncedAddresses;
         connect(&account, &RTSPWirelessAccountForm::SyncRV300Account, this,
-            [&](int, char *address, char *) { syncedAddresses << QString::fromLatin1(address); });
+            [&](int, const QByteArray &address, const RV300DeviceInfo &info) {
+                syncedAddresses << QString::fromLatin1(address) + QLatin1Char(' ')
+                        + QString::fromLatin1(DiscoverInfo::text(info.savedAccount));
+            });
         g_RegIniInfo.RV300Mac = QString();
 
         account.SettingRV300Account(2, camera("10.1.1.2", "00-11-22", "teacher", "s3cret"));
@@ -180,7 +184,7 @@ private slots:
         QCOMPARE(account.passwordEdit()->echoMode(), QLineEdit::PasswordEchoOnEdit);
         QCOMPARE(synced.size(), 1);
         QCOMPARE(synced.at(0).at(0).toInt(), 2);
-        QCOMPARE(syncedAddresses, QStringList { "10.1.1.2" });
+        QCOMPARE(syncedAddresses, QStringList { "10.1.1.2 teacher" });
         QCOMPARE(QString(g_RegIniInfo.RV300Mac), QStringLiteral("00-11-22"));
 
         // None saved: empty fields; an empty MAC leaves the current one.
@@ -222,12 +226,11 @@ private slots:
             });
         QString switched;
         connect(&account, &RTSPWirelessAccountForm::ChangeStateModeBitmapImage_WL, this,
-            [&](int position, int mode, char *login) {
-                const auto *record = reinterpret_cast<const NV900DeviceInfo_t *>(login);
+            [&](int position, int mode, const NV900DeviceInfo_t &login) {
                 switched = QStringLiteral("%1 %2 %3 %4")
                                .arg(position)
                                .arg(mode)
-                               .arg(record->userName, record->password);
+                               .arg(login.userName, login.password);
             });
 
         account.SettingRV300Account(3, camera("10.1.1.3", "00-11-33", "admin", "old"));
