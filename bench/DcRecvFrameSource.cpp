@@ -91,6 +91,12 @@ IBenchFrameSource::Result DcRecvFrameSource::next(unsigned timeoutMs, Picture *p
     return Delivered;
 }
 
+void DcRecvFrameSource::setArrivalListener(std::function<void()> listener)
+{
+    if (recv_)
+        recv_->setVideoArrivalListener(std::move(listener));
+}
+
 int DcRecvFrameSource::captureStill(unsigned timeoutMs)
 {
     if (!recv_)

@@ -3,6 +3,7 @@
 #include "BenchInput.h"
 #include "IBenchFrameSource.h"
 
+#include <functional>
 #include <memory>
 
 class DC_Recv;
@@ -20,6 +21,8 @@ public:
     void stop() override;
     std::string name() const override { return "DC_Recv"; }
 
+    // DC_Recv::setVideoArrivalListener of the running stream (after start).
+    void setArrivalListener(std::function<void()> listener);
     // Takes one JPEG still; its size in bytes, or -1 when none came within timeoutMs.
     int captureStill(unsigned timeoutMs);
 

@@ -15,15 +15,17 @@
 // the sleeps of the process per picture (nothing may wake without a reason). For RTSP, the
 // receiver and decoder classes with a relay that notes when each packet was read, set against
 // the time the same packet takes to decode on its own.
-// Live view: the 4K camera taken as the live view takes it (a 7 ms wait every 10 ms); the share
-// of wall time the taking thread spends inside captureVideo.
+// Live view: the 4K camera taken as the live view takes it (woken when a picture lands, and on a
+// 10 ms tick, each request without a wait), against the earlier rule (a 7 ms wait every 10 ms
+// tick); the share of wall time the taking thread spends inside captureVideo, and how long a
+// landed picture waits before it is taken.
 // Memory: resident size of the engine over a live 1080p30 stream (or the 4K30 camera with
 // --only memory-4k) taken as the live view takes it, with a JPEG still every 5 s; it must stay
 // flat.
 
 #include "BenchInput.h"
-#include "ClipDecodeTimes.h"
 #include "BenchMeasure.h"
+#include "ClipDecodeTimes.h"
 #include "PartsFrameSource.h"
 #include "ReferenceRun.h"
 #ifdef KX_BENCH_HAVE_DC_RECV
@@ -41,11 +43,14 @@ extern "C" {
 }
 
 #include <algorithm>
+#include <chrono>
 #include <cmath>
+#include <condition_variable>
 #include <cstdio>
 #include <cstdlib>
 #include <fstream>
 #include <memory>
+#include <mutex>
 #include <string>
 #include <vector>
 
@@ -224,8 +229,8 @@ struct Verdicts
 // ---- Throughput ---------------------------------------------------------------------------
 
 // One side-by-side run of the engine and ffmpeg on the clip: (engine fps, ffmpeg fps).
-bool clipRound(const Options &options, std::string *engineName, double *oursFps,
-    double *referenceFps)
+bool clipRound(
+    const Options &options, std::string *engineName, double *oursFps, double *referenceFps)
 {
     ReferenceRun ffmpeg;
     std::unique_ptr<IBenchFrameSource> source = makeSource(options, clipInput(kClipCamera));
@@ -468,23 +473,106 @@ void latencyEngine(const Options &options, Verdicts &verdicts)
         fixed(p50).c_str(), fixed(p99).c_str(), fixed(d50).c_str(), fixed(d99).c_str(),
         fixed(perPicture, 1).c_str());
     verdicts.report("latency 4K30 MJPEG: p99 " + fixed(p99) + " ms vs decode p99 " + fixed(d99)
-            + " ms + 5 ms (target p99 <= decode + 5 ms), p50 " + fixed(p50) + " ms = "
-            + fixed(d50 > 0 ? p50 / d50 : 0) + " x decode p50",
+            + " ms + 5 ms (target p99 <= decode + 5 ms), p50 " + fixed(p50)
+            + " ms = " + fixed(d50 > 0 ? p50 / d50 : 0) + " x decode p50",
         p99 <= d99 + 5);
-    verdicts.report("rate 4K30 MJPEG: " + fixed(fps, 1) + " fps of 30 (target >= 29.5)",
-        fps >= 29.5);
+    verdicts.report(
+        "rate 4K30 MJPEG: " + fixed(fps, 1) + " fps of 30 (target >= 29.5)", fps >= 29.5);
 #else
     (void)options;
     (void)verdicts;
 #endif
 }
 
-// The 4K camera taken as the live view takes it: a 7 ms wait every 10 ms tick. The share of
-// wall time the taking thread spends inside captureVideo (waiting for the next picture).
+#ifdef KX_BENCH_HAVE_DC_RECV
+struct LiveViewRun
+{
+    int64_t ticks = 0;
+    int64_t wakeUps = 0;
+    int64_t pictures = 0;
+    double share = 0; // of wall time inside captureVideo
+    double picturesPerSecond = 0;
+    double sleepsPerPicture = 0;
+    std::vector<double> waitedMs; // from the announcement to the hand-out (woken rule only)
+};
+
+// One run of the taking thread over [from, to) of the source's life. With announced, as the
+// live view takes pictures now: the thread sleeps until the library announces a picture (one
+// wake-up waiting at most) or the 10 ms tick comes, and asks without a wait. Without, as it did
+// before: every 10 ms tick asks with a 7 ms wait.
+LiveViewRun takeAsTheLiveView(DcRecvFrameSource &source, int64_t to, bool announced)
+{
+    std::mutex mutex;
+    std::condition_variable woken;
+    bool pending = false;
+    int64_t landedNs = 0;
+    if (announced) {
+        source.setArrivalListener([&] {
+            std::lock_guard<std::mutex> lock(mutex);
+            if (pending)
+                return;
+            pending = true;
+            landedNs = BenchMeasure::nowNs();
+            woken.notify_one();
+        });
+    }
+    LiveViewRun run;
+    int64_t inside = 0;
+    const int64_t sleeps0 = BenchMeasure::ownSleeps();
+    const int64_t begin = BenchMeasure::nowNs();
+    int64_t nextTick = begin + 10'000'000;
+    while (BenchMeasure::nowNs() < to) {
+        bool wake = false;
+        int64_t landed = 0;
+        if (announced) {
+            std::unique_lock<std::mutex> lock(mutex);
+            const auto tick
+                = std::chrono::steady_clock::time_point(std::chrono::nanoseconds(nextTick));
+            woken.wait_until(lock, tick, [&] { return pending; });
+            wake = pending;
+            landed = landedNs;
+            pending = false;
+        } else {
+            const int64_t wait = nextTick - BenchMeasure::nowNs();
+            if (wait > 0)
+                BenchMeasure::sleepMs(static_cast<int>(wait / 1'000'000));
+        }
+        if (wake) {
+            ++run.wakeUps;
+        } else {
+            ++run.ticks;
+            nextTick += 10'000'000;
+        }
+        IBenchFrameSource::Picture picture;
+        const int64_t before = BenchMeasure::nowNs();
+        const IBenchFrameSource::Result result = source.next(announced ? 0 : 7, &picture);
+        inside += BenchMeasure::nowNs() - before;
+        if (result == IBenchFrameSource::Ended)
+            break;
+        if (result != IBenchFrameSource::Delivered)
+            continue;
+        ++run.pictures;
+        if (wake)
+            run.waitedMs.push_back((picture.handoutNs - landed) / 1e6);
+    }
+    if (announced)
+        source.setArrivalListener(nullptr);
+    const int64_t wall = BenchMeasure::nowNs() - begin;
+    const int64_t sleeps = BenchMeasure::ownSleeps() - sleeps0;
+    run.share = wall > 0 ? static_cast<double>(inside) / static_cast<double>(wall) : 0;
+    run.picturesPerSecond = wall > 0 ? run.pictures * 1e9 / wall : 0;
+    run.sleepsPerPicture = run.pictures > 0 ? double(sleeps) / double(run.pictures) : 0;
+    return run;
+}
+#endif
+
+// The 4K camera taken as the live view takes it, then as it did before, on one stream. The share
+// of wall time the taking thread spends inside captureVideo.
 void liveView(const Options &options, Verdicts &verdicts)
 {
 #ifdef KX_BENCH_HAVE_DC_RECV
-    std::printf("\n== Live view, 4K MJPEG camera at 30 fps, 7 ms wait per 10 ms tick ==\n");
+    std::printf("\n== Live view, 4K MJPEG camera at 30 fps: woken on arrival, no wait; against "
+                "a 7 ms wait per 10 ms tick ==\n");
     DcRecvFrameSource source(clipInput(kPacedCamera));
     std::string error;
     if (!source.start(&error)) {
@@ -493,39 +581,30 @@ void liveView(const Options &options, Verdicts &verdicts)
         return;
     }
     const int64_t start = BenchMeasure::nowNs();
-    const int64_t from = start + int64_t(options.warmSeconds * 1e9);
-    const int64_t to = start + int64_t(options.seconds * 1e9);
-    consume(source, from, 7, 10);
-    int64_t inside = 0, pictures = 0, ticks = 0, nextTick = BenchMeasure::nowNs();
-    const int64_t sleeps0 = BenchMeasure::ownSleeps();
-    const int64_t begin = BenchMeasure::nowNs();
-    while (BenchMeasure::nowNs() < to) {
-        nextTick += 10'000'000;
-        const int64_t wait = nextTick - BenchMeasure::nowNs();
-        if (wait > 0)
-            BenchMeasure::sleepMs(static_cast<int>(wait / 1'000'000));
-        IBenchFrameSource::Picture picture;
-        const int64_t before = BenchMeasure::nowNs();
-        const IBenchFrameSource::Result result = source.next(7, &picture);
-        inside += BenchMeasure::nowNs() - before;
-        ++ticks;
-        if (result == IBenchFrameSource::Ended)
-            break;
-        if (result == IBenchFrameSource::Delivered)
-            ++pictures;
-    }
-    const int64_t wall = BenchMeasure::nowNs() - begin;
-    const int64_t sleeps = BenchMeasure::ownSleeps() - sleeps0;
+    const int64_t runNs = int64_t((options.seconds - options.warmSeconds) * 1e9);
+    consume(source, start + int64_t(options.warmSeconds * 1e9), 7, 10);
+    const LiveViewRun now = takeAsTheLiveView(source, BenchMeasure::nowNs() + runNs, true);
+    const LiveViewRun before = takeAsTheLiveView(source, BenchMeasure::nowNs() + runNs, false);
     source.stop();
-    const double share = wall > 0 ? static_cast<double>(inside) / static_cast<double>(wall) : 0;
-    std::printf("%lld ticks, %lld pictures (%s fps); inside captureVideo %s %% of wall time; "
-                "%s sleeps of the process per picture (the tick's own included)\n",
-        static_cast<long long>(ticks), static_cast<long long>(pictures),
-        fixed(pictures * 1e9 / wall, 1).c_str(), fixed(share * 100, 1).c_str(),
-        fixed(pictures > 0 ? double(sleeps) / double(pictures) : 0, 1).c_str());
-    verdicts.report("live view 4K30: blocked in captureVideo " + fixed(share * 100, 1)
-            + " % of wall time (target <= 5 %)",
-        share <= 0.05);
+    const auto line = [](const char *name, const LiveViewRun &run) {
+        std::printf("%s: %lld ticks, %lld wake-ups, %lld pictures (%s fps); inside captureVideo "
+                    "%s %% of wall time; %s sleeps of the process per picture\n",
+            name, static_cast<long long>(run.ticks), static_cast<long long>(run.wakeUps),
+            static_cast<long long>(run.pictures), fixed(run.picturesPerSecond, 1).c_str(),
+            fixed(run.share * 100, 2).c_str(), fixed(run.sleepsPerPicture, 1).c_str());
+    };
+    line("woken on arrival", now);
+    line("7 ms wait per tick", before);
+    if (!now.waitedMs.empty())
+        std::printf("a landed picture waited for the taking thread: p50 %s ms, p99 %s ms "
+                    "(%zu of %lld pictures taken on a wake-up)\n",
+            fixed(BenchMeasure::percentile(now.waitedMs, 0.5), 2).c_str(),
+            fixed(BenchMeasure::percentile(now.waitedMs, 0.99), 2).c_str(), now.waitedMs.size(),
+            static_cast<long long>(now.pictures));
+    verdicts.report("live view 4K30: blocked in captureVideo " + fixed(now.share * 100, 2)
+            + " % of wall time (target <= 5 %; before " + fixed(before.share * 100, 1) + " %), "
+            + fixed(now.picturesPerSecond, 1) + " fps",
+        now.share <= 0.05 && now.picturesPerSecond >= 29.0);
 #else
     (void)options;
     (void)verdicts;
@@ -636,8 +715,9 @@ void memory(const Options &options, const BenchInput &input, Verdicts &verdicts)
     const double denominator = n * sumTT - sumT * sumT;
     const double slope = denominator > 0 ? (n * sumTM - sumT * sumM) / denominator : 0;
     std::printf("resident size after warm-up grows by %s MiB per minute\n", fixed(slope).c_str());
-    verdicts.report("memory " + input.label + ": resident last quarter / first quarter after warm-up = "
-            + fixed(growth, 3) + ", peak / after warm-up = "
+    verdicts.report("memory " + input.label
+            + ": resident last quarter / first quarter after warm-up = " + fixed(growth, 3)
+            + ", peak / after warm-up = "
             + fixed(settled > 0 ? double(peak) / double(settled) : 0, 3)
             + " (flat: first ratio <= 1.05)",
         growth <= 1.05);

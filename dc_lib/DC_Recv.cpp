@@ -24,6 +24,11 @@ DC_Error_Type DC_Recv::captureNewestVideo(DC_Video_Frame *frame, unsigned timeou
     return engine_->captureNewestVideo(frame, timeoutMs);
 }
 
+void DC_Recv::setVideoArrivalListener(std::function<void()> listener)
+{
+    engine_->setVideoArrivalListener(std::move(listener));
+}
+
 int64_t DC_Recv::videoPicturesPassedOver() const
 {
     return engine_->videoPicturesPassedOver();

@@ -4,6 +4,7 @@
 #include "DC_Export.h"
 #include "DC_Types.h"
 
+#include <functional>
 #include <memory>
 
 class VxRecvEngine;
@@ -35,6 +36,12 @@ public:
     // still waiting: the live view shows what is under the camera now, however far behind the
     // screen fell. A recording is fed separately and still gets every picture.
     DC_Error_Type captureNewestVideo(DC_Video_Frame *frame, unsigned timeoutMs);
+    // Called on the library's decode thread each time a picture that captureVideo or
+    // captureNewestVideo can hand out lands, so a consumer takes it without waiting inside a
+    // capture call or asking again and again. The listener must return at once and must not
+    // call into this object. Replacing or clearing it (null) waits for a call in progress to
+    // end; the old listener is never called afterwards.
+    void setVideoArrivalListener(std::function<void()> listener);
     // Pictures captureNewestVideo released unseen.
     int64_t videoPicturesPassedOver() const;
     DC_Error_Type captureAudio(DC_Audio_Frame *frame, unsigned timeoutMs);

@@ -34,13 +34,16 @@ bool VxFrameList::push(
 {
     if (!frame)
         return false;
-    return ring_.push(timeoutMs, [&](Slot &slot) {
+    const bool taken = ring_.push(timeoutMs, [&](Slot &slot) {
         slot.time = time;
         slot.duration = duration;
         slot.readTimeNs = readTimeNs;
         av_frame_unref(slot.frame);
         av_frame_move_ref(slot.frame, frame);
     });
+    if (taken && pushListener_)
+        pushListener_();
+    return taken;
 }
 
 bool VxFrameList::pop(

@@ -3,6 +3,7 @@
 #include "VxRing.h"
 
 #include <cstdint>
+#include <functional>
 
 struct AVFrame;
 
@@ -27,8 +28,8 @@ public:
     // the monotonic time its packet was read (ns, 0 when unknown). False when refused
     // (aborted, or still full after timeoutMs); frame then stays the caller's. A time-out of 0
     // never waits.
-    bool push(AVFrame *frame, unsigned timeoutMs, double duration, double time,
-        int64_t readTimeNs = 0);
+    bool push(
+        AVFrame *frame, unsigned timeoutMs, double duration, double time, int64_t readTimeNs = 0);
     // Moves the oldest frame into out (whose previous references are released first), with
     // its time, duration and read time (any may be null). False when none came within
     // timeoutMs or the list is aborted.
@@ -39,6 +40,9 @@ public:
     // *skipped (may be null) counts the frames released unseen.
     bool popNewest(AVFrame *out, double *time, double *duration, unsigned timeoutMs,
         int64_t *readTimeNs = nullptr, int *skipped = nullptr);
+    // Called on the pushing thread after each frame the list accepted, so a consumer that does
+    // not wait inside pop can be told to look. Set before any thread pushes.
+    void setPushListener(std::function<void()> listener) { pushListener_ = std::move(listener); }
     // Marks the list aborted and wakes every waiter.
     void abort();
     // Releases every held frame and puts both cursors on the first slot.
@@ -61,4 +65,5 @@ private:
     };
 
     VxRing<Slot> ring_;
+    std::function<void()> pushListener_;
 };

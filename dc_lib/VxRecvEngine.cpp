@@ -54,12 +54,11 @@ constexpr int kMinRecordingPictures = 4;
 int recordingPictureDepth(const std::string &videoSize)
 {
     int width = 0, height = 0;
-    if (std::sscanf(videoSize.c_str(), "%dx%d", &width, &height) != 2 || width <= 0
-        || height <= 0)
+    if (std::sscanf(videoSize.c_str(), "%dx%d", &width, &height) != 2 || width <= 0 || height <= 0)
         return kRecordingFrames;
     const int64_t pictureBytes = int64_t(width) * height * 2;
-    return static_cast<int>(std::clamp<int64_t>(kRecordingPictureBudgetBytes / pictureBytes,
-        kMinRecordingPictures, kRecordingFrames));
+    return static_cast<int>(std::clamp<int64_t>(
+        kRecordingPictureBudgetBytes / pictureBytes, kMinRecordingPictures, kRecordingFrames));
 }
 
 // Longest wait of the JPEG thread for a picture after a request, before it looks at its flags
@@ -260,9 +259,9 @@ bool VxRecvEngine::prepare()
     auto videoFrames = std::make_unique<VxFrameList>(kVideoListCapacity);
     auto audioFrames = std::make_unique<VxFrameList>(kAudioFrames);
     auto jpegFrames = std::make_unique<VxFrameList>(kJpegFrames);
-    auto recordingVideoFrames = std::make_unique<VxFrameList>(
-        description_.sourceType == 0 ? recordingPictureDepth(description_.videoSize)
-                                     : kRecordingFrames);
+    auto recordingVideoFrames = std::make_unique<VxFrameList>(description_.sourceType == 0
+            ? recordingPictureDepth(description_.videoSize)
+            : kRecordingFrames);
     auto recordingAudioFrames = std::make_unique<VxFrameList>(kRecordingFrames);
     const bool listsReady = videoPackets->init() == 0 && audioPackets->init() == 0
         && recordingPackets->init() == 0 && videoFrames->init() == 0 && audioFrames->init() == 0
@@ -282,6 +281,7 @@ bool VxRecvEngine::prepare()
     videoPackets_ = std::move(videoPackets);
     audioPackets_ = std::move(audioPackets);
     recordingPackets_ = std::move(recordingPackets);
+    videoFrames->setPushListener([this] { announceVideo(); });
     videoFrames_ = std::move(videoFrames);
     audioFrames_ = std::move(audioFrames);
     jpegFrames_ = std::move(jpegFrames);
@@ -656,7 +656,7 @@ DC_Error_Type VxRecvEngine::takeVideo(DC_Video_Frame *frame, unsigned timeoutMs,
     int passedOver = 0;
     const bool taken = newest
         ? videoFrames_->popNewest(
-              videoFrame_.get(), &time, nullptr, timeoutMs, &readTime, &passedOver)
+            videoFrame_.get(), &time, nullptr, timeoutMs, &readTime, &passedOver)
         : videoFrames_->pop(videoFrame_.get(), &time, nullptr, timeoutMs, &readTime);
     if (!taken)
         return DC_Timeout;
@@ -731,6 +731,19 @@ DC_Error_Type VxRecvEngine::captureJPEG(DC_JPEG_Frame *frame, unsigned timeoutMs
     }
     jpegRequested_ = false;
     return DC_Timeout;
+}
+
+void VxRecvEngine::setVideoArrivalListener(std::function<void()> listener)
+{
+    std::lock_guard<std::mutex> lock(arrivalMutex_);
+    arrivalListener_ = std::move(listener);
+}
+
+void VxRecvEngine::announceVideo()
+{
+    std::lock_guard<std::mutex> lock(arrivalMutex_);
+    if (arrivalListener_)
+        arrivalListener_();
 }
 
 void VxRecvEngine::freeVideo()

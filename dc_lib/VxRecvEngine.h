@@ -82,6 +82,9 @@ public:
     DC_Error_Type captureAudio(DC_Audio_Frame *frame, unsigned timeoutMs);
     DC_Error_Type captureJPEG(DC_JPEG_Frame *frame, unsigned timeoutMs);
     void freeVideo();
+    // Called on the decode thread each time a picture for captureVideo lands (empty: nobody).
+    // Replacing it waits for a call in progress to end, so the old one is never called after.
+    void setVideoArrivalListener(std::function<void()> listener);
     // When the packet of the picture last handed out by captureVideo was read (steady clock,
     // ns; 0 before the first).
     int64_t lastVideoReadTimeNs() const { return lastVideoReadTimeNs_; }
@@ -143,6 +146,7 @@ private:
     void decodeInThread(VxIDecoder *decoder);
     void jpegInThread();
     void watchdogInThread();
+    void announceVideo();
     void recordInThread();
 
     // Input description.
@@ -210,4 +214,6 @@ private:
     std::mutex recordEndMutex_;
     std::condition_variable recordEndCondition_;
     bool recordRunEnded_ = false;
+    std::mutex arrivalMutex_;
+    std::function<void()> arrivalListener_;
 };

@@ -8,6 +8,12 @@ DC_Error_Type RecvFrameSource::captureVideo(DC_Video_Frame *frame, unsigned time
     return recv_->captureNewestVideo(frame, timeoutMs);
 }
 
+bool RecvFrameSource::setPictureListener(std::function<void()> listener)
+{
+    recv_->setVideoArrivalListener(std::move(listener));
+    return true;
+}
+
 void RecvFrameSource::freeVideo(DC_Video_Frame *frame)
 {
     recv_->freeVideo(frame);

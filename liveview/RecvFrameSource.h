@@ -16,6 +16,7 @@ public:
 
     DC_Error_Type captureVideo(DC_Video_Frame *frame, unsigned timeoutMs) override;
     void freeVideo(DC_Video_Frame *frame) override;
+    bool setPictureListener(std::function<void()> listener) override;
 
 private:
     DC_Recv *recv_;

@@ -21,18 +21,71 @@ videoThread_D3d::videoThread_D3d(
     timer_->start(kTickMs);
 }
 
-videoThread_D3d::~videoThread_D3d() = default;
+videoThread_D3d::~videoThread_D3d()
+{
+    forgetWake();
+}
 
 void videoThread_D3d::setRecv(DC_Recv *recv)
 {
+    forgetWake();
     recvSource_ = recv ? std::make_unique<RecvFrameSource>(recv) : nullptr;
-    source_ = recvSource_.get();
+    useSource(recvSource_.get());
 }
 
 void videoThread_D3d::setFrameSource(ILiveFrameSource *source)
 {
+    forgetWake();
     recvSource_.reset();
+    useSource(source);
+}
+
+void videoThread_D3d::useSource(ILiveFrameSource *source)
+{
     source_ = source;
+    captureWaitMs_ = kCaptureTimeoutMs;
+    if (!source)
+        return;
+    auto wake = std::make_shared<Wake>();
+    wake->renderer = this;
+    // Runs on the source's thread: queues one wake-up unless one is queued already.
+    const bool announces = source->setPictureListener([wake] {
+        std::lock_guard<std::mutex> lock(wake->mutex);
+        if (!wake->renderer || wake->pending)
+            return;
+        wake->pending = true;
+        // Dropped by Qt should the renderer be deleted before the GUI thread gets to it.
+        QMetaObject::invokeMethod(
+            wake->renderer, [renderer = wake->renderer, wake] { renderer->pictureAnnounced(wake); },
+            Qt::QueuedConnection);
+    });
+    if (announces) {
+        wake_ = std::move(wake);
+        captureWaitMs_ = 0;
+    }
+}
+
+void videoThread_D3d::forgetWake()
+{
+    if (!wake_)
+        return;
+    // The source may already be gone, so its listener is not touched: the listener only ever
+    // reaches the renderer through the record, and waits here for a call in progress.
+    const std::shared_ptr<Wake> wake = std::move(wake_);
+    std::lock_guard<std::mutex> lock(wake->mutex);
+    wake->renderer = nullptr;
+}
+
+void videoThread_D3d::pictureAnnounced(const std::shared_ptr<Wake> &wake)
+{
+    {
+        std::lock_guard<std::mutex> lock(wake->mutex);
+        wake->pending = false;
+        if (!wake->renderer)
+            return; // from a source given up meanwhile
+    }
+    if (timer_)
+        refleshVideo_VosmarThreadRender();
 }
 
 void videoThread_D3d::stopTimer()
@@ -48,6 +101,7 @@ void videoThread_D3d::stopTimer()
 void videoThread_D3d::stopRender(DC_Recv *)
 {
     stopTimer();
+    forgetWake();
     source_ = nullptr;
     recvSource_.reset();
 }
@@ -57,7 +111,7 @@ void videoThread_D3d::refleshVideo_VosmarThreadRender()
     if (!source_)
         return;
     DC_Video_Frame frame {};
-    lastResult_ = source_->captureVideo(&frame, kCaptureTimeoutMs);
+    lastResult_ = source_->captureVideo(&frame, captureWaitMs_);
     if (lastResult_ == DC_Success) {
         if (surface_ && surface_->presentFrame(frame))
             framesShown_->fetch_add(1);
@@ -72,6 +126,7 @@ void videoThread_D3d::refleshVideo_VosmarThreadRender()
     // follow; the stream is forgotten because the receivers delete it.
     qCDebug(kxLiveView, "videoThread_D3d: the stream is not running");
     stopTimer();
+    forgetWake();
     source_ = nullptr;
     recvSource_.reset();
     const std::shared_ptr<IWarningBox> box = connectionBox_;

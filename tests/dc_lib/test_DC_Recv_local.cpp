@@ -17,6 +17,7 @@ extern "C" {
 #include <libavutil/samplefmt.h>
 }
 
+#include <atomic>
 #include <chrono>
 #include <cmath>
 #include <cstdlib>
@@ -42,7 +43,6 @@ bool waitFor(const std::function<bool()> &done, std::chrono::milliseconds timeou
     return true;
 }
 
-
 DC_Error_Type nextPicture(DC_Recv &recv, DC_Video_Frame *frame)
 {
     DC_Error_Type result = DC_Timeout;
@@ -54,7 +54,6 @@ DC_Error_Type nextPicture(DC_Recv &recv, DC_Video_Frame *frame)
         10s);
     return result;
 }
-
 
 } // namespace
 
@@ -133,10 +132,9 @@ TEST(DC_Recv_Local, VirtualCamerasWorkThroughTheSameStreamPath)
 
 TEST(DC_Recv_Local, TheLiveViewSeesThePresentAfterFallingBehind)
 {
-    VirtualCameraFixture devices({ VirtualCameraFixture::lavfiCamera("Virtual TR520", 0x1d4d,
-                                     0x600b, "virtual-1",
-                                     { VirtualCameraFixture::format(320, 240, VideoCoding::Mjpeg,
-                                         30) }) },
+    VirtualCameraFixture devices(
+        { VirtualCameraFixture::lavfiCamera("Virtual TR520", 0x1d4d, 0x600b, "virtual-1",
+            { VirtualCameraFixture::format(320, 240, VideoCoding::Mjpeg, 30) }) },
         {});
     LocalSource source(320, 240, false);
     ASSERT_GE(source.formats.formatIndex, 0);
@@ -158,6 +156,56 @@ TEST(DC_Recv_Local, TheLiveViewSeesThePresentAfterFallingBehind)
     ASSERT_EQ(recv.captureVideo(&frame, 1000), DC_Success);
     EXPECT_GT(frame.time, newest);
     EXPECT_LT(frame.time - newest, 1.5 / 30) << "an older picture was still waiting";
+    recv.freeVideo(&frame);
+}
+
+// The live view takes its pictures without waiting inside the library: the arrival listener
+// says when one is there, once per picture, and a cleared listener is never called again.
+TEST(DC_Recv_Local, TheArrivalListenerAnnouncesEveryPictureUntilCleared)
+{
+    VirtualCameraFixture devices(
+        { VirtualCameraFixture::lavfiCamera("Virtual TR520", 0x1d4d, 0x600b, "virtual-1",
+            { VirtualCameraFixture::format(320, 240, VideoCoding::Mjpeg, 30) }) },
+        {});
+    LocalSource source(320, 240, false);
+    ASSERT_GE(source.formats.formatIndex, 0);
+    DC_Recv recv(source.formats);
+    std::atomic<int> announced { 0 };
+    std::atomic<bool> fromThisThread { false };
+    const std::thread::id self = std::this_thread::get_id();
+    recv.setVideoArrivalListener([&] {
+        if (std::this_thread::get_id() == self)
+            fromThisThread = true;
+        ++announced;
+    });
+    bool hasAudio = true;
+    ASSERT_TRUE(recv.initialize(&hasAudio));
+
+    // Each announcement is a picture a wait of 0 hands out.
+    int taken = 0;
+    int seen = 0;
+    DC_Video_Frame frame;
+    ASSERT_TRUE(waitFor(
+        [&] {
+            while (seen < announced.load() && taken < 5) {
+                ++seen;
+                if (recv.captureVideo(&frame, 0) != DC_Success)
+                    return true; // announced but not there: the check below fails
+                recv.freeVideo(&frame);
+                ++taken;
+            }
+            return taken >= 5;
+        },
+        10s));
+    EXPECT_EQ(taken, seen) << "an announced picture was not there to take";
+    EXPECT_FALSE(fromThisThread) << "announced on the library's own thread";
+
+    recv.setVideoArrivalListener(nullptr);
+    const int atClear = announced.load();
+    std::this_thread::sleep_for(200ms);
+    EXPECT_EQ(announced.load(), atClear);
+    // The pictures still come; only nobody is told.
+    EXPECT_EQ(nextPicture(recv, &frame), DC_Success);
     recv.freeVideo(&frame);
 }
 

@@ -14,6 +14,9 @@ extern "C" {
 }
 
 #include <deque>
+#include <functional>
+#include <mutex>
+#include <thread>
 #include <vector>
 
 using kx::test::RecordingBox;
@@ -62,6 +65,36 @@ public:
     unsigned lastTimeoutMs = 0;
     std::vector<uint8_t> planes[3] = { std::vector<uint8_t>(64 * 48, 200),
         std::vector<uint8_t>(32 * 24, 128), std::vector<uint8_t>(32 * 24, 128) };
+};
+
+// A source that says when a picture lands, as the camera library's stream does. The test plays
+// the library's decode thread with announce().
+class AnnouncingSource : public ScriptedSource
+{
+public:
+    bool setPictureListener(std::function<void()> next) override
+    {
+        std::lock_guard<std::mutex> lock(mutex);
+        listener = std::move(next);
+        ++listenerChanges;
+        return true;
+    }
+    // From another thread, as the library does, n times in a row.
+    void announce(int n)
+    {
+        std::thread decoder([this, n] {
+            for (int i = 0; i < n; ++i) {
+                std::lock_guard<std::mutex> lock(mutex);
+                if (listener)
+                    listener();
+            }
+        });
+        decoder.join();
+    }
+
+    std::mutex mutex;
+    std::function<void()> listener;
+    int listenerChanges = 0;
 };
 
 class LiveRenderer : public ::testing::Test
@@ -193,6 +226,70 @@ TEST_F(LiveRenderer, TheFrameCounterOutlivesItsRenderer)
         renderer.stopRender();
     }
     EXPECT_GE(counter->load(), 3u);
+}
+
+// The GUI thread never waits for the camera: a picture that lands is taken at once through one
+// wake-up in the event queue, however many pictures landed before the GUI thread got to it, and
+// every request for a picture is made without a wait.
+TEST_F(LiveRenderer, AnAnnouncedPictureIsTakenAtOnceWithoutWaiting)
+{
+    AnnouncingSource announcing;
+    videoThread_D3d renderer(nullptr, &surface, box);
+    renderer.setFrameSource(&announcing);
+    EXPECT_EQ(renderer.captureWaitMs(), 0u);
+    ASSERT_TRUE(waitUntil([&] { return announcing.captures >= 2; }, 3000)) << "the tick asks too";
+    EXPECT_EQ(announcing.lastTimeoutMs, 0u);
+
+    // Only the queued wake-ups run (no timer): three pictures landed, one wake-up, one picture.
+    const int before = announcing.captures;
+    announcing.script = { DC_Success };
+    announcing.announce(3);
+    QCoreApplication::sendPostedEvents(&renderer, QEvent::MetaCall);
+    EXPECT_EQ(announcing.captures, before + 1);
+    EXPECT_EQ(renderer.framesShown(), 1u);
+    EXPECT_EQ(announcing.lastTimeoutMs, 0u);
+    EXPECT_EQ(announcing.outstanding, 0);
+
+    // The wake-up was used up: the next picture gets one of its own.
+    announcing.script = { DC_Success };
+    announcing.announce(1);
+    QCoreApplication::sendPostedEvents(&renderer, QEvent::MetaCall);
+    EXPECT_EQ(announcing.captures, before + 2);
+    EXPECT_EQ(renderer.framesShown(), 2u);
+}
+
+TEST_F(LiveRenderer, ASourceThatCannotAnnounceIsWaitedForAtMostSevenMilliseconds)
+{
+    videoThread_D3d renderer(nullptr, &surface, box);
+    renderer.setFrameSource(&source);
+    EXPECT_EQ(renderer.captureWaitMs(), videoThread_D3d::kCaptureTimeoutMs);
+    EXPECT_EQ(videoThread_D3d::kCaptureTimeoutMs, 7u);
+}
+
+// The library's thread may still call a listener while the renderer gives the source up or goes
+// away: nothing reaches the renderer after that.
+TEST_F(LiveRenderer, AnnouncementsAfterTheRendererLeftTheSourceReachNothing)
+{
+    AnnouncingSource first;
+    ScriptedSource second;
+    {
+        videoThread_D3d renderer(nullptr, &surface, box);
+        renderer.setFrameSource(&first);
+        first.fallback = DC_Success;
+        renderer.setFrameSource(&second); // the listener stays with the first source
+        first.announce(2);
+        QCoreApplication::sendPostedEvents(&renderer, QEvent::MetaCall);
+        EXPECT_EQ(first.captures, 0);
+        EXPECT_EQ(renderer.captureWaitMs(), videoThread_D3d::kCaptureTimeoutMs);
+
+        renderer.setFrameSource(&first);
+        first.announce(1); // queued, then the renderer goes
+    }
+    QCoreApplication::sendPostedEvents();
+    first.announce(3);
+    QCoreApplication::sendPostedEvents();
+    EXPECT_EQ(first.captures, 0);
+    EXPECT_EQ(first.outstanding, 0);
 }
 
 } // namespace
