@@ -2,15 +2,12 @@
 
 #include "whiteboard/items/PlaneGeometry.h"
 
+#include <algorithm>
+
 namespace {
 
 const int kSectorCount = 80;
 const float kSectorAngle = 3.14159265358979f / 40;
-
-QPointF mapped(const QMatrix &m, QPointF p)
-{
-    return m.map(p);
-}
 
 } // namespace
 
@@ -94,14 +91,25 @@ VxPathGenerator::Placement VxPathGenerator::placeNibs(
     const QRectF nibRect = m_nibPath.boundingRect();
     const QRectF rectA = placement.matrixA.mapRect(nibRect);
     const QRectF rectB = placement.matrixB.mapRect(nibRect);
-    placement.sectorA
-        = sectorOf(lineAngle(float(a.x()), float(a.y()), float(b.x()), float(b.y()), true));
-    placement.sectorB
-        = sectorOf(lineAngle(float(b.x()), float(b.y()), float(a.x()), float(a.y()), true));
-    if (rectA.contains(rectB))
+    if (rectA.contains(rectB)) {
         placement.containment = 1;
-    else if (rectB.contains(rectA))
+        return placement;
+    }
+    if (rectB.contains(rectA)) {
         placement.containment = 2;
+        return placement;
+    }
+    const int sectorA
+        = sectorOf(lineAngle(float(a.x()), float(a.y()), float(b.x()), float(b.y()), true));
+    const int sectorB
+        = sectorOf(lineAngle(float(b.x()), float(b.y()), float(a.x()), float(a.y()), true));
+    placement.sectorA = m_sectors.at(sectorA);
+    placement.sectorB = m_sectors.at(sectorB);
+    // The tangent points: where the band's two sides leave nib A and meet nib B.
+    placement.a1 = placement.matrixA.map(m_nibPolygon.at(placement.sectorA.negativeIndex));
+    placement.a2 = placement.matrixA.map(m_nibPolygon.at(placement.sectorA.positiveIndex));
+    placement.b1 = placement.matrixB.map(m_nibPolygon.at(placement.sectorB.negativeIndex));
+    placement.b2 = placement.matrixB.map(m_nibPolygon.at(placement.sectorB.positiveIndex));
     return placement;
 }
 
@@ -113,11 +121,28 @@ void VxPathGenerator::followNib(
         return;
     int k = ((from % n) + n) % n;
     for (int guard = 0; guard <= n; ++guard) {
-        path.lineTo(mapped(m, m_nibPolygon.at(k)));
+        path.lineTo(m.map(m_nibPolygon.at(k)));
         if (k == to)
             return;
         k = ((k + step) % n + n) % n;
     }
+}
+
+void VxPathGenerator::startPlacement(const Placement &placement)
+{
+    m_startNegative = placement.sectorA.negativeIndex;
+    m_startPositive = placement.sectorA.positiveIndex;
+    m_endPositive = placement.sectorB.positiveIndex;
+    m_endNegative = placement.sectorB.negativeIndex;
+    m_corners = QPolygonF({ placement.a1, placement.a2, placement.b1, placement.b2 });
+}
+
+void VxPathGenerator::replaceEndCap(const Placement &placement)
+{
+    m_endCap = QPainterPath();
+    m_endCap.moveTo(placement.b1);
+    followNib(m_endCap, placement.matrixB, placement.sectorB.negativeIndex + 1,
+        placement.sectorB.positiveIndex, 1);
 }
 
 QRectF VxPathGenerator::sweep(QPointF a, float wA, QPointF b, float wB)
@@ -129,30 +154,33 @@ QRectF VxPathGenerator::sweep(QPointF a, float wA, QPointF b, float wB)
             = (placement.containment == 1 ? placement.matrixA : placement.matrixB).map(m_nibPath);
         return m_singleNib.boundingRect();
     }
-    const VxPathSectionPara &sA = m_sectors.at(placement.sectorA);
-    const VxPathSectionPara &sB = m_sectors.at(placement.sectorB);
-    const QMatrix &mA = placement.matrixA;
-    const QMatrix &mB = placement.matrixB;
-    const QPointF pA1 = mapped(mA, m_nibPolygon.at(sA.negativeIndex));
-    const QPointF pA2 = mapped(mA, m_nibPolygon.at(sA.positiveIndex));
-    const QPointF pB1 = mapped(mB, m_nibPolygon.at(sB.negativeIndex));
-    const QPointF pB2 = mapped(mB, m_nibPolygon.at(sB.positiveIndex));
-
-    m_sideTwo.moveTo(pA1);
-    m_sideTwo.lineTo(pB2);
-    m_startCap.moveTo(pA1);
-    followNib(m_startCap, mA, sA.negativeIndex + 1, sA.positiveIndex, 1);
-    m_sideOne.moveTo(pA2);
-    m_sideOne.lineTo(pB1);
-    m_endCap.moveTo(pB1);
-    followNib(m_endCap, mB, sB.negativeIndex + 1, sB.positiveIndex, 1);
-
-    m_startNegative = sA.negativeIndex;
-    m_startPositive = sA.positiveIndex;
-    m_endPositive = sB.positiveIndex;
-    m_endNegative = sB.negativeIndex;
-    m_corners = QPolygonF({ pA1, pA2, pB1, pB2 });
+    m_sideTwo.moveTo(placement.a1);
+    m_sideTwo.lineTo(placement.b2);
+    m_startCap.moveTo(placement.a1);
+    followNib(m_startCap, placement.matrixA, placement.sectorA.negativeIndex + 1,
+        placement.sectorA.positiveIndex, 1);
+    m_sideOne.moveTo(placement.a2);
+    m_sideOne.lineTo(placement.b1);
+    replaceEndCap(placement);
+    startPlacement(placement);
     return outline().boundingRect();
+}
+
+void VxPathGenerator::extendSide(QPainterPath &side, const SideStep &step, const QMatrix &mA) const
+{
+    if (step.tangentA == step.previousEnd) {
+        // The new segment leaves the nib where the last one reached it: straight on.
+        side.lineTo(step.pointB);
+    } else if (step.tangentA != step.otherPreviousEnd
+        && sameSide(m_corners.at(2), m_corners.at(3), step.pointA, m_corners.at(0))) {
+        // The inner side of the turn: a cut through the overlap of the two bands.
+        side.lineTo(step.pointA);
+        side.lineTo(step.pointB);
+    } else {
+        // The outer side: a round join along the nib.
+        followNib(side, mA, step.previousEnd + step.direction, step.tangentA, step.direction);
+        side.lineTo(step.pointB);
+    }
 }
 
 QRectF VxPathGenerator::extend(QPointF a, float wA, QPointF b, float wB)
@@ -160,69 +188,43 @@ QRectF VxPathGenerator::extend(QPointF a, float wA, QPointF b, float wB)
     const Placement placement = placeNibs(a, wA, b, wB);
     if (placement.containment != 0 || m_corners.size() < 4)
         return QRectF();
-    const VxPathSectionPara &sA = m_sectors.at(placement.sectorA);
-    const VxPathSectionPara &sB = m_sectors.at(placement.sectorB);
-    const QMatrix &mA = placement.matrixA;
-    const QMatrix &mB = placement.matrixB;
-    const QPointF pA1 = mapped(mA, m_nibPolygon.at(sA.negativeIndex));
-    const QPointF pA2 = mapped(mA, m_nibPolygon.at(sA.positiveIndex));
-    const QPointF pB1 = mapped(mB, m_nibPolygon.at(sB.negativeIndex));
-    const QPointF pB2 = mapped(mB, m_nibPolygon.at(sB.positiveIndex));
-    const QPointF previousA1 = m_corners.at(0);
-    const QPointF previousB1 = m_corners.at(2);
-    const QPointF previousB2 = m_corners.at(3);
-    const int last = m_nibPolygon.size() - 1;
+    const int oneFrom = m_sideOne.elementCount() - 1;
+    const int twoFrom = m_sideTwo.elementCount() - 1;
+    // Side one runs along the nibs' positive tangents at A and their negative ones at B, side
+    // two the other way round; each walks the nib in its own direction.
+    extendSide(m_sideOne,
+        { placement.sectorA.positiveIndex, placement.a2, placement.b1, m_endNegative, m_endPositive,
+            1 },
+        placement.matrixA);
+    extendSide(m_sideTwo,
+        { placement.sectorA.negativeIndex, placement.a1, placement.b2, m_endPositive, m_endNegative,
+            -1 },
+        placement.matrixA);
+    replaceEndCap(placement);
+    startPlacement(placement);
 
-    // Side one: straight on, a cut on the inner side of the turn, or round the nib on the outer.
-    QPainterPath piece;
-    piece.moveTo(m_sideOne.currentPosition());
-    if (sA.positiveIndex == m_endNegative) {
-        m_sideOne.lineTo(pB1);
-        piece.lineTo(pB1);
-    } else if (sA.positiveIndex != m_endPositive
-        && sameSide(previousB1, previousB2, pA2, previousA1)) {
-        for (QPainterPath *path : { &m_sideOne, &piece }) {
-            path->lineTo(pA2);
-            path->lineTo(pB1);
+    // The area that changed: what both sides gained and the new end cap.
+    qreal left = 0, top = 0, right = 0, bottom = 0;
+    bool any = false;
+    const auto take = [&](const QPainterPath &path, int from) {
+        for (int i = std::max(from, 0); i < path.elementCount(); ++i) {
+            const QPainterPath::Element e = path.elementAt(i);
+            if (!any) {
+                left = right = e.x;
+                top = bottom = e.y;
+                any = true;
+            }
+            left = std::min(left, e.x);
+            right = std::max(right, e.x);
+            top = std::min(top, e.y);
+            bottom = std::max(bottom, e.y);
         }
-    } else {
-        for (QPainterPath *path : { &m_sideOne, &piece }) {
-            followNib(*path, mA, m_endNegative + 1, sA.positiveIndex, 1);
-            path->lineTo(pB1);
-        }
-    }
-
-    m_endCap = QPainterPath();
-    m_endCap.moveTo(pB1);
-    followNib(m_endCap, mB, sB.negativeIndex + 1, sB.positiveIndex, 1);
-    piece.connectPath(m_endCap);
-
-    QPainterPath sideTwoPiece;
-    sideTwoPiece.moveTo(m_sideTwo.currentPosition());
-    if (sA.negativeIndex == m_endPositive) {
-        m_sideTwo.lineTo(pB2);
-        sideTwoPiece.lineTo(pB2);
-    } else if (sA.negativeIndex != m_endNegative
-        && sameSide(previousB1, previousB2, pA1, previousA1)) {
-        for (QPainterPath *path : { &m_sideTwo, &sideTwoPiece }) {
-            path->lineTo(pA1);
-            path->lineTo(pB2);
-        }
-    } else {
-        const int from = m_endPositive - 1 < 0 ? last : m_endPositive - 1;
-        for (QPainterPath *path : { &m_sideTwo, &sideTwoPiece }) {
-            followNib(*path, mA, from, sA.negativeIndex, -1);
-            path->lineTo(pB2);
-        }
-    }
-    piece.connectPath(sideTwoPiece.toReversed());
-
-    m_startNegative = sA.negativeIndex;
-    m_startPositive = sA.positiveIndex;
-    m_endPositive = sB.positiveIndex;
-    m_endNegative = sB.negativeIndex;
-    m_corners = QPolygonF({ pA1, pA2, pB1, pB2 });
-    return piece.boundingRect();
+    };
+    take(m_sideOne, oneFrom);
+    take(m_endCap, 0);
+    take(m_sideTwo, twoFrom);
+    const QRectF changed(QPointF(left, top), QPointF(right, bottom));
+    return changed;
 }
 
 QRectF VxPathGenerator::addSegment(float x1, float y1, float w1, float x2, float y2, float w2)

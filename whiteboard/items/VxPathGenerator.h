@@ -43,15 +43,35 @@ public:
 private:
     friend class VxStrokesFixWidthFill;
 
+    // The nibs at both ends of a segment and, unless one holds the other, the sectors of the
+    // segment's direction and the tangent points: a1/a2 on nib A's negative/positive side,
+    // b1/b2 on nib B's.
     struct Placement
     {
         QMatrix matrixA, matrixB;
-        int sectorA = 0, sectorB = 0;
+        VxPathSectionPara sectorA, sectorB;
+        QPointF a1, a2, b1, b2;
         int containment = 0; // 1: A's nib holds B's, 2: B's holds A's
+    };
+    // One side's part of a segment: the tangent vertex at A and its point, the side's new end,
+    // the vertices where this side and the other one ended at the last segment, and the way
+    // round the nib this side walks.
+    struct SideStep
+    {
+        int tangentA;
+        QPointF pointA;
+        QPointF pointB;
+        int previousEnd;
+        int otherPreviousEnd;
+        int direction;
     };
     Placement placeNibs(QPointF a, float wA, QPointF b, float wB) const;
     QRectF sweep(QPointF a, float wA, QPointF b, float wB);
     QRectF extend(QPointF a, float wA, QPointF b, float wB);
+    void extendSide(QPainterPath &side, const SideStep &step, const QMatrix &mA) const;
+    void replaceEndCap(const Placement &placement);
+    // The segment just added becomes the one the next segment joins.
+    void startPlacement(const Placement &placement);
     // Lines along the nib (mapped by m) from vertex `from` to vertex `to`, stepping by `step`.
     void followNib(QPainterPath &path, const QMatrix &m, int from, int to, int step) const;
     int sectorOf(float angle) const;
