@@ -8,7 +8,9 @@
 #include <QImage>
 #include <QPainter>
 #include <QPainterPathStroker>
+#include <algorithm>
 #include <cmath>
+#include <functional>
 #include <gtest/gtest.h>
 
 namespace {
@@ -81,6 +83,43 @@ VxInkPointVector pointsOf(std::initializer_list<QPointF> list)
     for (const QPointF &p : list)
         points.emplace_back(float(p.x()), float(p.y()));
     return points;
+}
+
+// The largest difference in any channel of any pixel.
+int largestDifference(const QImage &a, const QImage &b)
+{
+    int largest = 0;
+    for (int y = 0; y < a.height(); ++y) {
+        for (int x = 0; x < a.width(); ++x) {
+            const QRgb p = a.pixel(x, y);
+            const QRgb q = b.pixel(x, y);
+            largest
+                = std::max({ largest, std::abs(qRed(p) - qRed(q)), std::abs(qGreen(p) - qGreen(q)),
+                    std::abs(qBlue(p) - qBlue(q)), std::abs(qAlpha(p) - qAlpha(q)) });
+        }
+    }
+    return largest;
+}
+
+// A long stroke drawn move by move over a 400 x 300 area: loops that cross earlier ink, sharp
+// turns, pauses, long straight runs.
+void drawLongStroke(VxStrokesFixWidthFill &builder, VxInkPointVector &raw, float width)
+{
+    QPainterPath path;
+    builder.begin(raw, path, QPointF(40, 150), QVariantMap(), width);
+    QPointF p(40, 150);
+    for (int i = 1; i < 900; ++i) {
+        const double t = i * 0.02;
+        QPointF next(200 + 150 * std::sin(t * 1.7) + 25 * std::sin(t * 9),
+            150 + 110 * std::sin(t * 1.1 + 0.5) + 20 * std::cos(t * 13));
+        if (i % 150 == 0)
+            next = QPointF(i % 300 == 0 ? 380 : 20, next.y()); // a long straight run
+        if (i % 37 == 0)
+            next = p; // a pause
+        builder.move(raw, path, next, QVariantMap(), width);
+        p = next;
+    }
+    builder.end(raw, path, p + QPointF(3, 0), QVariantMap(), width);
 }
 
 } // namespace
@@ -279,4 +318,103 @@ TEST(InkOutline, SectorsLookUpTangentsByDirection)
         VxPathGenerator::sameSide(QPointF(0, 0), QPointF(10, 0), QPointF(1, 1), QPointF(5, -2)));
     EXPECT_FALSE(
         VxPathGenerator::sameSide(QPointF(0, 0), QPointF(10, 0), QPointF(1, 0), QPointF(5, 2)));
+}
+
+TEST(InkOutline, PiecesPaintLikeTheWholeOutline)
+{
+    // A translucent colour shows any part filled twice; antialiased edges show seams.
+    const QColor ink(20, 40, 200, 140);
+    const QSize size(400, 300);
+    struct View
+    {
+        const char *name;
+        QTransform transform;
+    };
+    const View views[] = {
+        { "as is", QTransform() },
+        { "enlarged", QTransform().translate(-300, -200).scale(2.5, 2.5) },
+        { "reduced", QTransform().translate(100, 75).scale(0.5, 0.5) },
+        { "rotated", QTransform().translate(200, -60).rotate(30).scale(1.2, 1.2) },
+    };
+    // Paints tile by tile, each tile clipped on the device and handed over as a rectangle in the
+    // painter's units, shrunk by `inset` device pixels so that its edges fall inside pixels.
+    const auto render
+        = [&](const QTransform &transform,
+              const std::function<void(QPainter &, const QRectF &)> &draw, int tile, qreal inset) {
+              QImage image(size, QImage::Format_ARGB32_Premultiplied);
+              image.fill(Qt::transparent);
+              QPainter painter(&image);
+              for (int y = 0; y < size.height(); y += tile) {
+                  for (int x = 0; x < size.width(); x += tile) {
+                      const QRect device(x, y, tile, tile);
+                      painter.save();
+                      painter.setClipRect(device);
+                      painter.setTransform(transform);
+                      draw(painter,
+                          transform.inverted().mapRect(
+                              QRectF(device).adjusted(inset, inset, -inset, -inset)));
+                      painter.restore();
+                  }
+              }
+              return image;
+          };
+    const auto check
+        = [&](VxStrokesFixWidthFill &builder, const std::string &what, bool cutPixels) {
+              ASSERT_GT(builder.pieces().count(), 4) << what;
+              const QRectF whole = builder.generator()->outline().boundingRect();
+              for (int i = 0; i < builder.pieces().count(); ++i) {
+                  const QRectF piece = builder.pieces().boundsAt(i);
+                  EXPECT_LT(piece.width() * piece.height(), whole.width() * whole.height() / 4)
+                      << what << " piece " << i;
+              }
+              // The outline as one path, filled whole through the same clip.
+              const auto wholePath = [&](QPainter &painter, const QRectF &r) {
+                  painter.setRenderHint(QPainter::Antialiasing);
+                  painter.setClipRect(r, Qt::IntersectClip);
+                  painter.fillPath(builder.generator()->outline(), ink);
+              };
+              const auto pieces
+                  = [&](QPainter &painter, const QRectF &r) { builder.paint(&painter, r, ink); };
+              for (const View &view : views) {
+                  const QImage reference = render(view.transform, wholePath, 400, 0);
+                  EXPECT_GT(inkedCount(reference), 0) << what << ", " << view.name;
+                  EXPECT_EQ(largestDifference(reference, render(view.transform, pieces, 400, 0)), 0)
+                      << what << ", " << view.name << ", whole";
+                  EXPECT_EQ(largestDifference(reference, render(view.transform, pieces, 23, 0)), 0)
+                      << what << ", " << view.name << ", tiles";
+                  // Rectangles whose edges cut pixels: the clip takes in pixels a little beyond
+                  // them.
+                  if (cutPixels) {
+                      EXPECT_EQ(largestDifference(render(view.transform, wholePath, 37, 0.4),
+                                    render(view.transform, pieces, 37, 0.4)),
+                          0)
+                          << what << ", " << view.name << ", tiles inside pixels";
+                  }
+              }
+          };
+
+    for (float width : { 3.0f, 9.0f, 40.0f }) {
+        VxStrokesFixWidthFill drawn;
+        VxInkPointVector raw;
+        drawLongStroke(drawn, raw, width);
+        check(drawn, "drawn, width " + std::to_string(width), true);
+
+        // Loaded whole, and rebuilt from a run of it as the pixel eraser does.
+        VxStrokesFixWidthFill loaded;
+        VxInkPointVector samples = raw;
+        QPainterPath path;
+        loaded.rebuild(samples, path, width);
+        check(loaded, "loaded, width " + std::to_string(width), false);
+
+        const int from = int(raw.size()) / 5;
+        const int to = int(raw.size()) * 4 / 5;
+        const VxInkPointVector run(raw.begin() + from, raw.begin() + to);
+        std::vector<int> indices;
+        for (int i = from; i < to; ++i)
+            indices.push_back(i);
+        VxStrokesFixWidthFill piece;
+        QPainterPath piecePath;
+        piece.rebuildFromRun(run, piecePath, width, &loaded, indices);
+        check(piece, "erased piece, width " + std::to_string(width), false);
+    }
 }

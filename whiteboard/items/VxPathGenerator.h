@@ -33,6 +33,8 @@ public:
 
     const QPainterPath &sideOne() const { return m_sideOne; }
     const QPainterPath &sideTwo() const { return m_sideTwo; }
+    const QPainterPath &startCap() const { return m_startCap; }
+    const QPainterPath &endCap() const { return m_endCap; }
     const QPolygonF &cornerPoints() const { return m_corners; }
     const QVector<VxPathSectionPara> &sectors() const { return m_sectors; }
     const QVector<QPointF> &nibPolygon() const { return m_nibPolygon; }

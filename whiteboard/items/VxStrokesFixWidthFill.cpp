@@ -22,9 +22,10 @@ QRectF VxStrokesFixWidthFill::begin(
     VxInkPointVector &raw, QPainterPath &path, QPointF p, const QVariantMap &, float width)
 {
     beginSteps(raw, path, p);
-    m_outline = QPainterPath();
-    m_outline.addEllipse(p, width / 2, width / 2);
-    return inflateRect(m_outline.boundingRect(), 4.0f);
+    QPainterPath dot;
+    dot.addEllipse(p, width / 2, width / 2);
+    m_pieces.setSingle(dot);
+    return inflateRect(dot.boundingRect(), 4.0f);
 }
 
 QRectF VxStrokesFixWidthFill::move(
@@ -35,12 +36,12 @@ QRectF VxStrokesFixWidthFill::move(
     QRectF dirty;
     if (m_smoothed.size() == 2) {
         // The first segment replaces the dot the pen made when it went down.
-        dirty = inflateRect(m_outline.boundingRect(), 4.0f);
-        m_outline = QPainterPath();
+        dirty = inflateRect(m_pieces.bounds(), 4.0f);
+        m_pieces.clear();
     }
     dirty |= buildRange(m_smoothed, m_drawnIndex, lastIndex(), width);
     extendPath(path);
-    m_outline = m_generator->outline();
+    finishPieces();
     return dirty;
 }
 
@@ -50,36 +51,34 @@ QRectF VxStrokesFixWidthFill::end(
     const bool tap = raw.size() == 1;
     endSteps(raw, path, p);
     if (tap)
-        m_outline = QPainterPath();
+        m_pieces.clear();
     QRectF dirty;
     if (m_drawnIndex < lastIndex())
         dirty = buildRange(m_smoothed, m_drawnIndex, lastIndex(), width);
     m_drawnIndex = std::max<int32_t>(lastIndex(), 0);
-    m_outline = m_generator->outline();
+    finishPieces();
     raw = m_smoothed;
     return dirty;
 }
 
 void VxStrokesFixWidthFill::paint(QPainter *painter, QRectF rect, QColor colour)
 {
-    if (!painter || m_outline.isEmpty() || !rect.intersects(m_outline.controlPointRect()))
-        return;
-    painter->setRenderHint(QPainter::Antialiasing, true);
-    // Clipping gives the pixels of the outline intersected with the rectangle, without paying
-    // for a path intersection that grows with the stroke's length.
-    painter->save();
-    painter->setClipRect(rect, Qt::IntersectClip);
-    painter->fillPath(m_outline, QBrush(colour));
-    painter->restore();
+    m_pieces.fill(painter, rect, colour);
+}
+
+void VxStrokesFixWidthFill::finishPieces()
+{
+    if (!m_pieces.refreshOpen(*m_generator))
+        m_pieces.setSingle(m_generator->outline());
 }
 
 void VxStrokesFixWidthFill::rebuild(VxInkPointVector &raw, QPainterPath &path, float width)
 {
     VxStrokesFixWidth::rebuild(raw, path, width);
-    m_outline = QPainterPath();
+    m_pieces.clear();
     m_generator->reset();
     buildRange(m_smoothed, 0, lastIndex(), width);
-    m_outline = m_generator->outline();
+    finishPieces();
 }
 
 QRectF VxStrokesFixWidthFill::buildRange(
@@ -91,6 +90,7 @@ QRectF VxStrokesFixWidthFill::buildRange(
         const VxInkPoint &q = list[size_t(a + 1)];
         changed |= m_generator->addSegment(p.x, p.y, width / 2, q.x, q.y, width / 2);
         recordCounts(a);
+        m_pieces.advance(*m_generator);
     }
     if (changed.isNull())
         return QRectF();
@@ -170,7 +170,7 @@ void VxStrokesFixWidthFill::rebuildFromRun(const VxInkPointVector &run, QPainter
             path.lineTo(run[i].x, run[i].y);
         m_smoothed.push_back(run[i]);
     }
-    m_outline = QPainterPath();
+    m_pieces.clear();
     m_generator->reset();
     m_sideOneCounts.clear();
     m_sideTwoCounts.clear();
@@ -197,6 +197,7 @@ void VxStrokesFixWidthFill::rebuildFromRun(const VxInkPointVector &run, QPainter
         if (a != lastSegment && !sideTwo.isEmpty())
             reuse = true;
         recordCounts(a);
+        m_pieces.advance(*m_generator);
     }
-    m_outline = m_generator->outline();
+    finishPieces();
 }

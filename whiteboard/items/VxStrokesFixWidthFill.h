@@ -1,5 +1,6 @@
 #pragma once
 
+#include "whiteboard/items/VxOutlinePieces.h"
 #include "whiteboard/items/VxStrokesFixWidth.h"
 
 #include <QMap>
@@ -9,8 +10,9 @@ class VxPathGenerator;
 
 // The smoothing builder plus the filled outline of a round nib swept along the smoothed samples.
 // The outline grows segment by segment while the pen moves and each step answers only the area
-// that changed. For every segment it also records how many elements each side had after it, so a
-// piece left by the pixel eraser can copy the unchanged parts of the outline.
+// that changed. It is kept in pieces, so that neither a step nor a repaint costs more as the
+// stroke grows longer. For every segment it also records how many elements each side had after it,
+// so a piece left by the pixel eraser can copy the unchanged parts of the outline.
 class VxStrokesFixWidthFill : public VxStrokesFixWidth
 {
 public:
@@ -30,20 +32,24 @@ public:
     virtual void rebuildFromRun(const VxInkPointVector &run, QPainterPath &path, float width,
         VxStrokesFixWidthFill *source, const std::vector<int> &indices);
 
-    const QPainterPath &outline() const { return m_outline; }
+    // The whole outline in one path (built on each call).
+    QPainterPath outline() const { return m_pieces.whole(); }
+    const VxOutlinePieces &pieces() const { return m_pieces; }
     VxPathGenerator *generator() const { return m_generator; }
     const QMap<int, int> &sideOneCounts() const { return m_sideOneCounts; }
     const QMap<int, int> &sideTwoCounts() const { return m_sideTwoCounts; }
 
 private:
     QRectF buildRange(const VxInkPointVector &list, int from, int to, float width);
+    // The pieces after a step: the open one again, or the generator's single nib.
+    void finishPieces();
     void recordCounts(int index);
     static void appendSidePath(QPainterPath &destination, int sourceIndex,
         const QMap<int, int> &sourceCounts, const QPainterPath &sourcePath);
     bool closeLastSegment(
         const VxInkPointVector &run, float width, const VxInkPoint &from, const VxInkPoint &to);
 
-    QPainterPath m_outline;
+    VxOutlinePieces m_pieces;
     VxPathGenerator *m_generator = nullptr;
     QMap<int, int> m_sideOneCounts;
     QMap<int, int> m_sideTwoCounts;
