@@ -176,8 +176,15 @@ void VxOutlinePieces::fill(QPainter *painter, const QRectF &rect, const QColor &
     const QRectF wanted = rect.adjusted(-margin, -margin, margin, margin);
     QVector<int> reaching;
     for (int i = 0; i < m_bounds.size(); ++i) {
-        if (!invertible || m_bounds.at(i).intersects(wanted))
+        const QRectF &box = m_bounds.at(i);
+        if (!invertible || wanted.contains(box)) {
             reaching.append(i);
+        } else if (box.intersects(wanted) && m_pieces.at(i).intersects(wanted)) {
+            // The box of a long slanted run covers much it does not ink; the piece's few
+            // vertices settle it. A piece that neither crosses nor covers the rectangle adds
+            // nothing inside it.
+            reaching.append(i);
+        }
     }
     if (reaching.isEmpty())
         return;
