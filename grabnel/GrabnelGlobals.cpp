@@ -1,6 +1,7 @@
 #include "GrabnelGlobals.h"
 
 #include "GrabnelCategories.h"
+#include "GsmEncoderStage.h"
 #include "platform/CaptureDevice.h"
 #include "platform/DeviceMonitor.h"
 #include "platform/Log.h"
@@ -145,6 +146,8 @@ Hooks defaultHooks()
             return nullptr;
         return std::make_unique<kx::platform::DeviceMonitor>();
     };
+    defaults.makeAudioCompressor
+        = []() -> std::shared_ptr<IGraphStage> { return GsmEncoderStage::make(); };
     return defaults;
 }
 

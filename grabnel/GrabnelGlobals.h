@@ -170,6 +170,9 @@ struct Hooks
     std::function<void(QDialog &dialog)> runDialog;
     // A watch of device removals for a new pipeline (null: none).
     std::function<std::unique_ptr<kx::platform::IDeviceMonitor>()> deviceMonitor;
+    // The sound compressor of a recording with a microphone; null when this system has none,
+    // and the sound is then stored as PCM.
+    std::function<std::shared_ptr<IGraphStage>()> makeAudioCompressor;
 };
 Hooks &hooks();
 // Puts the default hooks back.

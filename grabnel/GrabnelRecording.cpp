@@ -8,7 +8,6 @@
 #include "EncoderStage.h"
 #include "GrabnelGlobals.h"
 #include "GraphHelpers.h"
-#include "GsmEncoderStage.h"
 #include "PipelinePin.h"
 #include "VideoFrameEncoder.h"
 #include "platform/Log.h"
@@ -203,7 +202,7 @@ int32_t startCapture(Variant variant, const wchar_t *fileName, const char *video
         }
         if ((result = g_pGraph->addStage(g_pAudioSource, "Audio Capture Sources")))
             return failBranch(nullptr, result);
-        g_pAudioCodec = GsmEncoderStage::make();
+        g_pAudioCodec = hooks().makeAudioCompressor ? hooks().makeAudioCompressor() : nullptr;
         if (!g_pAudioCodec)
             debugText("***** Get Audio Codec Filter fail! *****\n");
         if (g_pAudioCodec) {

@@ -12,6 +12,7 @@
 #include "RendererStage.h"
 #include "fixtures/EventWait.h"
 #include "fixtures/LogCapture.h"
+#include "fixtures/ThreadCount.h"
 #include "fixtures/VirtualCameraFixture.h"
 #include "platform/IDeviceMonitor.h"
 
@@ -44,6 +45,8 @@ struct ProbedStream
     std::string codec;
     int frames = -1;
     int sampleRate = 0;
+    int channels = 0;
+    double seconds = 0;
 };
 
 // The file's streams as ffprobe reads them, with the pictures or sound blocks it decoded.
@@ -52,7 +55,8 @@ std::vector<ProbedStream> probe(const QString &path)
     QProcess ffprobe;
     ffprobe.start("ffprobe",
         { "-v", "error", "-count_frames", "-show_entries",
-            "stream=codec_type,codec_name,nb_read_frames,sample_rate", "-of", "json", path });
+            "stream=codec_type,codec_name,nb_read_frames,sample_rate,channels,duration,nb_frames",
+            "-of", "json", path });
     std::vector<ProbedStream> streams;
     if (!ffprobe.waitForFinished(60000) || ffprobe.exitCode() != 0)
         return streams;
@@ -64,6 +68,12 @@ std::vector<ProbedStream> probe(const QString &path)
         probed.codec = stream["codec_name"].toString().toStdString();
         probed.frames = stream["nb_read_frames"].toString("-1").toInt();
         probed.sampleRate = stream["sample_rate"].toString("0").toInt();
+        probed.channels = stream["channels"].toInt();
+        // The demuxer gives no duration for PCM sound; its header counts the samples.
+        probed.seconds = stream.contains("duration") ? stream["duration"].toString().toDouble()
+            : probed.sampleRate > 0
+            ? stream["nb_frames"].toString("0").toDouble() / probed.sampleRate
+            : 0;
         streams.push_back(probed);
     }
     return streams;
@@ -186,6 +196,64 @@ TEST_F(GrabnelRecording, AMicrophoneIsRecordedAsGsm)
     EXPECT_EQ(streams[1].codec, "gsm_ms");
     EXPECT_EQ(streams[1].sampleRate, 8000);
     EXPECT_GE(streams[1].frames, 20);
+}
+
+TEST_F(GrabnelRecording, WithoutAGsmEncoderTheSoundIsStoredAsPcm)
+{
+    hooks().makeAudioCompressor = [] { return std::shared_ptr<IGraphStage>(); };
+    VirtualCameraFixture devices({ clipCamera(25, true, true) },
+        { VirtualCameraFixture::sineMicrophone("Desk Microphone", 22050, 2) });
+    buildPreview();
+    const QString path = folder.filePath("plain sound.avi");
+    kx::test::LogCapture log;
+    ASSERT_EQ(StartCaptureVideo(wide(path).c_str(), nullptr, "Desk Microphone"), 0);
+    EXPECT_TRUE(log.contains("***** Get Audio Codec Filter fail! *****"));
+    EXPECT_EQ(g_pAudioCodec, nullptr);
+    EXPECT_NE(described().find("Audio Capture Sources"), std::string::npos);
+    // About two seconds of both streams.
+    ASSERT_TRUE(waitFor([&] { return mux()->framesWritten() >= 50; }));
+    EXPECT_EQ(StopCaptureVideo(), 0);
+    EXPECT_TRUE(hasIndex(path));
+
+    const auto streams = probe(path);
+    ASSERT_EQ(streams.size(), 2u);
+    EXPECT_EQ(streams[1].type, "audio");
+    EXPECT_EQ(streams[1].codec, "pcm_s16le");
+    EXPECT_EQ(streams[1].sampleRate, 22050);
+    EXPECT_EQ(streams[1].channels, 2);
+    EXPECT_GT(streams[1].frames, 0);
+    // The sound is as long as the pictures: a wrong rate or block size in the header would
+    // stretch or squeeze it.
+    EXPECT_GT(streams[0].seconds, 1.5);
+    EXPECT_NEAR(streams[1].seconds, streams[0].seconds, 0.6);
+}
+
+TEST_F(GrabnelRecording, RecordAndReleaseCyclesLeaveNoThreadBehind)
+{
+    VirtualCameraFixture devices({ clipCamera(25, true, true) },
+        { VirtualCameraFixture::sineMicrophone("Desk Microphone", 44100, 1) });
+    // The first cycle starts what lives as long as the process (the decoders' and Qt's shared
+    // threads); the count is taken after it.
+    int threadsAfterFirstCycle = 0;
+    for (int cycle = 0; cycle < 4; ++cycle) {
+        SCOPED_TRACE(cycle);
+        buildPreview();
+        const QString path = folder.filePath(QString("cycle %1.avi").arg(cycle));
+        ASSERT_EQ(StartCaptureVideo(wide(path).c_str(), "mpeg4", "Desk Microphone"), 0);
+        ASSERT_TRUE(waitFor(
+            [&] { return mux()->framesWritten() >= 5 && mux()->audioPacketsWritten() >= 5; }));
+        // Every other recording is stopped first; the others end with the pipeline.
+        if (cycle % 2)
+            EXPECT_EQ(StopCaptureVideo(), 0);
+        EXPECT_EQ(ReleaseDirectXObject(), 0);
+        EXPECT_EQ(UninitializePreviewVideo(), 0);
+        EXPECT_TRUE(hasIndex(path));
+        if (cycle == 0)
+            threadsAfterFirstCycle = kx::test::steadyThreadCount();
+        else
+            EXPECT_EQ(
+                kx::test::threadCountSettledAt(threadsAfterFirstCycle), threadsAfterFirstCycle);
+    }
 }
 
 TEST_F(GrabnelRecording, ReleasingThePipelineCompletesTheFile)

@@ -9,6 +9,7 @@
 #include "RtspServerStage.h"
 #include "RtspSourceStage.h"
 #include "fixtures/EventWait.h"
+#include "fixtures/ThreadCount.h"
 #include "fixtures/VirtualCameraFixture.h"
 #include "platform/IDeviceMonitor.h"
 
@@ -135,18 +136,40 @@ TEST_F(GrabnelRtspSender, TheCameraIsServedToTheClientStageAndToFfprobeUntilSwit
     EXPECT_TRUE(listening(port));
 }
 
-TEST_F(GrabnelRtspSender, BuildAndReleaseCyclesLeaveNoPortOpen)
+TEST_F(GrabnelRtspSender, BuildAndReleaseCyclesLeaveNoPortOrThreadBehind)
 {
     VirtualCameraFixture devices({ camera() });
     const int port = freePort();
-    for (int cycle = 0; cycle < 3; ++cycle) {
+    const std::string url
+        = "rtsp://127.0.0.1:" + std::to_string(port) + "/" + RtspServerStage::kDefaultPath;
+    // The first cycle starts what lives as long as the process (the media framework, the
+    // decoders' and Qt's shared threads); the count is taken after it.
+    int threadsAfterFirstCycle = 0;
+    for (int cycle = 0; cycle < 4; ++cycle) {
         SCOPED_TRACE(cycle);
         serve(port, "");
         EXPECT_EQ(sender()->path(), RtspServerStage::kDefaultPath);
         EXPECT_TRUE(listening(port));
+        // A station plays the stream when the sender goes away under it.
+        PipelineGraph station;
+        auto client = std::make_shared<RtspSourceStage>();
+        auto renderer = std::make_shared<RendererStage>();
+        ASSERT_EQ(client->setParameters(320, 240, url.c_str()), 0);
+        ASSERT_EQ(station.addStage(client, "Video Capture Sources"), 0);
+        ASSERT_EQ(station.addStage(renderer, "Video Renderer"), 0);
+        ASSERT_EQ(station.connect(client->outputPin(0), renderer->inputPin(0)), 0);
+        ASSERT_EQ(station.run(), 0);
+        ASSERT_TRUE(waitFor([&] { return renderer->framesDelivered() >= 3; }));
+
         EXPECT_EQ(ReleaseDirectXObject(), 0);
         EXPECT_EQ(UninitializePreviewVideo(), 0);
         EXPECT_FALSE(listening(port));
+        station.stop();
+        if (cycle == 0)
+            threadsAfterFirstCycle = kx::test::steadyThreadCount();
+        else
+            EXPECT_EQ(
+                kx::test::threadCountSettledAt(threadsAfterFirstCycle), threadsAfterFirstCycle);
     }
 }
 
