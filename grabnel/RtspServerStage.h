@@ -16,14 +16,15 @@ namespace grabnel {
 // closes the port and every session.
 //
 // The control operations, in the order the library calls them: 1 the most clients at once (0 no
-// limit), 2 the port (0: 8554), 3 the stream path (empty: "rtpvideo01.sdp"), 4 the bit rate in
+// limit), 2 the port (0: 8554), 3 the stream path (empty: "vp8"), 4 the bit rate in
 // kbit/s (0: 2000), 5 (reserved, reserved, frames per second; 0: 30), 6 the key-frame interval in
 // frames (0: 30), 7 reserved, 8 the state (non-zero on).
 class RtspServerStage : public PipelineStage, public IRtspServerControl
 {
 public:
     static constexpr int kDefaultPort = 8554;
-    static constexpr const char *kDefaultPath = "rtpvideo01.sdp";
+    // The path this program's image-sharing client always asks for.
+    static constexpr const char *kDefaultPath = "vp8";
 
     RtspServerStage();
     ~RtspServerStage() override;
