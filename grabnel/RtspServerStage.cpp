@@ -19,7 +19,9 @@
 namespace grabnel {
 
 // What one listening period holds: the server, its GLib loop on a thread of its own, and the
-// appsrc of each prepared media (one: the media is shared by every client).
+// appsrc of each prepared media (one: the media is shared by every client). The server
+// library's signal handlers each hold a reference to it: a media may be unprepared on one of
+// that library's own threads after the period has ended.
 struct RtspServerStage::Server
 {
     GMainContext *context = nullptr;
@@ -34,9 +36,20 @@ struct RtspServerStage::Server
     int framesPerSecond = 30;
     int port = 0;
 
+    // User data for a signal handler: a reference to the period, dropped with the handler.
+    static gpointer hold(const std::shared_ptr<Server> &server)
+    {
+        return new std::shared_ptr<Server>(server);
+    }
+    static void drop(gpointer data, GClosure *)
+    {
+        delete static_cast<std::shared_ptr<Server> *>(data);
+    }
+
     static void onMediaConfigure(GstRTSPMediaFactory *, GstRTSPMedia *media, gpointer data)
     {
-        auto *self = static_cast<Server *>(data);
+        const auto &held = *static_cast<std::shared_ptr<Server> *>(data);
+        Server *self = held.get();
         GstElement *element = gst_rtsp_media_get_element(media);
         GstElement *source = gst_bin_get_by_name_recurse_up(GST_BIN(element), "src");
         gst_object_unref(element);
@@ -45,12 +58,13 @@ struct RtspServerStage::Server
         std::lock_guard<std::mutex> lock(self->mutex);
         self->setCaps(GST_APP_SRC(source));
         self->sources.push_back(GST_APP_SRC(source));
-        g_signal_connect(media, "unprepared", G_CALLBACK(&Server::onUnprepared), self);
+        g_signal_connect_data(media, "unprepared", G_CALLBACK(&Server::onUnprepared), hold(held),
+            &Server::drop, GConnectFlags(0));
     }
 
     static void onUnprepared(GstRTSPMedia *media, gpointer data)
     {
-        auto *self = static_cast<Server *>(data);
+        Server *self = static_cast<std::shared_ptr<Server> *>(data)->get();
         GstElement *element = gst_rtsp_media_get_element(media);
         GstElement *source = gst_bin_get_by_name_recurse_up(GST_BIN(element), "src");
         gst_object_unref(element);
@@ -250,7 +264,7 @@ bool RtspServerStage::startServing()
         g_clear_error(&error);
         return false;
     }
-    auto server = std::make_unique<Server>();
+    auto server = std::make_shared<Server>();
     server->framesPerSecond = framesPerSecond_ > 0 ? framesPerSecond_ : 30;
     server->context = g_main_context_new();
     server->loop = g_main_loop_new(server->context, FALSE);
@@ -271,8 +285,8 @@ bool RtspServerStage::startServing()
     gst_rtsp_media_factory_set_launch(factory, launch);
     g_free(launch);
     gst_rtsp_media_factory_set_shared(factory, TRUE);
-    g_signal_connect(
-        factory, "media-configure", G_CALLBACK(&Server::onMediaConfigure), server.get());
+    g_signal_connect_data(factory, "media-configure", G_CALLBACK(&Server::onMediaConfigure),
+        Server::hold(server), &Server::drop, GConnectFlags(0));
     GstRTSPMountPoints *mounts = gst_rtsp_server_get_mount_points(server->server);
     const std::string mount = "/" + (path_.empty() ? std::string(kDefaultPath) : path_);
     gst_rtsp_mount_points_add_factory(mounts, mount.c_str(), factory);

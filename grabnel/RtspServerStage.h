@@ -62,7 +62,7 @@ private:
     int bitrateKbps_ = 0;
     int framesPerSecond_ = 0;
     int keyInterval_ = 0;
-    std::unique_ptr<Server> server_;
+    std::shared_ptr<Server> server_;
 };
 
 } // namespace grabnel
