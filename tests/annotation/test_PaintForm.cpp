@@ -241,8 +241,20 @@ private slots:
 
     void releaseDeletesTheSceneBeforeTheCanvas()
     {
-        PaintForm form;
+        QWidget mainWindow;
+        mainWindow.resize(1000, 700);
+        PaintForm form(&mainWindow);
+        form.ResizePaintForm(0, 0, 0.5, 0.5, 1920, 1080);
+        form.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&form));
         for (int round = 0; round < 2; ++round) {
+            // Ink in the scene and a stroke only the pump holds (undone) when the scene goes.
+            emit form.AnnotationToolChanged(6);
+            drawStroke(form, QPoint(100, 100), QPoint(300, 120));
+            drawStroke(form, QPoint(100, 200), QPoint(300, 220));
+            form.UndoAction();
+            QCOMPARE(strokesIn(form.scene).size(), 1);
+
             QStringList order;
             QPointer<DiagramScene> oldScene = form.scene;
             QPointer<VxSimpleCanvas> oldCanvas = form.canvas;
@@ -255,6 +267,7 @@ private slots:
             QCOMPARE(order, QStringList({ "scene", "presentation", "canvas" }));
             QVERIFY(!oldScene && !oldCanvas && !oldPresentation);
             QVERIFY(form.scene && form.canvas && form.presentation);
+            QVERIFY(strokesIn(form.scene).isEmpty());
             QCOMPARE(form.presentation->slideCount(), 1);
             QCOMPARE(form.canvas->presentation(), form.presentation);
             QCOMPARE(form.canvas->slideScene(), static_cast<VxSlideScene *>(form.scene));

@@ -1,7 +1,8 @@
 # Shared by the end-to-end scripts (sourced, not run): clocks and waits, the X server, the
 # program's windows, the button positions from the layout probe and the live-picture check.
-# The sourcing script sets "program" and "probe" (kx-e2e-layout), makes its work folder with
-# make_work_folder and defines report_more (what its failures show besides the common part).
+# The sourcing script sets "program" and "probe" (kx-e2e-layout), and "captures" (the capture
+# folder) before it takes stills, makes its work folder with make_work_folder and defines
+# report_more (what its failures show besides the common part).
 
 # Decimal seconds, and comparisons of two decimals.
 now() { date +%s.%N; }
@@ -305,4 +306,71 @@ picture_is_live() {
     changed=$(compare -metric AE -fuzz 5% "$work/picture-$((shot - 1)).png" \
         "$work/picture-$shot.png" null: 2>&1)
     [ "${changed%%.*}" -gt 0 ] 2>/dev/null
+}
+
+# --- Message boxes --------------------------------------------------------------------------------
+# A recording that lost pictures because the machine could not keep up tells the user so, in a
+# box that holds nothing up; the log holds the same words. On a busy test machine that is the
+# right answer: it is noted and the box closed with its OK button.
+skipped_notices_seen=0
+skipped_notices() { grep -c "pictures were skipped because the computer could not keep up" \
+    "$program_log"; }
+close_skipped_notice() {
+    local box=$1 notices
+    notices=$(skipped_notices)
+    [ "$notices" -gt "$skipped_notices_seen" ] || return 1
+    skipped_notices_seen=$notices
+    log "$(grep "pictures were skipped" "$program_log" | tail -n 1) (told in a box, closed)"
+    xdotool windowfocus --sync "$box" 2>/dev/null
+    xdotool key --clearmodifiers Return
+    notice_gone() { ! program_windows | awk '{print $1}' | grep -qx "$box"; }
+    wait_until 3 notice_gone || xdotool key --window "$box" Return
+    wait_until 5 notice_gone
+}
+no_warning() {
+    local step=$1 box
+    box=$(warning_window)
+    [ -z "$box" ] && return 0
+    close_skipped_notice "$box" && return 0
+    fail_on_warning_box "$step"
+}
+
+# --- Stills: the left bar's capture button writes a JPEG into "captures" ------------------------
+count_files() {
+    find "$captures" -maxdepth 1 -type f -name "*.$1" 2>/dev/null | wc -l
+}
+newest_file() {
+    find "$captures" -maxdepth 1 -type f -name "*.$1" -printf '%T@ %p\n' | sort -n | tail -n 1 \
+        | cut -d ' ' -f 2-
+}
+jpeg_count_before=0
+jpeg_written() { [ "$(count_files jpg)" -gt "$jpeg_count_before" ]; }
+
+# take_still [STEP]: STEP labels the failures and the log line ("b)" unless given). Sets jpeg.
+take_still() {
+    local step=${1:-b)}
+    jpeg_count_before=$(count_files jpg)
+    # The bar's buttons become usable once the picture runs; a click on a button not usable yet
+    # is lost, so a second one follows when nothing was written.
+    for _ in 1 2; do
+        locate_buttons
+        click_at "${pos_x[ltb.capture]}" "${pos_y[ltb.capture]}"
+        wait_until 8 jpeg_written && break
+        no_warning "$step"
+    done
+    jpeg_written || fail "$step no JPEG in $captures after clicking the left bar's capture" \
+        "button at ${pos_x[ltb.capture]},${pos_y[ltb.capture]}"
+    no_warning "$step"
+    jpeg=$(newest_file jpg)
+    [[ $(basename "$jpeg") =~ ^[0-9]{4}-[0-9]{2}-[0-9]{2}-[0-9]{2}-[0-9]{2}-[0-9]{2}\.jpg$ ]] \
+        || fail "$step the still is named $(basename "$jpeg"), not yyyy-MM-dd-hh-mm-ss.jpg"
+    local codec
+    codec=$(ffprobe -v error -select_streams v:0 -show_entries stream=codec_name,width,height \
+        -of csv=p=0 "$jpeg")
+    case "$codec" in
+    mjpeg,*) ;;
+    *) fail "$step $jpeg is no JPEG picture (ffprobe: $codec)" ;;
+    esac
+    shows_test_pattern "$jpeg" || fail "$step $jpeg does not show the camera's picture"
+    log "$step capture wrote $jpeg ($codec)"
 }

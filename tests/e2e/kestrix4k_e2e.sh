@@ -66,32 +66,6 @@ start_program() {
 
 start_display
 
-# A recording that lost pictures because the machine could not keep up tells the user so, in a
-# box that holds nothing up; the log holds the same words. On a busy test machine that is the
-# right answer: it is noted and the box closed with its OK button.
-skipped_notices_seen=0
-skipped_notices() { grep -c "pictures were skipped because the computer could not keep up" \
-    "$program_log"; }
-close_skipped_notice() {
-    local box=$1 notices
-    notices=$(skipped_notices)
-    [ "$notices" -gt "$skipped_notices_seen" ] || return 1
-    skipped_notices_seen=$notices
-    log "$(grep "pictures were skipped" "$program_log" | tail -n 1) (told in a box, closed)"
-    xdotool windowfocus --sync "$box" 2>/dev/null
-    xdotool key --clearmodifiers Return
-    notice_gone() { ! program_windows | awk '{print $1}' | grep -qx "$box"; }
-    wait_until 3 notice_gone || xdotool key --window "$box" Return
-    wait_until 5 notice_gone
-}
-no_warning() {
-    local step=$1 box
-    box=$(warning_window)
-    [ -z "$box" ] && return 0
-    close_skipped_notice "$box" && return 0
-    fail_on_warning_box "$step"
-}
-
 # --- a) The live picture appears -------------------------------------------------------------
 # The bars around the picture show their buttons: light pictures on black. A bar that stays
 # black leaves the user without its buttons; the steps below still run (they click where the
@@ -187,44 +161,6 @@ open_pages() {
     wait_until 10 picture_is_live \
         || fail "p) the live picture did not come back (see $work/picture-$shot.png)"
     log "p) back on the live picture"
-}
-
-# --- b) Capture through the left bar writes a JPEG -------------------------------------------
-count_files() {
-    find "$captures" -maxdepth 1 -type f -name "*.$1" 2>/dev/null | wc -l
-}
-newest_file() {
-    find "$captures" -maxdepth 1 -type f -name "*.$1" -printf '%T@ %p\n' | sort -n | tail -n 1 \
-        | cut -d ' ' -f 2-
-}
-jpeg_count_before=0
-jpeg_written() { [ "$(count_files jpg)" -gt "$jpeg_count_before" ]; }
-
-take_still() {
-    jpeg_count_before=$(count_files jpg)
-    # The bar's buttons become usable once the picture runs; a click on a button not usable yet
-    # is lost, so a second one follows when nothing was written.
-    for _ in 1 2; do
-        locate_buttons
-        click_at "${pos_x[ltb.capture]}" "${pos_y[ltb.capture]}"
-        wait_until 8 jpeg_written && break
-        no_warning "b)"
-    done
-    jpeg_written || fail "b) no JPEG in $captures after clicking the left bar's capture" \
-        "button at ${pos_x[ltb.capture]},${pos_y[ltb.capture]}"
-    no_warning "b)"
-    jpeg=$(newest_file jpg)
-    [[ $(basename "$jpeg") =~ ^[0-9]{4}-[0-9]{2}-[0-9]{2}-[0-9]{2}-[0-9]{2}-[0-9]{2}\.jpg$ ]] \
-        || fail "b) the still is named $(basename "$jpeg"), not yyyy-MM-dd-hh-mm-ss.jpg"
-    local codec
-    codec=$(ffprobe -v error -select_streams v:0 -show_entries stream=codec_name,width,height \
-        -of csv=p=0 "$jpeg")
-    case "$codec" in
-    mjpeg,*) ;;
-    *) fail "b) $jpeg is no JPEG picture (ffprobe: $codec)" ;;
-    esac
-    shows_test_pattern "$jpeg" || fail "b) $jpeg does not show the camera's picture"
-    log "b) capture wrote $jpeg ($codec)"
 }
 
 # --- c) Record from the record window writes an MP4 ------------------------------------------

@@ -4,6 +4,7 @@
 // the command line, and prints each button's centre (the top bar's page tabs included).
 //
 //   kx-e2e-layout X Y WIDTH HEIGHT
+//   kx-e2e-layout --ink INDEX
 //
 // prints lines "<name> <x> <y>": screen coordinates for the bars (the left and right bars are
 // windows of their own placed from the main window's position; the top bar is a child of the main
@@ -11,6 +12,9 @@
 // tests find as windows of their own by the size printed as "<window>.window.size". The capture
 // browser's cells ("browser.cell1" ... "browser.cell15", centres, and "browser.cell.size") come
 // from the browser's own page build for that geometry; its bar's Save to PDF button is "ptb.pdf".
+// The right bar's drawing tools are on its second page: "rtb.next" turns to it, "rtb.freehand" is
+// the pencil there. With --ink it prints the red, green and blue of the annotation palette's
+// colour INDEX (the settings' "Annotation_ColorState"), the pen's ink.
 #include "liveview/LTBForm.h"
 #include "liveview/MTBForm.h"
 #include "liveview/RTBForm.h"
@@ -20,6 +24,7 @@
 #include "playback/PlaybackTBForm.h"
 #include "settings/RTSPIPWirelessForm.h"
 #include "settings/RTSPWirelessAccountForm.h"
+#include "whiteboard/shapes/AnnotationColours.h"
 #include "widgets/ButtonPictures.h"
 #include "widgets/SWLabel.h"
 #include "widgets/TBButton.h"
@@ -70,6 +75,15 @@ int main(int argc, char *argv[])
     ButtonPictures::registerCompiledPictures();
 
     const QStringList args = QCoreApplication::arguments();
+    if (args.size() == 3 && args[1] == QLatin1String("--ink")) {
+        bool known = false;
+        const int index = args[2].toInt(&known);
+        if (!known || index < 0 || index > 15)
+            return 2;
+        const QColor ink = annotationColour(index);
+        std::printf("%d %d %d\n", ink.red(), ink.green(), ink.blue());
+        return 0;
+    }
     bool ok = args.size() == 5;
     int geometry[4] = {};
     for (int i = 0; ok && i < 4; ++i)
@@ -100,6 +114,12 @@ int main(int argc, char *argv[])
     settle(rightBar);
     print(out, "rtb.record",
         centreOnScreen(rightBar.button(RTBForm::Record), rightBar.geometry().topLeft()));
+    print(out, "rtb.next",
+        centreOnScreen(rightBar.button(RTBForm::Next), rightBar.geometry().topLeft()));
+    rightBar.RightButton_00_clicked();
+    settle(rightBar);
+    print(out, "rtb.freehand",
+        centreOnScreen(rightBar.button(RTBForm::FreeHand), rightBar.geometry().topLeft()));
 
     // The top bar is a child of the main window: its origin is the window's.
     QWidget mainWindow;

@@ -1,0 +1,187 @@
+#!/usr/bin/env bash
+# End-to-end test of drawing over the live picture in the real Kestrix4K program: under an X
+# server of its own, with the virtual camera and the empty home folder of a new user, by clicks
+# and a mouse drag as a person would:
+#   a) a still taken with nothing drawn is the camera's picture at the camera's full size;
+#   b) the right bar's pencil (on its second page) makes the pen current, and a drag over the
+#      live picture leaves ink on the screen;
+#   c) a still taken then holds the ink at the drawn place, at the camera's full size, in the
+#      pen's colour, with the camera's picture around it, and is encoded at the high quality a
+#      drawn still gets while the still with nothing drawn was not re-encoded at it;
+#   d) the top bar's close button ends the program with exit code 0.
+#
+#   kestrix4k_annotation_e2e.sh PROGRAM LAYOUT_PROBE CAMERAS_JSON
+#
+# LAYOUT_PROBE is kx-e2e-layout (button places, and the pen's ink with --ink). On failure the
+# work folder (home, program log, screenshots) is kept and named in the output.
+set -uo pipefail
+
+if [ $# -ne 3 ]; then
+    echo "usage: $0 PROGRAM LAYOUT_PROBE CAMERAS_JSON" >&2
+    exit 2
+fi
+program=$1
+probe=$2
+cameras=$3
+
+here=$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)
+# shellcheck source=e2e_common.sh
+source "$here/e2e_common.sh"
+
+require_tools Xvfb xcompmgr xdotool xwininfo import convert identify ffprobe
+for file in "$program" "$probe" "$cameras"; do
+    [ -e "$file" ] || { echo "FAIL: $file does not exist" >&2; exit 1; }
+done
+
+make_work_folder kx-e2e-annotation
+captures="$home/Documents/Kestrix 4K"
+settings="$home/.config/Kestrix4K/PIVRA.ini"
+trap 'finish_work "ink-*.png"' EXIT
+
+report_more() {
+    log "captures (bytes name):"
+    find "$captures" -maxdepth 1 -type f -printf '    %s %f\n' 2>/dev/null
+}
+
+# The quality a drawn still is encoded at (the program's StillWriter::kDrawingStillQuality).
+drawn_quality=95
+
+# "r g b" of a pixel of an image file, or of the screen with "root".
+pixel_of() {
+    local source=$1 x=$2 y=$3
+    if [ "$source" = root ]; then
+        import -window root -crop "1x1+$x+$y" +repage "$work/pixel.png" 2>/dev/null || return 1
+        source="$work/pixel.png"
+        x=0 y=0
+    fi
+    convert "$source" -format "%[fx:int(255*p{$x,$y}.r+0.5)] %[fx:int(255*p{$x,$y}.g+0.5)] %[fx:int(255*p{$x,$y}.b+0.5)]" info:
+}
+# near "R G B" "R G B" LIMIT: the largest difference of the three is at most LIMIT.
+near() {
+    awk -v a="$1" -v b="$2" -v limit="$3" 'BEGIN {
+        split(a, p, " "); split(b, q, " "); worst = 0
+        for (i = 1; i <= 3; ++i) { d = p[i] - q[i]; if (d < 0) d = -d; if (d > worst) worst = d }
+        exit !(worst <= limit) }'
+}
+
+start_display
+start_session KESTRIX4K_VIRTUAL_CAMERAS="$cameras"
+wait_until 20 find_main_window || fail "the main window \"Kestrix 4K\" did not appear"
+wait_until 20 picture_is_live \
+    || fail "a) the live picture did not appear (see $work/picture-$shot.png)"
+log "a) live picture shown (window ${WIN_W}x${WIN_H} at $WIN_X,$WIN_Y)"
+
+# --- a) A still with nothing drawn -------------------------------------------------------------
+take_still "a)"
+blank_still=$jpeg
+camera_size=$(identify -format '%w %h' "$blank_still")
+read -r picture_w picture_h <<<"$camera_size"
+blank_quality=$(identify -format '%Q' "$blank_still")
+log "a) still with nothing drawn: ${picture_w}x${picture_h}, quality $blank_quality"
+[ "$blank_quality" != "$drawn_quality" ] \
+    || fail "a) the still with nothing drawn was encoded again at the drawn-still quality"
+
+# --- b) The pencil and a stroke over the live picture --------------------------------------------
+ink_index=$(sed -n 's/^Annotation_ColorState=//p' "$settings" | tr -d '\r' | head -n 1)
+[ -n "$ink_index" ] || fail "b) the settings file $settings names no pen colour"
+ink=$("$probe" --ink "$ink_index" 2>/dev/null) || fail "b) the probe knows no colour $ink_index"
+log "b) the pen's ink: colour $ink_index ($ink)"
+
+tool_is_pen() { grep -q '^Annotation_Tool_Index=6' "$settings"; }
+locate_buttons
+for _ in 1 2; do
+    click_at "${pos_x[rtb.next]}" "${pos_y[rtb.next]}"
+    sleep 0.5
+    click_at "${pos_x[rtb.freehand]}" "${pos_y[rtb.freehand]}"
+    wait_until 5 tool_is_pen && break
+done
+tool_is_pen || fail "b) the right bar's pencil at ${pos_x[rtb.freehand]},${pos_y[rtb.freehand]}" \
+    "did not make the pen current"
+log "b) pencil chosen on the right bar"
+
+# The drawing layer: the program's window over the picture, just below the top bar, with the
+# camera picture's shape.
+layer=""
+find_layer() {
+    read_geometry
+    layer=$(program_windows | awk -v top=$((WIN_Y + 55)) -v pw="$picture_w" -v ph="$picture_h" \
+        -v main="$main_window" -v half=$((WIN_W / 2)) '
+        $1 != main && $3 == top && $4 >= half {
+            shape = ($4 / $5) / (pw / ph)
+            if (shape > 0.99 && shape < 1.01) { print $2, $3, $4, $5; exit }
+        }')
+    [ -n "$layer" ]
+}
+wait_until 5 find_layer || fail "b) no drawing layer over the picture"
+read -r layer_x layer_y layer_w layer_h <<<"$layer"
+
+# A stroke from 30 % to 70 % of the picture's width at 40 % of its height, clear of the bars.
+from_x=$((layer_x + layer_w * 3 / 10))
+to_x=$((layer_x + layer_w * 7 / 10))
+line_y=$((layer_y + layer_h * 4 / 10))
+xdotool mousemove "$from_x" "$line_y" mousedown 1
+for step in $(seq 1 20); do
+    xdotool mousemove $((from_x + (to_x - from_x) * step / 20)) "$line_y"
+    sleep 0.05
+done
+xdotool mouseup 1
+mid_x=$(((from_x + to_x) / 2))
+ink_on_screen() { near "$(pixel_of root "$mid_x" "$line_y")" "$ink" 8; }
+wait_until 5 ink_on_screen || {
+    import -window root "$work/ink-screen.png" 2>/dev/null
+    fail "b) no ink on the screen at $mid_x,$line_y after the drag (see $work/ink-screen.png)"
+}
+log "b) stroke drawn over the live picture from $from_x to $to_x at $line_y"
+
+# --- c) A still with the drawing -------------------------------------------------------------------
+# Stills are named by the second.
+sleep 1.1
+take_still "c)"
+drawn_still=$jpeg
+[ "$drawn_still" != "$blank_still" ] || fail "c) the still with the drawing replaced the first"
+read -r drawn_w drawn_h <<<"$(identify -format '%w %h' "$drawn_still")"
+[ "$drawn_w $drawn_h" = "$picture_w $picture_h" ] \
+    || fail "c) the still with the drawing is ${drawn_w}x${drawn_h}, the camera's ${picture_w}x${picture_h}"
+drawn_quality_read=$(identify -format '%Q' "$drawn_still")
+[ "$drawn_quality_read" = "$drawn_quality" ] \
+    || fail "c) the still with the drawing is encoded at quality $drawn_quality_read, not $drawn_quality"
+
+# Screen points to picture pixels: the layer shows the whole picture.
+picture_x() { echo $(((($1 - layer_x) * picture_w + layer_w / 2) / layer_w)); }
+picture_y() { echo $(((($1 - layer_y) * picture_h + layer_h / 2) / layer_h)); }
+py=$(picture_y "$line_y")
+# Along the stroke (inside its ends), the still shows the ink; the JPEG may move a colour a little.
+for share in 1 3 5 7 9; do
+    sx=$((from_x + (to_x - from_x) * share / 10))
+    px=$(picture_x "$sx")
+    seen=$(pixel_of "$drawn_still" "$px" "$py")
+    near "$seen" "$ink" 24 || {
+        convert "$drawn_still" -crop "200x120+$((px - 100))+$((py - 60))" +repage \
+            "$work/ink-still.png" 2>/dev/null
+        fail "c) the still shows $seen at $px,$py on the stroke, not the ink $ink" \
+            "(see $work/ink-still.png)"
+    }
+done
+# Well above and below the stroke the camera's picture shows, not ink.
+inked_around=0
+for share in 1 3 5 7 9; do
+    px=$(picture_x $((from_x + (to_x - from_x) * share / 10)))
+    for dy in -60 60; do
+        near "$(pixel_of "$drawn_still" "$px" $((py + dy)))" "$ink" 24 && inked_around=$((inked_around + 1))
+    done
+done
+[ "$inked_around" -lt 5 ] || fail "c) the still shows ink all around the stroke's place"
+shows_test_pattern "$drawn_still" || fail "c) the still with the drawing lost the camera's picture"
+convert "$drawn_still" -crop "400x160+$(($(picture_x "$from_x") - 40))+$((py - 80))" +repage \
+    "$work/ink-still.png" 2>/dev/null
+log "c) the still holds the ink from $(picture_x "$from_x") to $(picture_x "$to_x") at row $py" \
+    "of ${picture_w}x${picture_h}, quality $drawn_quality_read"
+
+# --- d) The close button ends the program -----------------------------------------------------
+close_by_button "d)"
+wait_until 20 program_ended || fail "d) the program did not end after its close button"
+[ "$app_rc" -eq 0 ] || fail "d) the program ended with exit code $app_rc, not 0"
+log "d) program ended with 0"
+
+passed=1
+log "PASS"
