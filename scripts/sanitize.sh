@@ -1,8 +1,14 @@
 #!/usr/bin/env bash
-# Builds the stream engine's tests with a sanitizer and runs them:
-#   scripts/sanitize.sh thread    (ThreadSanitizer, into build-tsan/)
-#   scripts/sanitize.sh address   (AddressSanitizer + UndefinedBehaviorSanitizer, into build-asan/)
-# Extra arguments go to each test program (e.g. --gtest_filter=*Recording*).
+# Builds tests with a sanitizer and runs them:
+#   scripts/sanitize.sh thread      the stream engine's (ThreadSanitizer, into build-tsan/)
+#   scripts/sanitize.sh address     the stream engine's (AddressSanitizer + UndefinedBehaviorSanitizer,
+#                                   into build-asan/)
+#   scripts/sanitize.sh annotation  the annotation window's: building, releasing and rebuilding its
+#                                   scene and view, drawing and the drawing in stills (AddressSanitizer
+#                                   + UndefinedBehaviorSanitizer at -O1 with line tables only, which
+#                                   builds its many sources faster; into build-asan-annotation/)
+# Extra arguments go to each test program (e.g. --gtest_filter=*Recording*); KX_JOBS caps the
+# build's parallel jobs (default: every core).
 set -euo pipefail
 top=$(cd "$(dirname "$0")/.." && pwd)
 kind=${1:-}
@@ -10,19 +16,30 @@ shift || true
 case "$kind" in
 thread) flags="-fsanitize=thread" build="$top/build-tsan" ;;
 address) flags="-fsanitize=address,undefined -fno-omit-frame-pointer" build="$top/build-asan" ;;
+annotation)
+    flags="-fsanitize=address,undefined -fno-omit-frame-pointer -O1 -g1"
+    build="$top/build-asan-annotation"
+    build_type=None
+    ;;
 *)
-    echo "usage: $0 thread|address [test program arguments]" >&2
+    echo "usage: $0 thread|address|annotation [test program arguments]" >&2
     exit 2
     ;;
 esac
-targets=(dc_lib_test_VxFrameList dc_lib_test_VxPacketList dc_lib_test_VxFFmpegSWDecoder
-    dc_lib_test_DC_Recv_local dc_lib_test_DC_Recv_rtsp dc_lib_test_recording_local
-    dc_lib_test_recording_rtsp dc_lib_test_rtsp_reconnect)
-cmake -S "$top" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
+if [ "$kind" = annotation ]; then
+    targets=(annotation_test_PaintForm annotation_test_SceneImage)
+else
+    targets=(dc_lib_test_VxFrameList dc_lib_test_VxPacketList dc_lib_test_VxFFmpegSWDecoder
+        dc_lib_test_DC_Recv_local dc_lib_test_DC_Recv_rtsp dc_lib_test_recording_local
+        dc_lib_test_recording_rtsp dc_lib_test_rtsp_reconnect)
+fi
+cmake -S "$top" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=${build_type:-RelWithDebInfo} \
     -DCMAKE_C_FLAGS="$flags" -DCMAKE_CXX_FLAGS="$flags" \
     -DCMAKE_EXE_LINKER_FLAGS="$flags" -DCMAKE_SHARED_LINKER_FLAGS="$flags" >/dev/null
-cmake --build "$build" -j"$(nproc)" --target "${targets[@]}"
 export QT_QPA_PLATFORM=offscreen
+# The build runs sanitized tools of its own (the button pictures' renderer) under the same rules.
+export LSAN_OPTIONS="suppressions=$top/tools/sanitizers/lsan.supp"
+cmake --build "$build" -j"${KX_JOBS:-$(nproc)}" --target "${targets[@]}"
 export TSAN_OPTIONS="halt_on_error=1 suppressions=$top/tools/sanitizers/tsan.supp"
 export ASAN_OPTIONS="detect_leaks=1 abort_on_error=1"
 export UBSAN_OPTIONS="print_stacktrace=1 halt_on_error=1"
