@@ -214,6 +214,88 @@ Consumed consume(IBenchFrameSource &source, int64_t endNs, unsigned timeoutMs, i
     return consumed;
 }
 
+#ifdef KX_BENCH_HAVE_DC_RECV
+struct LiveViewRun
+{
+    int64_t ticks = 0;
+    int64_t wakeUps = 0;
+    int64_t pictures = 0;
+    double share = 0; // of wall time inside captureVideo
+    double picturesPerSecond = 0;
+    double sleepsPerPicture = 0;
+    std::vector<double> waitedMs; // from the announcement to the hand-out (woken rule only)
+};
+
+// One run of the taking thread over [from, to) of the source's life. With announced, as the
+// live view takes pictures now: the thread sleeps until the library announces a picture (one
+// wake-up waiting at most) or the 10 ms tick comes, and asks without a wait. Without, as it did
+// before: every 10 ms tick asks with a 7 ms wait.
+LiveViewRun takeAsTheLiveView(DcRecvFrameSource &source, int64_t to, bool announced)
+{
+    std::mutex mutex;
+    std::condition_variable woken;
+    bool pending = false;
+    int64_t landedNs = 0;
+    if (announced) {
+        source.setArrivalListener([&] {
+            std::lock_guard<std::mutex> lock(mutex);
+            if (pending)
+                return;
+            pending = true;
+            landedNs = BenchMeasure::nowNs();
+            woken.notify_one();
+        });
+    }
+    LiveViewRun run;
+    int64_t inside = 0;
+    const int64_t sleeps0 = BenchMeasure::ownSleeps();
+    const int64_t begin = BenchMeasure::nowNs();
+    int64_t nextTick = begin + 10'000'000;
+    while (BenchMeasure::nowNs() < to) {
+        bool wake = false;
+        int64_t landed = 0;
+        if (announced) {
+            std::unique_lock<std::mutex> lock(mutex);
+            const auto tick
+                = std::chrono::steady_clock::time_point(std::chrono::nanoseconds(nextTick));
+            woken.wait_until(lock, tick, [&] { return pending; });
+            wake = pending;
+            landed = landedNs;
+            pending = false;
+        } else {
+            const int64_t wait = nextTick - BenchMeasure::nowNs();
+            if (wait > 0)
+                BenchMeasure::sleepMs(static_cast<int>(wait / 1'000'000));
+        }
+        if (wake) {
+            ++run.wakeUps;
+        } else {
+            ++run.ticks;
+            nextTick += 10'000'000;
+        }
+        IBenchFrameSource::Picture picture;
+        const int64_t before = BenchMeasure::nowNs();
+        const IBenchFrameSource::Result result = source.next(announced ? 0 : 7, &picture);
+        inside += BenchMeasure::nowNs() - before;
+        if (result == IBenchFrameSource::Ended)
+            break;
+        if (result != IBenchFrameSource::Delivered)
+            continue;
+        ++run.pictures;
+        if (wake)
+            run.waitedMs.push_back((picture.handoutNs - landed) / 1e6);
+    }
+    if (announced)
+        source.setArrivalListener(nullptr);
+    const int64_t wall = BenchMeasure::nowNs() - begin;
+    const int64_t sleeps = BenchMeasure::ownSleeps() - sleeps0;
+    run.share = wall > 0 ? static_cast<double>(inside) / static_cast<double>(wall) : 0;
+    run.picturesPerSecond = wall > 0 ? run.pictures * 1e9 / wall : 0;
+    run.sleepsPerPicture = run.pictures > 0 ? double(sleeps) / double(run.pictures) : 0;
+    return run;
+}
+#endif
+
 struct Verdicts
 {
     int failed = 0;
@@ -326,21 +408,33 @@ void throughputRtsp(
         }
         const int64_t from = BenchMeasure::nowNs() + int64_t(options.warmSeconds * 1e9);
         const int64_t to = from + int64_t((options.seconds - options.warmSeconds) * 1e9);
-        // From here on the pictures are taken as the live view takes them: one call with a
-        // 7 ms wait per 10 ms tick, so the processor time is that of the program's own use.
+        // From here on the pictures are taken as the live view takes them (the engine's own
+        // stream: woken on arrival, no wait; the parts: a 7 ms wait per 10 ms tick), so the
+        // processor time is that of the program's own use.
         consume(*source, from, 7, 10);
         const double oursCpu0 = BenchMeasure::ownCpuSeconds();
         const double refCpu0 = ffmpeg.cpuSeconds();
-        Consumed window = consume(*source, to, 7, 10);
+        double oursFps = 0;
+        double oursFrames = 0;
+#ifdef KX_BENCH_HAVE_DC_RECV
+        if (auto *engine = dynamic_cast<DcRecvFrameSource *>(source.get())) {
+            const LiveViewRun run = takeAsTheLiveView(*engine, to, true);
+            oursFps = run.picturesPerSecond;
+            oursFrames = static_cast<double>(run.pictures);
+        } else
+#endif
+        {
+            const Consumed window = consume(*source, to, 7, 10);
+            oursFps = BenchMeasure::rate(window.progress, from, to);
+            oursFrames = static_cast<double>(window.progress.size());
+        }
         const double oursCpu = BenchMeasure::ownCpuSeconds() - oursCpu0;
         const double refCpu = ffmpeg.cpuSeconds() - refCpu0;
         const BenchMeasure::Progress refProgress = ffmpeg.progress();
         ffmpeg.stop();
         source->stop();
 
-        const double oursFps = BenchMeasure::rate(window.progress, from, to);
         const double referenceFps = BenchMeasure::rate(refProgress, from, to);
-        const double oursFrames = static_cast<double>(window.progress.size());
         int64_t refFrames = 0;
         for (const auto &sample : refProgress) {
             if (sample.first >= from && sample.first <= to)
@@ -483,88 +577,6 @@ void latencyEngine(const Options &options, Verdicts &verdicts)
     (void)verdicts;
 #endif
 }
-
-#ifdef KX_BENCH_HAVE_DC_RECV
-struct LiveViewRun
-{
-    int64_t ticks = 0;
-    int64_t wakeUps = 0;
-    int64_t pictures = 0;
-    double share = 0; // of wall time inside captureVideo
-    double picturesPerSecond = 0;
-    double sleepsPerPicture = 0;
-    std::vector<double> waitedMs; // from the announcement to the hand-out (woken rule only)
-};
-
-// One run of the taking thread over [from, to) of the source's life. With announced, as the
-// live view takes pictures now: the thread sleeps until the library announces a picture (one
-// wake-up waiting at most) or the 10 ms tick comes, and asks without a wait. Without, as it did
-// before: every 10 ms tick asks with a 7 ms wait.
-LiveViewRun takeAsTheLiveView(DcRecvFrameSource &source, int64_t to, bool announced)
-{
-    std::mutex mutex;
-    std::condition_variable woken;
-    bool pending = false;
-    int64_t landedNs = 0;
-    if (announced) {
-        source.setArrivalListener([&] {
-            std::lock_guard<std::mutex> lock(mutex);
-            if (pending)
-                return;
-            pending = true;
-            landedNs = BenchMeasure::nowNs();
-            woken.notify_one();
-        });
-    }
-    LiveViewRun run;
-    int64_t inside = 0;
-    const int64_t sleeps0 = BenchMeasure::ownSleeps();
-    const int64_t begin = BenchMeasure::nowNs();
-    int64_t nextTick = begin + 10'000'000;
-    while (BenchMeasure::nowNs() < to) {
-        bool wake = false;
-        int64_t landed = 0;
-        if (announced) {
-            std::unique_lock<std::mutex> lock(mutex);
-            const auto tick
-                = std::chrono::steady_clock::time_point(std::chrono::nanoseconds(nextTick));
-            woken.wait_until(lock, tick, [&] { return pending; });
-            wake = pending;
-            landed = landedNs;
-            pending = false;
-        } else {
-            const int64_t wait = nextTick - BenchMeasure::nowNs();
-            if (wait > 0)
-                BenchMeasure::sleepMs(static_cast<int>(wait / 1'000'000));
-        }
-        if (wake) {
-            ++run.wakeUps;
-        } else {
-            ++run.ticks;
-            nextTick += 10'000'000;
-        }
-        IBenchFrameSource::Picture picture;
-        const int64_t before = BenchMeasure::nowNs();
-        const IBenchFrameSource::Result result = source.next(announced ? 0 : 7, &picture);
-        inside += BenchMeasure::nowNs() - before;
-        if (result == IBenchFrameSource::Ended)
-            break;
-        if (result != IBenchFrameSource::Delivered)
-            continue;
-        ++run.pictures;
-        if (wake)
-            run.waitedMs.push_back((picture.handoutNs - landed) / 1e6);
-    }
-    if (announced)
-        source.setArrivalListener(nullptr);
-    const int64_t wall = BenchMeasure::nowNs() - begin;
-    const int64_t sleeps = BenchMeasure::ownSleeps() - sleeps0;
-    run.share = wall > 0 ? static_cast<double>(inside) / static_cast<double>(wall) : 0;
-    run.picturesPerSecond = wall > 0 ? run.pictures * 1e9 / wall : 0;
-    run.sleepsPerPicture = run.pictures > 0 ? double(sleeps) / double(run.pictures) : 0;
-    return run;
-}
-#endif
 
 // The 4K camera taken as the live view takes it, then as it did before, on one stream. The share
 // of wall time the taking thread spends inside captureVideo.
