@@ -3,6 +3,7 @@
 // controller as model 13, which opens the saved wireless camera list, or, with no saved camera,
 // asks the network for a search and reports its failure.
 
+#include "DoubledProgram.h"
 #include "app/MainForm.h"
 #include "app/MainFormTestDoubles.h"
 #include "app/WirelessAccountFile.h"
@@ -53,60 +54,20 @@ kx::platform::NetworkAdapter adapter(quint32 address, quint32 mask)
 
 // The program's forms with the controller's machine doubled: no camera attached, a network whose
 // wireless search sees the given adapters, and the main window's error messages kept in errors.
-struct Program
+struct Program : kx::test::DoubledProgram
 {
     explicit Program(std::vector<kx::platform::NetworkAdapter> adapters = {})
+        : DoubledProgram(fakeNetwork(std::move(adapters)))
+        , network(static_cast<kx::test::FakeControllerNetwork *>(networkInUse()))
+    { }
+
+    static std::unique_ptr<IControllerNetwork> fakeNetwork(
+        std::vector<kx::platform::NetworkAdapter> adapters)
     {
-        MainWindowForms::Services services;
-        MainFormServices &main = services.mainForm;
-        main.identifier = std::make_unique<kx::test::FakeCameraIdentifier>();
-        auto power = std::make_unique<kx::test::FakeMassStoragePower>();
-        power->powerOnAnswer = 1;
-        main.power = std::move(power);
-        main.warningBox = std::make_unique<kx::test::RecordingWarningBox>();
-        main.usbListener
-            = std::make_unique<USBListener>(std::make_unique<kx::test::FakeDeviceMonitor>());
-        main.hibernate
-            = std::make_unique<Hibernate>(WId(0), std::make_unique<kx::test::FakePowerMonitor>(),
-                std::make_unique<kx::test::FakeDisplayMonitor>());
-        main.captureLibrary = std::make_unique<kx::test::FakeCaptureLibrary>();
-        auto fakeNetwork = std::make_unique<kx::test::FakeControllerNetwork>();
-        fakeNetwork->adapters = adapters;
-        network = fakeNetwork.get();
-        main.network = std::move(fakeNetwork);
-        main.secrets = secretStore();
-        main.cameraControls = [](DC_Recv *) -> std::unique_ptr<ICameraControls> {
-            return std::make_unique<kx::test::FakeCameraControls>();
-        };
-        main.freeBytes = [](const QString &) { return qint64(1) << 40; };
-        main.sleep = [](int) {};
-        main.replyTimeoutMs = 5000;
-        main.exitApplication = [](int) {};
-
-        PreviewFormServices &preview = services.previewForm;
-        preview.warningBox = std::make_unique<SilentBox>();
-        preview.connectionBox = std::make_shared<SilentBox>();
-        preview.sleepMs = [](int) {};
-        preview.renderPath = LiveVideoWidget::RenderPath::Software;
-        preview.freeBytes = [](const QString &) { return qint64(1) << 40; };
-        preview.confirmOkCancel = [](const QString &, const QString &) { return true; };
-        preview.errorBox = [this](const QString &title, const QString &text) {
-            errors.append(title + QStringLiteral(": ") + text);
-        };
-        preview.chooseDirectory = [](const QString &, const QString &) { return QString(); };
-        preview.chooseSaveFile
-            = [](const QString &, const QString &, const QString &) { return QString(); };
-        forms = std::make_unique<MainWindowForms>(std::move(services));
+        auto network = std::make_unique<kx::test::FakeControllerNetwork>();
+        network->adapters = std::move(adapters);
+        return network;
     }
-
-    static std::unique_ptr<kx::platform::SecretStore> secretStore()
-    {
-        return std::make_unique<kx::platform::SecretStore>(nullptr,
-            std::make_unique<kx::platform::LocalKeySecrets>(
-                kx::platform::AppPaths::configFolder()));
-    }
-
-    PreviewForm &window() { return forms->previewForm(); }
 
     // Opens the source chooser with the left bar's source button, then clicks the wireless entry
     // where the user sees it: the entry's label lies over its button and takes the click.
@@ -125,9 +86,7 @@ struct Program
         QVERIFY(!chooser->isVisible());
     }
 
-    std::unique_ptr<MainWindowForms> forms;
-    kx::test::FakeControllerNetwork *network = nullptr;
-    QStringList errors;
+    kx::test::FakeControllerNetwork *network;
 };
 
 struct SavedCamera

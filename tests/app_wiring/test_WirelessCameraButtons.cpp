@@ -6,6 +6,7 @@
 // button steps the lamp through its four states, auto tune writes its register, and the pan-tilt
 // panel's arrows start and stop the camera's movements.
 
+#include "DoubledProgram.h"
 #include "annotation/PaintForm.h"
 #include "app/CameraNetwork.h"
 #include "app/MainForm.h"
@@ -51,12 +52,6 @@ constexpr char kMac[] = "00:11:22:33:44:55";
 constexpr char kCameraName[] = "Desk Camera";
 constexpr int kStreamTimeoutMs = 20000;
 
-class SilentBox : public IWarningBox
-{
-public:
-    void warning(const QString &) override { }
-};
-
 QByteArray settingsFolder()
 {
     return MainForm::GetAPPDATALocation().toUtf8();
@@ -89,58 +84,12 @@ std::string discoverReply(int rtspPort)
           "<vidresw>320</vidresw>\r\n<vidresh>240</vidresh>\r\n</discover>\r\n";
 }
 
-// The program's forms with the controller's machine doubled (no USB camera, no udev, logind or
-// message boxes) but its network real: the camera is reached over HTTP and RTSP.
-struct Program
+// The program with the controller's network real: the camera is reached over HTTP and RTSP.
+struct Program : kx::test::DoubledProgram
 {
     Program()
-    {
-        MainWindowForms::Services services;
-        MainFormServices &main = services.mainForm;
-        main.identifier = std::make_unique<kx::test::FakeCameraIdentifier>();
-        auto power = std::make_unique<kx::test::FakeMassStoragePower>();
-        power->powerOnAnswer = 1;
-        main.power = std::move(power);
-        main.warningBox = std::make_unique<kx::test::RecordingWarningBox>();
-        main.usbListener
-            = std::make_unique<USBListener>(std::make_unique<kx::test::FakeDeviceMonitor>());
-        main.hibernate
-            = std::make_unique<Hibernate>(WId(0), std::make_unique<kx::test::FakePowerMonitor>(),
-                std::make_unique<kx::test::FakeDisplayMonitor>());
-        main.captureLibrary = std::make_unique<kx::test::FakeCaptureLibrary>();
-        main.network = std::make_unique<CameraNetwork>();
-        main.secrets = std::make_unique<kx::platform::SecretStore>(nullptr,
-            std::make_unique<kx::platform::LocalKeySecrets>(
-                kx::platform::AppPaths::configFolder()));
-        main.cameraControls = [](DC_Recv *) -> std::unique_ptr<ICameraControls> {
-            return std::make_unique<kx::test::FakeCameraControls>();
-        };
-        main.freeBytes = [](const QString &) { return qint64(1) << 40; };
-        main.sleep = [](int) {};
-        main.replyTimeoutMs = 5000;
-        main.exitApplication = [](int) {};
-
-        PreviewFormServices &preview = services.previewForm;
-        preview.warningBox = std::make_unique<SilentBox>();
-        preview.connectionBox = std::make_shared<SilentBox>();
-        preview.sleepMs = [](int) {};
-        preview.renderPath = LiveVideoWidget::RenderPath::Software;
-        preview.freeBytes = [](const QString &) { return qint64(1) << 40; };
-        preview.confirmOkCancel = [](const QString &, const QString &) { return true; };
-        preview.errorBox = [this](const QString &title, const QString &text) {
-            errors.append(title + QStringLiteral(": ") + text);
-        };
-        preview.chooseDirectory = [](const QString &, const QString &) { return QString(); };
-        preview.chooseSaveFile
-            = [](const QString &, const QString &, const QString &) { return QString(); };
-        forms = std::make_unique<MainWindowForms>(std::move(services));
-    }
-
-    PreviewForm &window() { return forms->previewForm(); }
-    MainForm &controller() { return forms->mainForm(); }
-
-    std::unique_ptr<MainWindowForms> forms;
-    QStringList errors;
+        : DoubledProgram(std::make_unique<CameraNetwork>())
+    { }
 };
 
 // The register writes the camera saw, as "register=value", in order.
