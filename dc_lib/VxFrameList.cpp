@@ -32,7 +32,7 @@ int VxFrameList::init()
 bool VxFrameList::push(
     AVFrame *frame, unsigned timeoutMs, double duration, double time, int64_t readTimeNs)
 {
-    if (!frame)
+    if (!frame || !accepting_)
         return false;
     const bool taken = ring_.push(timeoutMs, [&](Slot &slot) {
         slot.time = time;

@@ -2,6 +2,7 @@
 
 #include "VxRing.h"
 
+#include <atomic>
 #include <cstdint>
 #include <functional>
 
@@ -45,6 +46,11 @@ public:
     void setPushListener(std::function<void()> listener) { pushListener_ = std::move(listener); }
     // Marks the list aborted and wakes every waiter.
     void abort();
+    // A consumer that needs a frame only now and then (the JPEG thread) keeps its list
+    // closed to the producer in between, so no large picture lies in it waiting for nobody:
+    // while closed, push refuses every frame at once (not counted as refused). Open at first.
+    void setAccepting(bool accepting) { accepting_ = accepting; }
+    bool isAccepting() const { return accepting_; }
     // Releases every held frame and puts both cursors on the first slot.
     void flush();
 
@@ -66,4 +72,5 @@ private:
 
     VxRing<Slot> ring_;
     std::function<void()> pushListener_;
+    std::atomic<bool> accepting_ { true };
 };

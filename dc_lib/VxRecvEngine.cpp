@@ -43,22 +43,27 @@ constexpr int kAudioFrames = 3;
 // One: the JPEG thread takes the picture after a request, and each held picture is large.
 constexpr int kJpegFrames = 1;
 constexpr int kRecordingFrames = 30;
-// The pictures waiting for a local recording's encoder hold at most about this much (a 4K
-// camera's pictures take 16 MiB each), and never fewer than kMinRecordingPictures: an encoder
-// that falls behind then skips pictures, counted, instead of growing memory.
-constexpr int64_t kRecordingPictureBudgetBytes = 96ll * 1024 * 1024;
-constexpr int kMinRecordingPictures = 4;
+// Every picture a list holds is one more decoded picture alive at once (a 4K camera's take
+// 16 MiB each), so the lists of a local camera's pictures are as deep as a budget allows and
+// never deeper than their usual capacity. The pictures waiting for a local recording's
+// encoder hold at most about kRecordingPictureBudgetBytes, and never fewer than
+// kMinRecordingPictures: an encoder that falls behind then skips pictures, counted, instead
+// of growing memory. The live view takes the newest picture every tick, so its list needs
+// little depth either; a 1080p camera keeps its ten.
+constexpr int64_t kRecordingPictureBudgetBytes = 56ll * 1024 * 1024;
+constexpr int kMinRecordingPictures = 3;
+constexpr int64_t kLivePictureBudgetBytes = 44ll * 1024 * 1024;
+constexpr int kMinLivePictures = 2;
 
-// Depth of the hand-over from decoding to a local recording's encoder, by the camera's
-// picture size ("WxH"; 4:2:2, two bytes a pixel, as cameras send MJPEG).
-int recordingPictureDepth(const std::string &videoSize)
+// Depth of a list of pictures of the camera's size ("WxH"; 4:2:2, two bytes a pixel, as
+// cameras send MJPEG) within budgetBytes.
+int pictureDepth(const std::string &videoSize, int64_t budgetBytes, int fewest, int most)
 {
     int width = 0, height = 0;
     if (std::sscanf(videoSize.c_str(), "%dx%d", &width, &height) != 2 || width <= 0 || height <= 0)
-        return kRecordingFrames;
+        return most;
     const int64_t pictureBytes = int64_t(width) * height * 2;
-    return static_cast<int>(std::clamp<int64_t>(
-        kRecordingPictureBudgetBytes / pictureBytes, kMinRecordingPictures, kRecordingFrames));
+    return static_cast<int>(std::clamp<int64_t>(budgetBytes / pictureBytes, fewest, most));
 }
 
 // Longest wait of the JPEG thread for a picture after a request, before it looks at its flags
@@ -256,11 +261,15 @@ bool VxRecvEngine::prepare()
     auto videoPackets = std::make_unique<VxPacketList>(kVideoListCapacity);
     auto audioPackets = std::make_unique<VxPacketList>(kAudioPackets);
     auto recordingPackets = std::make_unique<VxPacketList>(kRecordingPackets);
-    auto videoFrames = std::make_unique<VxFrameList>(kVideoListCapacity);
+    auto videoFrames = std::make_unique<VxFrameList>(description_.sourceType == 0
+            ? pictureDepth(description_.videoSize, kLivePictureBudgetBytes, kMinLivePictures,
+                kVideoListCapacity)
+            : kVideoListCapacity);
     auto audioFrames = std::make_unique<VxFrameList>(kAudioFrames);
     auto jpegFrames = std::make_unique<VxFrameList>(kJpegFrames);
     auto recordingVideoFrames = std::make_unique<VxFrameList>(description_.sourceType == 0
-            ? recordingPictureDepth(description_.videoSize)
+            ? pictureDepth(description_.videoSize, kRecordingPictureBudgetBytes,
+                kMinRecordingPictures, kRecordingFrames)
             : kRecordingFrames);
     auto recordingAudioFrames = std::make_unique<VxFrameList>(kRecordingFrames);
     const bool listsReady = videoPackets->init() == 0 && audioPackets->init() == 0
@@ -273,6 +282,8 @@ bool VxRecvEngine::prepare()
         jpegPacket_.reset();
         return false;
     }
+    // The JPEG thread opens its list only while it takes a still.
+    jpegFrames->setAccepting(false);
     // Recording lists stay shut until a recording opens them.
     recordingPackets->abort();
     recordingVideoFrames->abort();
@@ -577,7 +588,12 @@ void VxRecvEngine::jpegInThread()
         if (aborting_)
             break;
         jpegFrames_->flush();
-        if (!jpegFrames_->pop(picture, nullptr, nullptr, kJpegPictureWaitMs)) {
+        jpegFrames_->setAccepting(true);
+        const bool taken = jpegFrames_->pop(picture, nullptr, nullptr, kJpegPictureWaitMs);
+        // Shut again: between stills no picture waits in the list (a 4K one is 16 MiB).
+        jpegFrames_->setAccepting(false);
+        jpegFrames_->flush();
+        if (!taken) {
             if (jpegFrames_->isAborted())
                 break;
             continue;

@@ -104,6 +104,7 @@ int VxFFmpegDecoderBase::openExtraContext(AVCodecContext **context, const char *
     int ret = avcodec_parameters_to_context(*context, stream_->codecpar);
     if (ret >= 0) {
         (*context)->pkt_timebase = stream_->time_base;
+        prepareExtraContext(*context);
         AVDictionary *options = nullptr;
         av_dict_set(&options, "threads", threads, 0);
         av_dict_set(&options, "flags", "low_delay", 0);

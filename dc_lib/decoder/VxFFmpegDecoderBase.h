@@ -41,6 +41,8 @@ protected:
     // Called once the codec context holds the stream's parameters, before the codec opens.
     // options hold "threads" and "flags" and may be changed. Negative fails init.
     virtual int prepareCodec(AVCodecContext *context, const AVCodec *codec, AVDictionary **options);
+    // Called for each extra context of openExtraContext before it is opened.
+    virtual void prepareExtraContext(AVCodecContext *) { }
     // Called once the codec is open. Negative fails init.
     virtual int codecOpened() { return 0; }
     // Called for each received frame (timestamp and aspect already set). Negative drops it.

@@ -13,12 +13,11 @@ extern "C" {
 #include <libswscale/swscale.h>
 }
 
-#include <sched.h>
-
 #include <algorithm>
 #include <atomic>
 #include <cmath>
 #include <limits>
+#include <sched.h>
 #include <string>
 #include <system_error>
 #include <thread>
@@ -67,7 +66,8 @@ void VxFFmpegSWDecoder::freeExtraContexts()
     extraContexts_.clear();
 }
 
-int VxFFmpegSWDecoder::prepareCodec(AVCodecContext *context, const AVCodec *, AVDictionary **options)
+int VxFFmpegSWDecoder::prepareCodec(
+    AVCodecContext *context, const AVCodec *, AVDictionary **options)
 {
     freeExtraContexts();
     const AVCodecDescriptor *descriptor = avcodec_descriptor_get(context->codec_id);
@@ -80,11 +80,17 @@ int VxFFmpegSWDecoder::prepareCodec(AVCodecContext *context, const AVCodec *, AV
     if (wantedContexts_ > 1) {
         // Each context decodes its own pictures whole; threads inside it would only compete.
         av_dict_set(options, "threads", "1", 0);
+        sharedPictures_.attach(context);
     } else if (context->codec_id == AV_CODEC_ID_H264) {
         // With low delay FFmpeg threads an H.264 picture by slices; one thread per core.
         av_dict_set(options, "threads", std::to_string(std::min(cores, 16)).c_str(), 0);
     }
     return 0;
+}
+
+void VxFFmpegSWDecoder::prepareExtraContext(AVCodecContext *context)
+{
+    sharedPictures_.attach(context);
 }
 
 int VxFFmpegSWDecoder::codecOpened()
@@ -183,7 +189,8 @@ void VxFFmpegSWDecoder::handOut(AVFrame *frame, int64_t readTimeNs)
                                                      : timeBase_ * static_cast<double>(frame->pts);
 
     // The JPEG thread only needs a recent picture: never wait for it.
-    if (jpegFrames_ && !jpegFrames_->isAborted() && av_frame_ref(jpegRef_, frame) >= 0
+    if (jpegFrames_ && !jpegFrames_->isAborted() && jpegFrames_->isAccepting()
+        && av_frame_ref(jpegRef_, frame) >= 0
         && !jpegFrames_->push(jpegRef_, 0, duration_, time, readTimeNs)) {
         av_frame_unref(jpegRef_);
         av_log(nullptr, AV_LOG_VERBOSE, "%f\n", time - previousTime_);

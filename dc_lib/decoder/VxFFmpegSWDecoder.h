@@ -1,6 +1,7 @@
 #pragma once
 
 #include "VxFFmpegDecoderBase.h"
+#include "VxSharedPicturePool.h"
 
 #include <condition_variable>
 #include <cstdint>
@@ -41,11 +42,16 @@ public:
     static void setDefaultParallelContexts(int count);
     // Contexts the opened decoder decodes on (1 for codecs whose pictures depend on others).
     int parallelContexts() const { return 1 + static_cast<int>(extraContexts_.size()); }
+    // Picture buffers the parallel contexts' shared pool made for the current picture size:
+    // the most of their pictures that were out at once.
+    int pictureBuffersMade() const { return sharedPictures_.buffersMade(); }
     // The number of cores this process may run on.
     static int availableCores();
 
 protected:
-    int prepareCodec(AVCodecContext *context, const AVCodec *codec, AVDictionary **options) override;
+    int prepareCodec(
+        AVCodecContext *context, const AVCodec *codec, AVDictionary **options) override;
+    void prepareExtraContext(AVCodecContext *context) override;
     int codecOpened() override;
     int finishFrame(AVFrame *frame) override;
     // Replaces frame's picture by a planar YUV 4:2:0 copy in a buffer of its own.
@@ -71,6 +77,8 @@ private:
     int requestedContexts_;
     int wantedContexts_ = 1; // decided by prepareCodec
     std::vector<AVCodecContext *> extraContexts_;
+    // The parallel contexts' pictures, all from one pool.
+    VxSharedPicturePool sharedPictures_;
 
     // Hand-out state of the running loop.
     AVFrame *jpegRef_ = nullptr;

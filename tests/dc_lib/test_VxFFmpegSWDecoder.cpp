@@ -5,10 +5,10 @@
 #include "fixtures/LogCapture.h"
 #include "platform/Log.h"
 
-#include <cmath>
-#include <gtest/gtest.h>
 #include <algorithm>
+#include <cmath>
 #include <cstring>
+#include <gtest/gtest.h>
 #include <random>
 #include <set>
 #include <thread>
@@ -360,7 +360,8 @@ TEST(VxFFmpegSWDecoder, PoolSizeFollowsTheCodecAndTheCores)
     ASSERT_TRUE(mjpeg && avc);
     DecoderLists lists;
     const int cores = VxFFmpegSWDecoder::availableCores();
-    const int expected = cores <= 1 ? 1 : std::clamp(cores, 2, VxFFmpegSWDecoder::kMaxParallelContexts);
+    const int expected
+        = cores <= 1 ? 1 : std::clamp(cores, 2, VxFFmpegSWDecoder::kMaxParallelContexts);
     VxFFmpegSWDecoder decoder(&lists.packets, &lists.frames, &lists.jpeg, &lists.recording);
     ASSERT_EQ(decoder.init(mjpeg->stream), 0);
     EXPECT_EQ(decoder.parallelContexts(), expected);
@@ -373,4 +374,64 @@ TEST(VxFFmpegSWDecoder, PoolSizeFollowsTheCodecAndTheCores)
     VxFFmpegSWDecoder::setDefaultParallelContexts(0);
     ASSERT_EQ(single.init(mjpeg->stream), 0);
     EXPECT_EQ(single.parallelContexts(), 1);
+}
+
+TEST(VxFFmpegSWDecoder, ParallelContextsShareOnePoolSizedByThePicturesOutAtOnce)
+{
+    // Each context used to keep a pool of its own, as large as the most pictures it ever had
+    // out, and the pools added up. One shared pool keeps no more buffers than pictures were
+    // out at once over all contexts (each context also keeps its last picture), and reuses
+    // them. Packets go in one at a time, so how many pictures are out is known.
+    constexpr int kContexts = 4;
+    constexpr size_t kHeld = 10;
+    constexpr int kFewest = kContexts + 2; // the contexts' own, one on its way, one taken
+    auto media = encodeVideo("mjpeg", AV_PIX_FMT_YUVJ422P, 320, 240, 30);
+    ASSERT_TRUE(media);
+    DecoderLists lists(4);
+    lists.jpeg.setAccepting(false);
+    VxFFmpegSWDecoder decoder(&lists.packets, &lists.frames, &lists.jpeg, &lists.recording);
+    decoder.setParallelContexts(kContexts);
+    ASSERT_EQ(decoder.init(media->stream), 0);
+    EXPECT_EQ(decoder.pictureBuffersMade(), 0);
+    decoder.setRunning(true);
+    int result = 1;
+    std::thread thread([&] { result = decoder.run(); });
+
+    int sent = 0;
+    std::vector<Popped> held;
+    // Sends count pictures one after another, each taken before the next goes; keeps up to
+    // keep of them and releases the others at once.
+    const auto decodeOneByOne = [&](int count, size_t keep) {
+        for (int i = 0; i < count; ++i, ++sent) {
+            AVPacket *pkt = media->clonePacket(static_cast<size_t>(sent % 30));
+            while (!lists.packets.push(pkt, 1000, sent)) { }
+            av_packet_free(&pkt);
+            Popped p { FramePtr(av_frame_alloc()) };
+            if (!lists.frames.pop(p.frame.get(), &p.time, &p.duration, 5000))
+                return false;
+            EXPECT_NEAR(centreLuma(p.frame.get()), lumaLevel(sent % 30), 3);
+            if (held.size() < keep)
+                held.push_back(std::move(p));
+        }
+        return true;
+    };
+
+    ASSERT_TRUE(decodeOneByOne(40, 0));
+    const int released = decoder.pictureBuffersMade();
+    EXPECT_GE(released, 1);
+    EXPECT_LE(released, kFewest);
+
+    ASSERT_TRUE(decodeOneByOne(20, kHeld));
+    const int holding = decoder.pictureBuffersMade();
+    EXPECT_GE(holding, static_cast<int>(kHeld));
+    EXPECT_LE(holding, static_cast<int>(kHeld) + kFewest);
+
+    // Released, the buffers serve the pictures that follow: the pool does not grow again.
+    held.clear();
+    ASSERT_TRUE(decodeOneByOne(40, 0));
+    EXPECT_EQ(decoder.pictureBuffersMade(), holding);
+
+    lists.packets.abort();
+    thread.join();
+    EXPECT_EQ(result, -1);
 }

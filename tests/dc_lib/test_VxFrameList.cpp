@@ -275,3 +275,29 @@ TEST(VxFrameList, TheNewestIsTakenAndTheBacklogReleased)
     EXPECT_EQ(out->data[0][0], 9);
     EXPECT_EQ(skipped, 0);
 }
+
+TEST(VxFrameList, AListNotAcceptingRefusesAtOnceWithoutCountingAndStillHandsOutWhatItHeld)
+{
+    VxFrameList list(2);
+    ASSERT_EQ(list.init(), 0);
+    FramePtr held(makeFrame(1));
+    ASSERT_TRUE(list.push(held.get(), 0, 0.0, 1.0));
+
+    list.setAccepting(false);
+    FramePtr refused(makeFrame(2));
+    const auto start = Clock::now();
+    EXPECT_FALSE(list.push(refused.get(), 500, 0.0, 2.0));
+    EXPECT_LT(Clock::now() - start, std::chrono::milliseconds(100)) << "no wait while closed";
+    EXPECT_NE(refused->buf[0], nullptr) << "a refused frame stays the caller's";
+    EXPECT_EQ(list.refused(), 0) << "closed is not full";
+    EXPECT_EQ(list.size(), 1);
+
+    FramePtr out(av_frame_alloc());
+    double time = 0;
+    ASSERT_TRUE(list.pop(out.get(), &time, nullptr, 0));
+    EXPECT_EQ(time, 1.0);
+
+    list.setAccepting(true);
+    EXPECT_TRUE(list.push(refused.get(), 0, 0.0, 2.0));
+    EXPECT_EQ(list.size(), 1);
+}
