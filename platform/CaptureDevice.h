@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <map>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -41,6 +42,10 @@ struct CaptureInputDescription
     std::map<std::string, std::string> options;
     bool loop = false; // a media file starts over at its end
     bool paced = false; // a media file is delivered at its own frame rate, not as fast as read
+    // Picture sizes ("3840x2160") served by an input of their own, used when the open asks
+    // for that size: a virtual camera's high-resolution MJPEG clip beside its test graph, since
+    // a graph hands out raw pictures and never what a camera's MJPEG decoder gets.
+    std::map<std::string, std::shared_ptr<const CaptureInputDescription>> inputsBySize;
 };
 
 struct VideoCaptureDevice

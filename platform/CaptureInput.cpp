@@ -62,6 +62,17 @@ std::string optionOr(const CaptureInputDescription &description, const char *key
     return found != description.options.end() && !found->second.empty() ? found->second : fallback;
 }
 
+// The input that serves the size asked for (or, with none asked, the description's default).
+const CaptureInputDescription &inputFor(
+    const CaptureInputDescription &description, const CaptureOpenRequest &request)
+{
+    if (description.inputsBySize.empty())
+        return description;
+    const auto found = description.inputsBySize.find(
+        optionOr(description, "video_size", request.videoSize, kDefaultVideoSize));
+    return found != description.inputsBySize.end() && found->second ? *found->second : description;
+}
+
 void replaceAll(std::string &text, const std::string &from, const std::string &to)
 {
     for (size_t at = text.find(from); at != std::string::npos; at = text.find(from, at + to.size()))
@@ -160,8 +171,9 @@ int openClip(AVFormatContext **ctx, const AVInputFormat *format,
 } // namespace
 
 std::map<std::string, std::string> captureInputOptions(
-    const CaptureInputDescription &description, const CaptureOpenRequest &request)
+    const CaptureInputDescription &requested, const CaptureOpenRequest &request)
 {
+    const CaptureInputDescription &description = inputFor(requested, request);
     std::map<std::string, std::string> options = description.options;
     if (description.format == "video4linux2") {
         if (!request.videoSize.empty())
@@ -180,11 +192,12 @@ std::map<std::string, std::string> captureInputOptions(
     return options;
 }
 
-int openCaptureInput(AVFormatContext **ctx, const CaptureInputDescription &description,
+int openCaptureInput(AVFormatContext **ctx, const CaptureInputDescription &requested,
     const CaptureOpenRequest &request, AVDictionary **options)
 {
     if (!ctx)
         return AVERROR(EINVAL);
+    const CaptureInputDescription &description = inputFor(requested, request);
     registerDevices();
     auto fail = [ctx](int error) {
         avformat_free_context(*ctx);

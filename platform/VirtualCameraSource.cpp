@@ -77,6 +77,30 @@ std::optional<VideoCapability> parseFormat(
     return capability;
 }
 
+// A "source" object: a lavfi graph or a media file (relative to baseDir). An empty url when
+// it names neither.
+CaptureInputDescription parseSource(const QJsonObject &source, const QDir &baseDir)
+{
+    CaptureInputDescription input;
+    if (source.contains("lavfi")) {
+        input.format = "lavfi";
+        input.url = source.value("lavfi").toString().toStdString();
+    } else if (source.contains("file")) {
+        const QString file = source.value("file").toString();
+        input.format = source.value("format").toString(QStringLiteral("mjpeg")).toStdString();
+        input.url = file.isEmpty() ? std::string()
+                                   : QDir::cleanPath(baseDir.absoluteFilePath(file)).toStdString();
+        input.loop = source.value("loop").toBool(true);
+        input.paced = source.value("paced").toBool(true);
+    }
+    return input;
+}
+
+std::string sizeText(int width, int height)
+{
+    return std::to_string(width) + "x" + std::to_string(height);
+}
+
 std::optional<VideoCaptureDevice> parseCamera(
     const QJsonObject &entry, int number, const QDir &baseDir, QString *reason)
 {
@@ -118,6 +142,29 @@ std::optional<VideoCaptureDevice> parseCamera(
         auto capability = parseFormat(format.toObject(), &fastestFps, reason);
         if (!capability)
             return std::nullopt;
+        const QJsonObject ownSource = format.toObject().value("source").toObject();
+        if (!ownSource.isEmpty()) {
+            auto input = std::make_shared<CaptureInputDescription>(parseSource(ownSource, baseDir));
+            if (input->url.empty()) {
+                *reason = QStringLiteral("a format's \"source\" needs \"lavfi\" or \"file\"");
+                return std::nullopt;
+            }
+            // A clip made by the build may be missing (a source tree never built): the
+            // camera goes on with its other sizes.
+            if (input->format != "lavfi"
+                && !QFileInfo::exists(QString::fromStdString(input->url))) {
+                qCWarning(kxPlatform,
+                    "virtual camera \"%s\": %dx%d left out, its clip %s is "
+                    "missing (the build makes it)",
+                    camera.friendlyName.c_str(), capability->width, capability->height,
+                    input->url.c_str());
+                continue;
+            }
+            const std::string size = sizeText(capability->width, capability->height);
+            input->options["video_size"] = size;
+            input->options["framerate"] = QString::number(fastestFps, 'g', 10).toStdString();
+            camera.input.inputsBySize[size] = std::move(input);
+        }
         if (camera.capabilities.empty())
             defaultFps = fastestFps;
         camera.capabilities.push_back(*capability);
@@ -127,22 +174,11 @@ std::optional<VideoCaptureDevice> parseCamera(
         return std::nullopt;
     }
     const VideoCapability &first = camera.capabilities.front();
-    camera.input.options["video_size"]
-        = std::to_string(first.width) + "x" + std::to_string(first.height);
+    auto bySize = std::move(camera.input.inputsBySize);
+    camera.input = parseSource(entry.value("source").toObject(), baseDir);
+    camera.input.inputsBySize = std::move(bySize);
+    camera.input.options["video_size"] = sizeText(first.width, first.height);
     camera.input.options["framerate"] = QString::number(defaultFps, 'g', 10).toStdString();
-
-    const QJsonObject source = entry.value("source").toObject();
-    if (source.contains("lavfi")) {
-        camera.input.format = "lavfi";
-        camera.input.url = source.value("lavfi").toString().toStdString();
-    } else if (source.contains("file")) {
-        const QString file = source.value("file").toString();
-        camera.input.format
-            = source.value("format").toString(QStringLiteral("mjpeg")).toStdString();
-        camera.input.url = QDir::cleanPath(baseDir.absoluteFilePath(file)).toStdString();
-        camera.input.loop = source.value("loop").toBool(true);
-        camera.input.paced = source.value("paced").toBool(true);
-    }
     if (camera.input.url.empty()) {
         *reason = QStringLiteral("a camera needs a \"source\" with \"lavfi\" or \"file\"");
         return std::nullopt;

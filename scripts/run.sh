@@ -12,8 +12,11 @@ for dev in /sys/class/video4linux/video*; do
     [ -e "$dev" ] && has_camera=1 && break
 done
 if [ "$has_camera" -eq 0 ] && [ -z "${KESTRIX4K_VIRTUAL_CAMERAS:-}" ]; then
-    echo "No camera attached: using the virtual camera of resources/virtual-cameras.json"
-    export KESTRIX4K_VIRTUAL_CAMERAS="$top/resources/virtual-cameras.json"
+    # The build's copy sits beside the 3840x2160 MJPEG clip the build made for it.
+    cameras="$build/resources/virtual-cameras.json"
+    [ -e "$cameras" ] || cameras="$top/resources/virtual-cameras.json"
+    echo "No camera attached: using the virtual camera of $cameras"
+    export KESTRIX4K_VIRTUAL_CAMERAS="$cameras"
 fi
 
 "$build/bin/kx-list-cameras"

@@ -21,6 +21,9 @@
 #   f) a click on each still checks it, and the bar's Save to PDF, answered with the dialog's
 #      proposed name, writes a document of two pages (pdfinfo);
 #   e) a double click on the newest still opens it, and the close button ends the program.
+# A fourth run in a new home whose settings pick the camera's 3840x2160 MJPEG format:
+#   g) the live picture appears, a still is a 3840x2160 JPEG, the record button stays off (an
+#      MJPEG picture 3840 wide is not recorded), and the close button ends the program.
 #
 #   kestrix4k_e2e.sh PROGRAM LAYOUT_PROBE CAMERAS_JSON
 #
@@ -498,6 +501,38 @@ close_record_window
 take_still
 browse_and_open
 log "third run passed: the browser showed and opened the captures"
+
+# --- g) The camera's 4K MJPEG format ---------------------------------------------------------
+# A fourth run, in a home of its own whose settings pick the virtual camera's 3840x2160 MJPEG
+# format (the clip the build made, through the MJPEG decoder pool as a 4K camera's pictures
+# go): the live picture moves, a still is a 3840x2160 JPEG, and the record button stays off,
+# since an MJPEG picture 3840 wide is not recorded.
+# The camera lists 1920x1080, 1280x720 at 30 and at 15 fps, 640x480, then 3840x2160: the
+# resolution setting counts them from 0.
+uhd_resolution=4
+home="$work/home-4k"
+captures="$home/Documents/Kestrix 4K"
+mkdir -p "$home/.config/Kestrix4K"
+printf '[BASIC_INFO]\nResolution=%s\n' "$uhd_resolution" >"$home/.config/Kestrix4K/PIVRA.ini"
+start_program
+wait_until 20 find_main_window || fail "the main window \"Kestrix 4K\" did not appear"
+wait_until 30 picture_is_live \
+    || fail "g) the 4K live picture did not appear (see $work/picture-$shot.png)"
+log "g) 4K live picture shown"
+take_still
+still_size=$(ffprobe -v error -select_streams v:0 -show_entries stream=width,height -of csv=p=0 \
+    "$jpeg")
+[ "$still_size" = "3840,2160" ] || fail "g) the still of the 4K format is $still_size, not 3840,2160" \
+    "(was the clip $(dirname "$cameras")/virtual-camera-2160p.mjpeg made?)"
+log "g) the still is 3840x2160"
+locate_buttons
+click_at "${pos_x[rtb.record]}" "${pos_y[rtb.record]}"
+! wait_until 3 find_record_window || fail "g) the record window opened for a 4K MJPEG picture"
+log "g) the record button stays off at 3840x2160 MJPEG"
+close_by_button "g)"
+wait_until 20 program_ended || fail "g) the program did not end after its close button"
+[ "$app_rc" -eq 0 ] || fail "g) the program ended with exit code $app_rc, not 0"
+log "fourth run passed: the 4K format shows, and its still is 3840x2160"
 
 if [ ${#problems[@]} -gt 0 ]; then
     for problem in "${problems[@]}"; do

@@ -1,4 +1,5 @@
 #include "fixtures/LogCapture.h"
+#include "fixtures/VirtualCameraFixture.h"
 #include "platform/CaptureDevices.h"
 #include "platform/CaptureInput.h"
 #include "platform/VirtualCameraSource.h"
@@ -164,6 +165,53 @@ TEST_F(VirtualCameraFile, EnvironmentAddsVirtualDevicesToTheMachines)
     unsetenv(VirtualCameraSource::kEnvironmentVariable);
     CaptureDevices::setSources({});
     EXPECT_EQ(CaptureDevices::videoDevices().size(), machineCameras);
+}
+
+// A format may have a source of its own, as the 4K MJPEG clip of the default virtual camera:
+// opening that size opens the clip (MJPEG pictures, for the camera's MJPEG decoder), every
+// other size the camera's graph. A format whose clip is missing is left out, with a warning,
+// and the camera keeps its other sizes.
+TEST_F(VirtualCameraFile, AFormatWithASourceOfItsOwnOpensThatSource)
+{
+    const std::string clip = dir_.filePath("big.mjpeg").toStdString();
+    ASSERT_TRUE(kx::test::VirtualCameraFixture::writeMjpegClip(clip, 192, 108, 3));
+    write(path_, R"({ "cameras": [ { "name": "Sized camera", "vendorId": "1d4d",
+        "productId": "600b",
+        "formats": [ { "width": 320, "height": 240, "coding": "mjpeg", "fps": 30 },
+                     { "width": 192, "height": 108, "coding": "mjpeg", "fps": 25,
+                       "source": { "file": "big.mjpeg" } },
+                     { "width": 640, "height": 360, "coding": "mjpeg", "fps": 30,
+                       "source": { "file": "never-made.mjpeg" } } ],
+        "source": { "lavfi": "testsrc2=size=${video_size}:rate=${framerate}" } } ] })");
+    kx::test::LogCapture log;
+    auto source = VirtualCameraSource::fromFile(path_);
+    ASSERT_TRUE(source);
+    ASSERT_EQ(source->videoDevices().size(), 1u);
+    const auto camera = source->videoDevices()[0];
+    ASSERT_EQ(camera.capabilities.size(), 2u);
+    EXPECT_EQ(camera.capabilities[1].width, 192);
+    EXPECT_TRUE(log.contains("640x360 left out")) << "the missing clip is named";
+    EXPECT_TRUE(log.contains("never-made.mjpeg"));
+
+    struct Case
+    {
+        const char *size;
+        AVCodecID codec;
+        int width;
+    };
+    for (const Case &c :
+        { Case { "192x108", AV_CODEC_ID_MJPEG, 192 }, Case { "320x240", AV_CODEC_ID_RAWVIDEO, 320 },
+            Case { "", AV_CODEC_ID_RAWVIDEO, 320 } }) {
+        SCOPED_TRACE(c.size);
+        AVFormatContext *input = nullptr;
+        ASSERT_EQ(kx::platform::openCaptureInput(
+                      &input, camera.input, { c.size, "", VideoCoding::Mjpeg }, nullptr),
+            0);
+        ASSERT_EQ(avformat_find_stream_info(input, nullptr) >= 0, true);
+        EXPECT_EQ(input->streams[0]->codecpar->codec_id, c.codec);
+        EXPECT_EQ(input->streams[0]->codecpar->width, c.width);
+        kx::platform::closeCaptureInput(&input);
+    }
 }
 
 TEST(CaptureDevices, FindByNameAndNumber)
