@@ -19,8 +19,10 @@ struct VxRecordingStatistics
     int64_t audioFramesTaken = 0;
     int64_t audioPacketsWritten = 0;
     int64_t bytesWritten = 0; // file size so far
-    // Pictures the stream delivered that the recording could not take because its encoder fell
-    // behind (a local camera's full hand-over); the file leaves a gap in time for each.
+    // Pictures the camera sent during a local recording that the computer could not take:
+    // refused by the full hand-over when the encoder fell behind, or as packets by the full
+    // list ahead of the decoders when decoding fell behind; the file leaves a gap in time
+    // for each.
     int64_t videoFramesDropped = 0;
 };
 

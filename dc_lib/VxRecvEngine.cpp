@@ -832,6 +832,7 @@ bool VxRecvEngine::startRecording(const char *folder, const char *fileName, bool
         recordingPackets_->flush();
         recordingPackets_->init();
     } else {
+        packetsRefusedAtRecordingStart_ = videoPackets_->refused();
         recordingVideoFrames_->flush();
         recordingVideoFrames_->init();
         if (sound) {
@@ -862,6 +863,8 @@ void VxRecvEngine::finishRecordingLocked()
 {
     if (!recorder_)
         return;
+    // Counted when the stop comes: what is refused while the queue drains is after the file.
+    const int64_t dropped = description_.sourceType == 0 ? picturesSkippedLocked() : 0;
     recorder_->finish();
     {
         std::unique_lock<std::mutex> endLock(recordEndMutex_);
@@ -878,7 +881,6 @@ void VxRecvEngine::finishRecordingLocked()
     recordingVideoFrames_->abort();
     recordingAudioFrames_->abort();
     join(recordThread_);
-    const int64_t dropped = recordingVideoFrames_->refused();
     recordingPackets_->flush();
     recordingVideoFrames_->flush();
     recordingAudioFrames_->flush();
@@ -901,8 +903,17 @@ VxRecordingStatistics VxRecvEngine::recordingStatistics()
         return lastRecordingStatistics_;
     VxRecordingStatistics statistics = recorder_->statistics();
     if (description_.sourceType == 0)
-        statistics.videoFramesDropped = recordingVideoFrames_->refused();
+        statistics.videoFramesDropped = picturesSkippedLocked();
     return statistics;
+}
+
+int64_t VxRecvEngine::picturesSkippedLocked() const
+{
+    // A flush of the packet list (a new H.264 group of pictures) starts its count over; what
+    // it counted before is then not known, and nothing is counted twice.
+    const int64_t packets
+        = std::max<int64_t>(0, videoPackets_->refused() - packetsRefusedAtRecordingStart_);
+    return recordingVideoFrames_->refused() + packets;
 }
 
 void VxRecvEngine::recordInThread()

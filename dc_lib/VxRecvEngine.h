@@ -192,6 +192,11 @@ private:
     std::atomic<int64_t> lastVideoReadTimeNs_ { 0 };
     std::atomic<int64_t> videoPassedOver_ { 0 };
     VxRecordingStatistics lastRecordingStatistics_;
+    // Packets the full video packet list had refused when the recording started.
+    int64_t packetsRefusedAtRecordingStart_ = 0;
+    // A local recording's pictures lost because the computer could not keep up: refused by
+    // the full hand-over to the encoder, or as packets by the full list ahead of the decoders.
+    int64_t picturesSkippedLocked() const;
 
     std::unique_ptr<VxZoomState> zoom_;
 

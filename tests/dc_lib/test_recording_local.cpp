@@ -9,7 +9,9 @@
 #include "platform/Log.h"
 
 #include <QTemporaryDir>
+#include <algorithm>
 #include <chrono>
+#include <cmath>
 #include <future>
 #include <gtest/gtest.h>
 #include <memory>
@@ -154,6 +156,47 @@ TEST(Recording_Local, PicturesKeepTheirTimesAndSoundStaysInStep)
     EXPECT_GT(video, 1.5);
     EXPECT_LT(video, wallSeconds + 0.2);
     EXPECT_NEAR(audio, video, 0.3);
+}
+
+TEST(Recording_Local, EveryPictureSentIsInTheFileOrCountedAsSkipped)
+{
+    // A camera that sends far more pictures than this computer decodes and encodes (a clip
+    // delivered as fast as it is read, stamped at 30 a second): pictures are lost both ahead
+    // of the decoders and at the encoder's hand-over. Each picture the camera sent over the
+    // file's span is either in the file or counted as skipped, so the user is told the whole
+    // loss.
+    kx::platform::installFfmpegLogHandler();
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    const std::string clip = dir.filePath("flood.mjpeg").toStdString();
+    ASSERT_TRUE(VirtualCameraFixture::writeMjpegClip(clip, 320, 240, 30));
+    VirtualCameraFixture devices(
+        { VirtualCameraFixture::clipCamera("Virtual FX200", kVendor, 0x6011, "virtual-2", clip,
+            true, false, { VirtualCameraFixture::format(320, 240, VideoCoding::Mjpeg, 30) }) });
+    LocalSource source(320, 240, false);
+    VxRecvEngine recv(source.formats);
+    bool hasAudio = false;
+    ASSERT_TRUE(recv.initialize(&hasAudio));
+    ASSERT_TRUE(firstPicture(recv));
+    ASSERT_TRUE(recv.startRecording(dir.path().toUtf8().constData(), "flood.mp4", true));
+    pumpFor(recv, 1500ms);
+    EXPECT_TRUE(recv.stopRecording());
+    const VxRecordingStatistics stats = recv.recordingStatistics();
+
+    const QString times = runFfprobe({ "-v", "error", "-select_streams", "v:0", "-show_entries",
+        "packet=pts_time", "-of", "csv=p=0", dir.filePath("flood.mp4") });
+    std::vector<double> pts;
+    for (const QString &line : times.split('\n', Qt::SkipEmptyParts))
+        pts.push_back(line.toDouble());
+    ASSERT_GT(pts.size(), 10u);
+    const auto [first, last] = std::minmax_element(pts.begin(), pts.end());
+    const long long sent = std::llround((*last - *first) * 30) + 1;
+    const long long inFile = static_cast<long long>(pts.size());
+    EXPECT_GT(stats.videoFramesDropped, 0);
+    EXPECT_EQ(inFile, stats.videoFramesTaken);
+    // Pictures on their way when the recording started and stopped blur the edges a little.
+    EXPECT_NEAR(inFile + stats.videoFramesDropped, sent, 20 + sent / 50)
+        << inFile << " in the file, " << stats.videoFramesDropped << " counted as skipped";
 }
 
 TEST(Recording_Local, ALostCameraEndsTheRecordingButKeepsEveryPictureItDelivered)
