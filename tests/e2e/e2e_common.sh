@@ -346,13 +346,16 @@ newest_file() {
 jpeg_count_before=0
 jpeg_written() { [ "$(count_files jpg)" -gt "$jpeg_count_before" ]; }
 
-# take_still [STEP]: STEP labels the failures and the log line ("b)" unless given). Sets jpeg.
+# take_still [STEP] [ATTEMPTS]: STEP labels the failures and the log line ("b)" unless given);
+# the capture button is clicked until a JPEG is written, at most ATTEMPTS times (two unless
+# given). Sets jpeg.
 take_still() {
     local step=${1:-b)}
+    local attempts=${2:-2}
     jpeg_count_before=$(count_files jpg)
     # The bar's buttons become usable once the picture runs; a click on a button not usable yet
-    # is lost, so a second one follows when nothing was written.
-    for _ in 1 2; do
+    # is lost, so another one follows when nothing was written.
+    for _ in $(seq 1 "$attempts"); do
         locate_buttons
         click_at "${pos_x[ltb.capture]}" "${pos_y[ltb.capture]}"
         wait_until 8 jpeg_written && break

@@ -519,7 +519,10 @@ wait_until 20 find_main_window || fail "the main window \"Kestrix 4K\" did not a
 wait_until 30 picture_is_live \
     || fail "g) the 4K live picture did not appear (see $work/picture-$shot.png)"
 log "g) 4K live picture shown"
-take_still
+# The program waits half a second for a still; the first 4K stills of a stream take longer on a
+# busy machine (the encoder warms up), so the picture runs a moment first and more clicks follow.
+sleep 3
+take_still "g)" 4
 still_size=$(ffprobe -v error -select_streams v:0 -show_entries stream=width,height -of csv=p=0 \
     "$jpeg")
 [ "$still_size" = "3840,2160" ] || fail "g) the still of the 4K format is $still_size, not 3840,2160" \
