@@ -205,7 +205,7 @@ PreviewForm::PreviewForm(QWidget *parent, PreviewFormServices services)
         move(available.x() + available.width() / 2 - width() / 2,
             available.y() + available.height() / 2 - height() / 2);
     }
-    m_nAnchorX = x();
+    m_Geometry.setAnchorX(x());
     m_nSavedWidth = width();
     m_nSavedHeight = height();
     m_fRatio = 0.5625f;
@@ -1017,67 +1017,49 @@ void PreviewForm::showStillPicture()
 
 void PreviewForm::ResizeFreezeImage(int id, int w, int h)
 {
-    const int areaWidth = mpVideoWidget->width();
-    const int areaHeight = mpVideoWidget->height();
     qCDebug(kxLiveView, "index:%d ResizeFreezeImage width %d, height %d", id, w, h);
-    qCDebug(kxLiveView, "PreviewForm::ResizeFreezeImage Image_Width %d,Image_Height %d", areaWidth,
-        areaHeight);
-    int pictureW = areaWidth;
-    int pictureH = areaHeight;
-    if (w == 0 || h == 0)
+    qCDebug(kxLiveView, "PreviewForm::ResizeFreezeImage Image_Width %d,Image_Height %d",
+        mpVideoWidget->width(), mpVideoWidget->height());
+    const auto layout = PictureGeometry::windowed(
+        id, QSize(w, h), mpVideoWidget->size(), m_bFullScreen, m_bIsThumbnail);
+    if (!layout)
         return;
-    float ratio = id == 30 ? static_cast<float>(w) / static_cast<float>(h)
-                           : ResolutionTable::aspectOfResolutionId(id);
-    if (ratio <= 0.0f)
-        ratio = static_cast<float>(w) / static_cast<float>(h);
-    if (id != 20) {
-        pictureW = static_cast<int>(std::min(areaHeight * ratio, static_cast<float>(areaWidth)));
-        pictureH = static_cast<int>(pictureW / ratio);
-    }
-    int top = kTopBarHeight;
-    int x = areaWidth / 2 - pictureW / 2;
-    if (m_bFullScreen) {
-        x = 0;
-        top = 0;
-        pictureW = areaWidth;
-        pictureH = areaHeight;
-    }
-    m_pPictureLabel->setGeometry(
-        x, kTopBarHeight, pictureW, m_bIsThumbnail ? pictureH - kTopBarHeight : pictureH);
-    m_pLogoLabel->setGeometry(x, top, pictureW, pictureH);
-    m_pRecordLogoLabel->setGeometry(x, top, pictureW, pictureH);
-    m_pProgressBar->setGeometry(static_cast<int>(0.25 * pictureW + x + 20),
-        static_cast<int>(0.915 * pictureH + top), static_cast<int>(0.7 * pictureW),
-        static_cast<int>(0.04 * pictureH));
-    m_PictureRect = QRect(x, top, pictureW, pictureH);
-    update();
+    applyLayout(*layout);
+    if (m_nImageWidth > 0 && m_nImageHeight > 0)
+        placePaintForm(layout->picture, QSize(m_nImageWidth, m_nImageHeight));
+}
 
-    if (m_pPaintForm && m_nImageWidth > 0 && m_nImageHeight > 0) {
-        const QRect frame = geometry();
-        m_pPaintForm->setGeometry(frame.x() + x, frame.y() + top, pictureW, pictureH);
-        m_pPaintForm->scene->setSceneRect(0, 0, m_nImageWidth, m_nImageHeight);
-        m_pPaintForm->canvas->setGeometry(0, 0, pictureW, pictureH);
-        m_pPaintForm->placeTopButtons();
-        m_pPaintForm->setViewScale(static_cast<qreal>(pictureW) / m_nImageWidth,
-            static_cast<qreal>(pictureH) / m_nImageHeight);
-    }
+void PreviewForm::applyLayout(const PictureGeometry::Layout &layout)
+{
+    m_pPictureLabel->setGeometry(layout.label);
+    m_pLogoLabel->setGeometry(layout.picture);
+    m_pRecordLogoLabel->setGeometry(layout.picture);
+    m_pProgressBar->setGeometry(layout.progress);
+    m_PictureRect = layout.picture;
+    update();
+}
+
+void PreviewForm::placePaintForm(const QRect &picture, QSize scene)
+{
+    if (!m_pPaintForm)
+        return;
+    const QRect frame = geometry();
+    m_pPaintForm->setGeometry(picture.translated(frame.topLeft()));
+    m_pPaintForm->scene->setSceneRect(0, 0, scene.width(), scene.height());
+    m_pPaintForm->canvas->setGeometry(0, 0, picture.width(), picture.height());
+    m_pPaintForm->placeTopButtons();
+    m_pPaintForm->setViewScale(static_cast<qreal>(picture.width()) / scene.width(),
+        static_cast<qreal>(picture.height()) / scene.height());
 }
 
 void PreviewForm::GetPictureOffset(int *x, int *y)
 {
-    float ratio = ResolutionTable::aspectOfResolutionId(m_nResolutionIndex);
-    if (ratio <= 0.0f)
-        ratio = 16.0f / 9.0f;
-    int offsetX = 0;
-    int offsetY = 0;
-    if (width() > height() * ratio)
-        offsetX = static_cast<int>((mpVideoWidget->width() - height() * ratio) * 0.5f);
-    else
-        offsetY = static_cast<int>((mpVideoWidget->height() - width() / ratio) * 0.5f);
+    const QPoint offset
+        = PictureGeometry::pictureOffset(m_nResolutionIndex, size(), mpVideoWidget->size());
     if (x)
-        *x = offsetX;
+        *x = offset.x();
     if (y)
-        *y = offsetY;
+        *y = offset.y();
 }
 
 // ---- Stills ----
@@ -1470,95 +1452,34 @@ void PreviewForm::UpdateTimeLapseStatus(bool running)
 
 void PreviewForm::ResizeThumbImage(int, int w, int h, int pw, int ph)
 {
-    const int areaWidth = mpVideoWidget->width();
-    const int areaHeight = mpVideoWidget->height();
-    int pictureW = areaWidth;
-    int pictureH = areaHeight - 2 * kTopBarHeight;
-    if (w != 0 && h != 0) {
-        if (areaWidth * h > pictureH * w)
-            pictureW = pictureH * w / h;
-        else
-            pictureH = areaWidth * h / w;
-    }
-    int x = 0;
-    int top = kTopBarHeight;
-    if (m_bFullScreen) {
-        if (width() > w) {
-            x = (width() - w) / 2;
-            top = (height() - h) / 2;
-        } else if (w != 0) {
-            top = (height() - width() * h / w) / 2;
-        }
-    } else {
-        x = (areaWidth - pictureW) / 2;
-        if (m_pPaintForm && m_pPaintForm->scene)
-            m_pPaintForm->scene->setViewOffset(m_bFullScreen, x, kTopBarHeight);
-    }
-    if (m_bFullScreen && width() > w)
-        m_pPictureLabel->setGeometry(x, top, w, h);
-    else if (m_bFullScreen && w != 0)
-        m_pPictureLabel->setGeometry(x, top, width(), width() * h / w);
-    else
-        m_pPictureLabel->setGeometry(x, kTopBarHeight, pictureW, pictureH);
-    m_pLogoLabel->setGeometry(x, top, pictureW, pictureH);
-    m_pRecordLogoLabel->setGeometry(x, top, pictureW, pictureH);
-    m_pProgressBar->setGeometry(static_cast<int>(0.25 * pictureW + x + 20),
-        static_cast<int>(0.915 * pictureH + top), static_cast<int>(0.7 * pictureW),
-        static_cast<int>(0.04 * pictureH));
-    m_PictureRect = QRect(x, top, pictureW, pictureH);
-    update();
+    const PictureGeometry::Layout layout
+        = PictureGeometry::thumbnail(QSize(w, h), mpVideoWidget->size(), size(), m_bFullScreen);
+    if (!m_bFullScreen && m_pPaintForm && m_pPaintForm->scene)
+        m_pPaintForm->scene->setViewOffset(m_bFullScreen, layout.picture.x(), kTopBarHeight);
+    applyLayout(layout);
 
     if (pw > 0 && ph > 0) {
         emit PreviewFormResizeTriggerToResizeForm(m_LastPosition.x() - this->x(),
-            m_LastPosition.y() - this->y(), static_cast<qreal>(pictureW) / pw,
-            static_cast<qreal>(pictureH) / ph, pw, ph);
+            m_LastPosition.y() - this->y(), static_cast<qreal>(layout.picture.width()) / pw,
+            static_cast<qreal>(layout.picture.height()) / ph, pw, ph);
         m_LastPosition = pos();
-        if (m_pPaintForm) {
-            const QRect frame = geometry();
-            m_pPaintForm->setGeometry(frame.x() + x, frame.y() + top, pictureW, pictureH);
-            m_pPaintForm->scene->setSceneRect(0, 0, pw, ph);
-            m_pPaintForm->canvas->setGeometry(0, 0, pictureW, pictureH);
-            m_pPaintForm->placeTopButtons();
-            m_pPaintForm->setViewScale(
-                static_cast<qreal>(pictureW) / pw, static_cast<qreal>(pictureH) / ph);
-        }
+        placePaintForm(layout.picture, QSize(pw, ph));
     }
 }
 
 void PreviewForm::ResizeFullScreenImage(int id, int w, int h)
 {
-    const int areaWidth = mpVideoWidget->width();
-    const int areaHeight = mpVideoWidget->height();
-    int pictureW = areaWidth;
-    int pictureH = areaHeight;
-    if (w == 0 || h == 0)
+    const auto layout
+        = PictureGeometry::fullScreen(id, QSize(w, h), mpVideoWidget->size(), m_bFullScreen);
+    if (!layout)
         return;
-    if (id != 20) {
-        float ratio = id == 30 ? static_cast<float>(w) / static_cast<float>(h)
-                               : ResolutionTable::aspectOfResolutionId(id);
-        if (ratio <= 0.0f)
-            ratio = static_cast<float>(w) / static_cast<float>(h);
-        pictureW = static_cast<int>(std::min(areaHeight * ratio, static_cast<float>(areaWidth)));
-        pictureH = static_cast<int>(pictureW / ratio);
-    }
-    int x = areaWidth / 2 - pictureW / 2;
-    int top = areaHeight / 2 - pictureH / 2;
-    if (m_bFullScreen) {
-        x = (areaWidth - pictureW) / 2;
-        top = (areaHeight - pictureH) / 2;
-        emit UpdateOffset(x, top);
-    }
-    m_pPictureLabel->setGeometry(x, top, pictureW, pictureH);
-    m_pLogoLabel->setGeometry(x, top, pictureW, pictureH);
-    m_pRecordLogoLabel->setGeometry(x, top, pictureW, pictureH);
-    m_pProgressBar->setGeometry(static_cast<int>(0.25 * pictureW + x + 40),
-        static_cast<int>(0.915 * pictureH + top), static_cast<int>(0.7 * pictureW),
-        static_cast<int>(0.04 * pictureH));
-    m_PictureRect = QRect(x, top, pictureW, pictureH);
-    update();
-    const qreal scaleX = static_cast<qreal>(pictureW) / w;
-    const qreal scaleY = static_cast<qreal>(pictureH) / h;
-    emit PreviewFormResizeTrigger(x, top, scaleX, scaleY, w, h);
+    const QRect picture = layout->picture;
+    if (m_bFullScreen)
+        emit UpdateOffset(picture.x(), picture.y());
+    applyLayout(*layout);
+    const qreal scaleX = static_cast<qreal>(picture.width()) / w;
+    const qreal scaleY = static_cast<qreal>(picture.height()) / h;
+    emit PreviewFormResizeTrigger(picture.x(), picture.y(), scaleX, scaleY, w, h);
     emit PreviewFormResizeTriggerToResizeForm(
         m_LastPosition.x() - this->x(), m_LastPosition.y() - this->y(), scaleX, scaleY, w, h);
     m_LastPosition = pos();

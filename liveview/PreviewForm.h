@@ -4,6 +4,7 @@
 #include "DC_Types.h"
 #include "liveview/ConnectionList.h"
 #include "liveview/OverlayStep.h"
+#include "liveview/PictureGeometry.h"
 #include "liveview/PreviewFormServices.h"
 #include "netcam/NV900DeviceInfo_t.h"
 #include "netcam/RV300DeviceInfo.h"
@@ -505,6 +506,10 @@ private:
     void startFolderWatcherOnce();
     void createRecordAndTimeLapse();
     void showWarning(const QString &text);
+    // Places the picture, logo and progress widgets of a layout.
+    void applyLayout(const PictureGeometry::Layout &layout);
+    // Lays the annotation window over picture (area coordinates) with a scene of scene pixels.
+    void placePaintForm(const QRect &picture, QSize scene);
     // Stops and drops the frame-number and logo timers of a preview start.
     void stopFrameNumberAndLogoTimers();
 
@@ -543,8 +548,8 @@ public:
     const QVector<QMetaObject::Connection> &connectionList() const { return m_Connections; }
     bool isFullScreenMode() const { return m_bFullScreen; }
     int currentPage() const { return m_nCurrentPage; }
-    int anchorX() const { return m_nAnchorX; }
-    int minimumHeightLimit() const { return m_nMinimumHeight; }
+    int anchorX() const { return m_Geometry.anchorX(); }
+    int minimumHeightLimit() const { return m_Geometry.minimumHeight(); }
     bool isCloudBusy() const { return m_bCloudBusy; }
     bool isMousePressed() const { return m_bMousePressed; }
     QPointF lastMousePoint() const { return m_LastMousePoint; }
@@ -567,7 +572,6 @@ private:
     void enterFullScreen(int mode);
     void leaveFullScreen(int mode);
     QScreen *screenHoldingWindow() const;
-    float letterboxAspect() const;
     void raiseToolWindows();
     void resetCloudButton();
     void startWatcherForPage();
@@ -590,9 +594,8 @@ private:
     QMetaObject::Connection m_ExitFullConnection;
     QVector<QMetaObject::Connection> m_Connections; // made by the builder and on-demand forms
     QCursor m_PencilCursor;
-    int m_nAnchorX = 0; // left anchor of the edge drags; saved x in full screen
+    PictureGeometry m_Geometry; // the layouts, the edge drags and their left anchor
     int m_nSavedY = 0;
-    int m_nMinimumHeight = 0;
     int m_nCloudButtonState = 0; // 0 normal, 2 busy
     bool m_bMousePressed = false;
     QPointF m_LastMousePoint;

@@ -394,7 +394,7 @@ QPointF PreviewForm::scenePointOf(const QPointF &position) const
 {
     QPointF point = position;
     if (m_bIsThumbnail && m_bFullScreen) {
-        const float a = letterboxAspect();
+        const float a = PictureGeometry::letterboxAspect(m_nResolutionIndex);
         point.rx() -= static_cast<int>(
             (mpVideoWidget->width() - (height() - 2 * kTopBarHeight) * a) * 0.5f);
     }
@@ -405,7 +405,7 @@ void PreviewForm::mousePressEvent(QMouseEvent *event)
 {
     qCDebug(kxLiveView, "PreviewForm::mousePressEvent");
     m_LastMousePoint = event->localPos();
-    const float a = letterboxAspect();
+    const float a = PictureGeometry::letterboxAspect(m_nResolutionIndex);
     const int shown = static_cast<int>(
         std::min(mpVideoWidget->height() * a, static_cast<float>(mpVideoWidget->width())));
     if (m_bFullScreen) {

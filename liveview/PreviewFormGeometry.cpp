@@ -30,87 +30,35 @@ namespace {
 
 constexpr int kBar = PreviewForm::kTopBarHeight;
 
-// The limit of the bottom and right drags: a 5:4 picture (resolution id 12) needs more room.
-int growLimitFor(int resolutionId)
-{
-    return resolutionId == 12 ? 670 : 630;
-}
-
 } // namespace
-
-float PreviewForm::letterboxAspect() const
-{
-    const float aspect = ResolutionTable::aspectOfResolutionId(m_nResolutionIndex);
-    return aspect > 0.0f ? aspect : 16.0f / 9.0f;
-}
 
 // ---- Edge drags ----
 
 void PreviewForm::BResizeHeight(int d)
 {
-    m_nMinimumHeight = growLimitFor(m_nResolutionIndex);
-    const float r = m_fRatio;
-    if (height() + d > m_nMinimumHeight) {
-        const float w = static_cast<float>(width()) + static_cast<float>(d) / r;
-        setGeometry(x(), y(), static_cast<int>(w), static_cast<int>(w * r + kBar));
-    } else {
-        setGeometry(x(), y(), static_cast<int>(static_cast<float>(m_nMinimumHeight - 54) / r + 1),
-            m_nMinimumHeight + 1);
-    }
+    setGeometry(m_Geometry.bottomDrag(geometry(), d, m_fRatio, m_nResolutionIndex));
 }
 
 void PreviewForm::TResizeHeight(int d)
 {
-    m_nMinimumHeight = 629;
-    const float r = m_fRatio;
-    if (height() - d > 629) {
-        const float w = static_cast<float>(width()) - static_cast<float>(d) / r;
-        setGeometry(x(), y(), static_cast<int>(w), static_cast<int>(w * r + kBar));
-    } else {
-        setGeometry(x(), y(), static_cast<int>(static_cast<float>(629 - kBar) / r), 629);
-    }
+    setGeometry(m_Geometry.topDrag(geometry(), d, m_fRatio));
 }
 
 void PreviewForm::RResizeWidth(int d)
 {
-    m_nMinimumHeight = growLimitFor(m_nResolutionIndex);
-    const float r = m_fRatio;
-    const float limitWidth = static_cast<float>(m_nMinimumHeight - 54) / r;
-    if (height() + d > m_nMinimumHeight) {
-        const int w = width() + d;
-        setGeometry(x(), y(), w, static_cast<int>(r * static_cast<float>(w) + kBar));
-        m_nAnchorX = static_cast<int>(static_cast<float>(x() + width() + d) - limitWidth + 1.0f);
-    } else {
-        setGeometry(x(), y(), static_cast<int>(limitWidth + 1), m_nMinimumHeight + 1);
-        m_nAnchorX = x();
-    }
+    setGeometry(m_Geometry.rightDrag(geometry(), d, m_fRatio, m_nResolutionIndex));
+    m_Geometry.anchorAfterRightDrag(geometry(), d, m_fRatio);
     m_pPlaybackForm->setGeometry(0, kBar, width(), height());
 }
 
 void PreviewForm::LResizeWidth_RF(int d)
 {
-    m_nMinimumHeight = 629;
-    const float r = m_fRatio;
-    if (height() - d > 629) {
-        const int w = width() - d;
-        setGeometry(x(), y(), w, static_cast<int>(r * static_cast<float>(w) + kBar));
-    } else {
-        setGeometry(m_nAnchorX, y(), static_cast<int>(static_cast<float>(629 - kBar) / r), 629);
-    }
+    setGeometry(m_Geometry.resizeFrameLeftDrag(geometry(), d, m_fRatio));
 }
 
 void PreviewForm::LResizeWidth(int d)
 {
-    const float r = m_fRatio;
-    if (static_cast<float>(height()) - static_cast<float>(d) * r > 630.0f || height() > 631) {
-        const int w = width() - d;
-        const int h = r == 0.0f ? static_cast<int>(w * 0.75 + kBar)
-                                : static_cast<int>(r * static_cast<float>(w) + kBar);
-        setGeometry(x() + d, y(), w, h);
-    } else {
-        const int w = r == 0.0f ? 769 : static_cast<int>(576.0f / r + 1);
-        setGeometry(m_nAnchorX, y(), w, 629);
-    }
+    setGeometry(m_Geometry.leftDrag(geometry(), d, m_fRatio));
 }
 
 void PreviewForm::MovePositionForPreviewForm(int x, int y)
@@ -127,9 +75,9 @@ void PreviewForm::MTBWhiteButtonPress()
     startWindowDrag(this, m_services.windowMover.get());
     const double right = static_cast<double>(x() + width());
     if (m_nImageWidth != 0 && m_nImageHeight != 0)
-        m_nAnchorX = static_cast<int>(right - 600.0 / m_fRatio);
+        m_Geometry.setAnchorX(static_cast<int>(right - 600.0 / m_fRatio));
     else
-        m_nAnchorX = static_cast<int>(right - 768.0);
+        m_Geometry.setAnchorX(static_cast<int>(right - 768.0));
 }
 
 void PreviewForm::MTBMiniScreenButtonPress()
@@ -192,7 +140,7 @@ void PreviewForm::MTBFullScreenButtonPress(int mode)
 void PreviewForm::enterFullScreen(int mode)
 {
     m_bFullScreen = true;
-    m_nAnchorX = x();
+    m_Geometry.setAnchorX(x());
     m_nSavedY = y();
     if (mode == 0) {
         m_nSavedWidth = width();
@@ -262,13 +210,13 @@ void PreviewForm::leaveFullScreen(int mode)
             ResizeFreezeImage(30, 768, 576);
             w = static_cast<unsigned int>(pictureHeight) * 768u / 576u;
         }
-        setGeometry(m_nAnchorX, m_nSavedY, static_cast<int>(w), m_nSavedHeight);
+        setGeometry(m_Geometry.anchorX(), m_nSavedY, static_cast<int>(w), m_nSavedHeight);
     } else {
         ResizeThumbImage(30, m_nSavedWidth, pictureHeight, m_nThumbWidth, m_nThumbHeight);
         const int w = m_bIsThumbnail && m_nThumbHeight > 0
             ? pictureHeight * m_nThumbWidth / m_nThumbHeight
             : m_nSavedWidth;
-        setGeometry(m_nAnchorX, m_nSavedY, w, m_nSavedHeight);
+        setGeometry(m_Geometry.anchorX(), m_nSavedY, w, m_nSavedHeight);
     }
     if (m_pPaintForm)
         m_pPaintForm->scene->setViewOffset(false, 0, kBar);
@@ -292,15 +240,11 @@ void PreviewForm::VideoPlayerResize()
     }
 
     if (m_bFullScreen) {
-        const float a = letterboxAspect();
         int offsetX = 0;
         int offsetY = 0;
         GetPictureOffset(&offsetX, &offsetY);
-        const float pictureWidth = std::min(static_cast<float>(h) * a, static_cast<float>(w));
-        const float pictureHeight
-            = static_cast<float>(w) > static_cast<float>(h) * a ? h : static_cast<float>(w) / a;
-        m_pVideoSurface->setGeometry(
-            offsetX, offsetY, static_cast<int>(pictureWidth), static_cast<int>(pictureHeight));
+        m_pVideoSurface->setGeometry(PictureGeometry::fullScreenSurface(
+            m_nResolutionIndex, size(), QPoint(offsetX, offsetY)));
     } else {
         m_pVideoSurface->setGeometry(0, kBar, w, m_bIsThumbnail ? h : h - kBar);
     }
