@@ -30,7 +30,6 @@
 #include "liveview/TimeLapseForm.h"
 #include "liveview/TimeLapseRunner.h"
 #include "liveview/videoThread_D3d.h"
-#include "netcam/DiscoverInfo.h"
 #include "platform/CaptureFolder.h"
 #include "platform/IUrlOpener.h"
 #include "platform/Log.h"
@@ -107,6 +106,12 @@ QLabel *makePictureLabel(QWidget *parent, const QString &picture)
 PreviewForm::PreviewForm(QWidget *parent, PreviewFormServices services)
     : QWidget(parent)
     , m_services(std::move(services))
+    , m_NetworkCamera([this](NV900DeviceInfo_t *login) {
+        QApplication::setOverrideCursor(QCursor(Qt::BusyCursor));
+        emit SignalGetNV900deviceinfo(login);
+        QCoreApplication::processEvents();
+        QApplication::restoreOverrideCursor();
+    })
 {
     if (!m_services.warningBox) {
         m_services.warningBox = std::make_unique<WarningBox>();
@@ -366,9 +371,10 @@ void PreviewForm::StartPreview(bool &ok)
             StartGrabFrame();
             emit StoragePathChanged(m_strCapturePath);
             if (m_CommandKind == 2) {
-                m_NV900Login = NV900DeviceInfo_t();
-                emit SignalGetNV900deviceinfo(&m_NV900Login);
-                emit SignalSetEthernetCommend(&m_NV900Login);
+                NV900DeviceInfo_t &login = m_NetworkCamera.login();
+                login = NV900DeviceInfo_t();
+                emit SignalGetNV900deviceinfo(&login);
+                emit SignalSetEthernetCommend(&login);
             }
         }
         break;
@@ -547,13 +553,13 @@ bool PreviewForm::DisplayNetwork()
     createRenderer(true);
 
     DC_Credentials credentials;
-    credentials.user = m_NetworkUser.toStdString();
-    credentials.password = m_NetworkPassword.toStdString();
+    credentials.user = m_NetworkCamera.user().toStdString();
+    credentials.password = m_NetworkCamera.password().toStdString();
     DC_RenderTarget renderTarget;
     DC_StreamContext streamContext;
     streamContext.renderTarget = &renderTarget;
     streamContext.credentials = &credentials;
-    QByteArray address = m_NetworkAddress;
+    QByteArray address = m_NetworkCamera.address();
     DC_NameBuffer addressCell;
     addressCell.text = address.data();
     addressCell.size = address.isEmpty() ? 0 : address.size() + 1;
@@ -835,15 +841,12 @@ void PreviewForm::slot_processStopRecordAndTimeLapse()
 
 void PreviewForm::SyncRV300Account(int, const QByteArray &address, const RV300DeviceInfo &account)
 {
-    m_NetworkAddress = address;
-    m_NetworkUser = DiscoverInfo::text(account.savedAccount);
-    m_NetworkPassword = DiscoverInfo::text(account.savedPassword);
+    m_NetworkCamera.syncAccount(address, account);
 }
 
 void PreviewForm::slot_ForEthernetSendLoginInfo(NV900DeviceInfo_t login)
 {
-    m_NetworkUser = login.userName.toLocal8Bit();
-    m_NetworkPassword = login.password.toLocal8Bit();
+    m_NetworkCamera.takeLogin(login);
 }
 
 // ---- Frame rate, logo and progress ----

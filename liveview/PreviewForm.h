@@ -3,6 +3,7 @@
 #include "DC_ControlTypes.h"
 #include "DC_Types.h"
 #include "liveview/ConnectionList.h"
+#include "liveview/NetworkCamera.h"
 #include "liveview/OverlayStep.h"
 #include "liveview/PictureGeometry.h"
 #include "liveview/PreviewFormServices.h"
@@ -662,11 +663,6 @@ private:
     QFont m_OverlayFont;
     int m_nOverlayFontSize = 0;
     // ==== private: network cameras, image sharing and settings panels ====
-    // Sends a command to the network camera through its settings panel; the panel's result,
-    // 0 when there is no panel or the name is unknown.
-    int dispatchNV900Command(const char *name, int *lamp, int value, DC_ControlRange *values);
-    // Asks the controller for the network camera's login into m_NV900Login (busy cursor).
-    void refreshNetworkLogin();
     // The device model for the panels, as the controller knows it.
     int panelModel();
 
@@ -725,11 +721,10 @@ private:
     QMap<int, int> m_FormatMap;
 
     // Network camera.
-    QByteArray m_NetworkAddress;
-    QByteArray m_NetworkUser;
-    QByteArray m_NetworkPassword;
+    // Its stream account, command login and commands; the login is asked of the controller
+    // (SignalGetNV900deviceinfo) under a busy cursor.
+    NetworkCamera m_NetworkCamera;
     int m_CommandKind = 0;
-    NV900DeviceInfo_t m_NV900Login;
     bool m_bConfiguredSizeUnusable = false; // adopt the decoded size
 
     // Flags.

@@ -33,10 +33,6 @@
 
 namespace {
 
-// Command-table rows of the network camera's brightness read and write.
-constexpr int kBrightnessReadRow = NV900EthernetSettingForm::kBrightnessReadRow;
-constexpr int kBrightnessWriteRow = NV900EthernetSettingForm::kBrightnessWriteRow;
-
 // Places a form attached to the window from the window's geometry.
 template <class Form> void placeOver(Form *form, const QRect &window)
 {
@@ -213,70 +209,27 @@ void PreviewForm::GetTheLocalIPAddress()
 
 void PreviewForm::slot_ForNV900EthernetAutoTune()
 {
-    dispatchNV900Command("AutoTune", nullptr, 0, nullptr);
+    m_NetworkCamera.autoTune();
 }
 
 void PreviewForm::slot_ForNV900EthernetGetLamp(int *lamp)
 {
-    dispatchNV900Command("GetLamp", lamp, 0, nullptr);
+    m_NetworkCamera.getLamp(lamp);
 }
 
 void PreviewForm::slot_ForNV900EthernetSetLamp(int value)
 {
-    dispatchNV900Command("SetLamp", nullptr, value, nullptr);
+    m_NetworkCamera.setLamp(value);
 }
 
 void PreviewForm::slot_ForNV900EthernetGetBrightnessValue(DC_ControlRange *values)
 {
-    dispatchNV900Command("GetBrightnessValue", nullptr, 0, values);
+    m_NetworkCamera.getBrightness(values);
 }
 
 void PreviewForm::slot_ForNV900EthernetSetBrightnessValue(int value)
 {
-    dispatchNV900Command("SetBrightnessValue", nullptr, value, nullptr);
-}
-
-void PreviewForm::refreshNetworkLogin()
-{
-    QApplication::setOverrideCursor(QCursor(Qt::BusyCursor));
-    emit SignalGetNV900deviceinfo(&m_NV900Login);
-    QCoreApplication::processEvents();
-    QApplication::restoreOverrideCursor();
-}
-
-int PreviewForm::dispatchNV900Command(
-    const char *name, int *lamp, int value, DC_ControlRange *values)
-{
-    NV900EthernetSettingForm *form = m_pNV900EthernetSettingForm;
-    if (!form)
-        return 0;
-    if (!form->isVisible()) {
-        // A shown panel keeps the channel it was opened with; a hidden one gets a new channel
-        // with the login the controller holds now.
-        refreshNetworkLogin();
-        form->setEthernetCommend(&m_NV900Login);
-    }
-    const QByteArray command(name);
-    if (command == "AutoTune")
-        return form->setAutoTuneTrigger();
-    if (command == "GetLamp")
-        return form->getLamp(lamp);
-    if (command == "SetLamp")
-        return form->setLamp(value);
-    if (command == "GetBrightnessValue") {
-        // Current, minimum and maximum; default and step stay the caller's.
-        int range[3] = { 0, 0, 0 };
-        const int result = form->getRangeValue(range, kBrightnessReadRow);
-        if (result == 0 && values) {
-            values->value = range[0];
-            values->min = range[1];
-            values->max = range[2];
-        }
-        return result;
-    }
-    if (command == "SetBrightnessValue")
-        return form->setRangeValue(value, kBrightnessWriteRow);
-    return 0;
+    m_NetworkCamera.setBrightness(value);
 }
 
 // ---- Settings panels ----
@@ -446,10 +399,10 @@ void PreviewForm::PropertyButtonPressSlot(bool on)
         if (!form)
             return;
         if (on) {
-            refreshNetworkLogin();
-            form->setEthernetCommend(&m_NV900Login);
+            m_NetworkCamera.refreshLogin();
+            form->setEthernetCommend(&m_NetworkCamera.login());
             placeOver(form, geometry());
-            form->nv900SettingFormShow(&m_NV900Login, model);
+            form->nv900SettingFormShow(&m_NetworkCamera.login(), model);
         } else if (form->isVisible()) {
             form->nv900SettingFormClose();
         }
@@ -552,9 +505,10 @@ void PreviewForm::slot_ShowPTZControlForm(bool on)
     if (model == CameraModel::RV300 || model == CameraModel::Network14)
         emit signal_ReadPropertyStatis_RV500(1);
     if (CameraModel::has(model, CameraModel::EthernetCommands)) {
-        emit SignalGetNV900deviceinfo(&m_NV900Login);
+        NV900DeviceInfo_t &login = m_NetworkCamera.login();
+        emit SignalGetNV900deviceinfo(&login);
         QCoreApplication::processEvents();
-        m_pPTZControlForm->setEthernetCommend(&m_NV900Login);
+        m_pPTZControlForm->setEthernetCommend(&login);
     }
     m_pPTZControlForm->slot_PTZControlFormShow(true);
 }

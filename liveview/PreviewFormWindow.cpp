@@ -26,7 +26,6 @@
 
 // The forms over the picture and the window's temporary folder.
 
-
 void PreviewForm::InitialChildForms()
 {
     // Every form over the picture lives on the annotation layer's window.
@@ -79,6 +78,7 @@ void PreviewForm::InitialChildForms()
     if (!m_pNV900EthernetSettingForm) {
         m_pNV900EthernetSettingForm = new NV900EthernetSettingForm(m_pPaintForm);
         NV900EthernetSettingForm *form = m_pNV900EthernetSettingForm;
+        m_NetworkCamera.setPanel(form);
         m_Connections.append(connect(form, &NV900EthernetSettingForm::closeNV900SettingForm, this,
             &PreviewForm::CloseSettingForm));
         m_Connections.append(connect(form, &NV900EthernetSettingForm::StopPreview_4K, this,
