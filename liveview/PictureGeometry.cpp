@@ -26,14 +26,19 @@ QRect progressOver(const QRect &picture, int pad)
         static_cast<int>(0.04 * h));
 }
 
-// Aspect (width / height) a picture of w x h is shown with under resolution id.
-float shownAspect(int resolutionId, int w, int h)
+// The size a picture of w x h (neither zero) takes in area: the largest with the aspect of the
+// resolution id (id 30 and ids without one: the picture's own), the whole area for id 20.
+QSize fittedSize(int resolutionId, int w, int h, QSize area)
 {
+    if (resolutionId == 20)
+        return area;
     float ratio = resolutionId == 30 ? static_cast<float>(w) / static_cast<float>(h)
                                      : ResolutionTable::aspectOfResolutionId(resolutionId);
     if (ratio <= 0.0f)
         ratio = static_cast<float>(w) / static_cast<float>(h);
-    return ratio;
+    const int fittedW
+        = static_cast<int>(std::min(area.height() * ratio, static_cast<float>(area.width())));
+    return QSize(fittedW, static_cast<int>(fittedW / ratio));
 }
 
 } // namespace
@@ -45,14 +50,9 @@ std::optional<PictureGeometry::Layout> PictureGeometry::windowed(
     const int h = picture.height();
     if (w == 0 || h == 0)
         return std::nullopt;
-    int pictureW = area.width();
-    int pictureH = area.height();
-    const float ratio = shownAspect(resolutionId, w, h);
-    if (resolutionId != 20) {
-        pictureW
-            = static_cast<int>(std::min(area.height() * ratio, static_cast<float>(area.width())));
-        pictureH = static_cast<int>(pictureW / ratio);
-    }
+    const QSize fitted = fittedSize(resolutionId, w, h, area);
+    int pictureW = fitted.width();
+    int pictureH = fitted.height();
     int top = kBar;
     int x = area.width() / 2 - pictureW / 2;
     if (fullScreen) {
@@ -75,14 +75,9 @@ std::optional<PictureGeometry::Layout> PictureGeometry::fullScreen(
     const int h = picture.height();
     if (w == 0 || h == 0)
         return std::nullopt;
-    int pictureW = area.width();
-    int pictureH = area.height();
-    if (resolutionId != 20) {
-        const float ratio = shownAspect(resolutionId, w, h);
-        pictureW
-            = static_cast<int>(std::min(area.height() * ratio, static_cast<float>(area.width())));
-        pictureH = static_cast<int>(pictureW / ratio);
-    }
+    const QSize fitted = fittedSize(resolutionId, w, h, area);
+    const int pictureW = fitted.width();
+    const int pictureH = fitted.height();
     int x = area.width() / 2 - pictureW / 2;
     int top = area.height() / 2 - pictureH / 2;
     if (fullScreenWindow) {
