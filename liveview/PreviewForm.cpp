@@ -112,6 +112,9 @@ PreviewForm::PreviewForm(QWidget *parent, PreviewFormServices services)
         QCoreApplication::processEvents();
         QApplication::restoreOverrideCursor();
     })
+    , m_Stills({ [this] { return m_services.now(); },
+          [this](const QString &folder) { return m_services.freeBytes(folder); },
+          [this](const QString &text) { showWarning(text); } })
 {
     if (!m_services.warningBox) {
         m_services.warningBox = std::make_unique<WarningBox>();
@@ -1067,19 +1070,26 @@ void PreviewForm::GetPictureOffset(int *x, int *y)
 
 // ---- Stills ----
 
-const char *const PreviewForm::kNoSpaceText
-    = "There is not enough free disk space to save the file.";
-const char *const PreviewForm::kSaveFailedText = "Image save failed !!!";
-
-namespace {
-
-constexpr int kFreezeAttempts = 10;
-
-} // namespace
+const char *const PreviewForm::kNoSpaceText = LiveStills::kNoSpaceText;
+const char *const PreviewForm::kSaveFailedText = LiveStills::kSaveFailedText;
 
 void PreviewForm::showWarning(const QString &text)
 {
     m_services.warningBox->warning(text);
+}
+
+LiveStills::JpegGrab PreviewForm::streamJpeg()
+{
+    return [this](int timeoutMs, QByteArray *jpeg) {
+        if (!m_pRecv)
+            return DC_NotRunning;
+        DC_JPEG_Frame frame;
+        const DC_Error_Type result = m_pRecv->captureJPEG(&frame, timeoutMs);
+        if (result == DC_Success && frame.data && frame.size > 0)
+            *jpeg = QByteArray(reinterpret_cast<const char *>(frame.data), frame.size);
+        m_pRecv->freeJPEG(&frame);
+        return result;
+    };
 }
 
 void PreviewForm::CaptureButtonRelease()
@@ -1089,7 +1099,7 @@ void PreviewForm::CaptureButtonRelease()
 
 int PreviewForm::CaptureImageToStorage(bool timeLapse)
 {
-    const QString stamp = m_services.now().toString(QStringLiteral("yyyy-MM-dd-hh-mm-ss"));
+    const QString stamp = m_Stills.stampNow();
     const QString name = timeLapse && m_pTimeLapseRunner
         ? QStringLiteral("%1-%2.jpg").arg(m_pTimeLapseRunner->timeLapseName(), stamp)
         : QStringLiteral("%1.jpg").arg(stamp);
@@ -1098,76 +1108,15 @@ int PreviewForm::CaptureImageToStorage(bool timeLapse)
 
 int PreviewForm::CaptureImageToFile(const QString &target)
 {
-    const QString folder = QFileInfo(target).absolutePath();
-    // A new user's folder does not exist yet; a chosen one may be gone or read-only. Either is
-    // told as it is, never as a full disk.
-    const QString folderProblem = kx::platform::CaptureFolder::prepare(folder);
-    if (!folderProblem.isEmpty()) {
-        qCWarning(kxLiveView) << "still not taken:" << folderProblem;
-        showWarning(folderProblem);
+    if (!m_Stills.capture(target, streamJpeg(), m_pPaintForm ? m_pPaintForm->scene : nullptr))
         return 0;
-    }
-    // The volume's free bytes counted in whole MiB, as the threshold is; unknown (negative)
-    // leaves the decision to the write itself.
-    qint64 freeBytes = m_services.freeBytes(folder);
-    if (freeBytes >= 0)
-        freeBytes &= ~qint64(0xfffff);
-    if (freeBytes >= 0 && freeBytes < kMinFreeBytes) {
-        qCWarning(kxLiveView) << "still not taken, free bytes in" << folder << ":" << freeBytes;
-        showWarning(tr(kNoSpaceText));
-        return 0;
-    }
-
-    // One still per second: the stamp is taken before the frame, so a failed attempt also
-    // blocks a second one in the same second.
-    const QString stamp = m_services.now().toString(QStringLiteral("yyyy-MM-dd-hh-mm-ss"));
-    if (stamp == m_strLastCaptureStamp)
-        return 0;
-    m_strLastCaptureStamp = stamp;
-
-    QByteArray jpeg;
-    DC_Error_Type result = DC_NotRunning;
-    if (m_pRecv) {
-        DC_JPEG_Frame frame;
-        result = m_pRecv->captureJPEG(&frame, 500);
-        if (result == DC_Success && frame.data && frame.size > 0)
-            jpeg = QByteArray(reinterpret_cast<const char *>(frame.data), frame.size);
-        m_pRecv->freeJPEG(&frame);
-    }
-    if (result != DC_Success || jpeg.isEmpty()) {
-        qCDebug(kxLiveView) << "Caputre fail";
-        return 0;
-    }
-
-    MergeAnnotationIntoImage(target, jpeg);
     emit SaveAsToThreadList(QFileInfo(target).fileName());
     return 1;
 }
 
 bool PreviewForm::MergeAnnotationIntoImage(const QString &target, const QByteArray &jpeg)
 {
-    QImage camera;
-    if (!camera.loadFromData(jpeg, "jpeg")) {
-        qCWarning(kxLiveView) << "still not saved, the camera's JPEG does not decode:" << target;
-        showWarning(tr(kSaveFailedText));
-        return false;
-    }
-
-    // The layout keeps the scene's size equal to the camera picture's: one scene unit on one
-    // photo pixel. The drawing goes straight onto the decoded picture, which is this still's own.
-    QString problem;
-    bool saved = false;
-    if (!m_pPaintForm || !drawSceneOnto(m_pPaintForm->scene, camera)) {
-        // Nothing drawn: the camera's own bytes, not a second generation of them.
-        saved = StillWriter::saveBytes(jpeg, target, &problem);
-    } else {
-        saved = StillWriter::saveJpeg(camera, target, &problem, StillWriter::kDrawingStillQuality);
-    }
-    if (!saved) {
-        qCWarning(kxLiveView) << "picture not saved:" << target << problem;
-        showWarning(tr(kSaveFailedText));
-    }
-    return saved;
+    return m_Stills.merge(target, jpeg, m_pPaintForm ? m_pPaintForm->scene : nullptr);
 }
 
 // ---- Freeze ----
@@ -1181,27 +1130,15 @@ void PreviewForm::Freeze()
     m_bFrozen = true;
     if (!m_pRecv)
         return;
-    for (int attempt = 0; attempt < kFreezeAttempts; ++attempt) {
-        DC_JPEG_Frame frame;
-        const DC_Error_Type result = m_pRecv->captureJPEG(&frame, 200);
-        bool shown = false;
-        if (result == DC_Success && frame.data && frame.size > 0) {
-            QImage picture;
-            if (picture.loadFromData(frame.data, frame.size)) {
-                m_FrozenImage = picture;
-                m_pPictureLabel->setPixmap(QPixmap::fromImage(m_FrozenImage));
-                m_pPictureLabel->show();
-                m_pPictureLabel->raise();
-                shown = true;
-            }
-        }
-        m_pRecv->freeJPEG(&frame);
-        if (shown)
-            return;
-        if (result == DC_NotRunning)
-            break;
+    const QImage picture = LiveStills::freezePicture(streamJpeg());
+    if (picture.isNull()) {
+        qCWarning(kxLiveView) << "freeze: no picture from the camera; the view keeps what it shows";
+        return;
     }
-    qCWarning(kxLiveView) << "freeze: no picture from the camera; the view keeps what it shows";
+    m_FrozenImage = picture;
+    m_pPictureLabel->setPixmap(QPixmap::fromImage(m_FrozenImage));
+    m_pPictureLabel->show();
+    m_pPictureLabel->raise();
 }
 
 void PreviewForm::UnFreeze()

@@ -3,6 +3,7 @@
 #include "DC_ControlTypes.h"
 #include "DC_Types.h"
 #include "liveview/ConnectionList.h"
+#include "liveview/LiveStills.h"
 #include "liveview/NetworkCamera.h"
 #include "liveview/OverlayStep.h"
 #include "liveview/PictureGeometry.h"
@@ -507,6 +508,8 @@ private:
     void startFolderWatcherOnce();
     void createRecordAndTimeLapse();
     void showWarning(const QString &text);
+    // One JPEG of the running stream, for stills and the freeze.
+    LiveStills::JpegGrab streamJpeg();
     // Places the picture, logo and progress widgets of a layout.
     void applyLayout(const PictureGeometry::Layout &layout);
     // Lays the annotation window over picture (area coordinates) with a scene of scene pixels.
@@ -724,6 +727,8 @@ private:
     // Its stream account, command login and commands; the login is asked of the controller
     // (SignalGetNV900deviceinfo) under a busy cursor.
     NetworkCamera m_NetworkCamera;
+    // The checks, the camera's JPEG and the drawing of a still; the picture of a freeze.
+    LiveStills m_Stills;
     int m_CommandKind = 0;
     bool m_bConfiguredSizeUnusable = false; // adopt the decoded size
 
