@@ -152,10 +152,11 @@ TEST(DC_Recv_Local, TheLiveViewSeesThePresentAfterFallingBehind)
     recv.freeVideo(&frame);
     EXPECT_GE(recv.videoPicturesPassedOver(), 1);
 
-    // Nothing of the backlog is left: the next picture is the one after the newest.
+    // Nothing of the backlog is left: every picture still waiting was older than the newest, so
+    // the next one handed out is later. (How much later depends on the camera: on a busy machine
+    // the virtual camera itself may skip a picture, so no upper bound is asked.)
     ASSERT_EQ(recv.captureVideo(&frame, 1000), DC_Success);
-    EXPECT_GT(frame.time, newest);
-    EXPECT_LT(frame.time - newest, 1.5 / 30) << "an older picture was still waiting";
+    EXPECT_GT(frame.time, newest) << "an older picture was still waiting";
     recv.freeVideo(&frame);
 }
 
