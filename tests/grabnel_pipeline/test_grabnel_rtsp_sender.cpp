@@ -9,6 +9,7 @@
 #include "RtspServerStage.h"
 #include "RtspSourceStage.h"
 #include "fixtures/EventWait.h"
+#include "fixtures/LocalPort.h"
 #include "fixtures/ThreadCount.h"
 #include "fixtures/VirtualCameraFixture.h"
 #include "platform/IDeviceMonitor.h"
@@ -18,7 +19,6 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QProcess>
-#include <QTcpServer>
 #include <QTcpSocket>
 #include <QTemporaryDir>
 #include <QWidget>
@@ -33,14 +33,6 @@ namespace {
 template <typename Condition> bool waitFor(Condition condition, int timeoutMs = 20000)
 {
     return kx::test::processEventsUntil(condition, timeoutMs);
-}
-
-// A port of 127.0.0.1 that nobody listens on right now.
-int freePort()
-{
-    QTcpServer probe;
-    probe.listen(QHostAddress::LocalHost, 0);
-    return probe.serverPort();
 }
 
 bool listening(int port)
@@ -90,7 +82,7 @@ protected:
 TEST_F(GrabnelRtspSender, TheCameraIsServedToTheClientStageAndToFfprobeUntilSwitchedOff)
 {
     VirtualCameraFixture devices({ camera() });
-    const int port = freePort();
+    const int port = kx::test::freeLocalPort();
     serve(port, "share/desk.sdp");
     const std::string url = "rtsp://127.0.0.1:" + std::to_string(port) + "/share/desk.sdp";
     // The local preview goes on beside the sender.
@@ -139,7 +131,7 @@ TEST_F(GrabnelRtspSender, TheCameraIsServedToTheClientStageAndToFfprobeUntilSwit
 TEST_F(GrabnelRtspSender, BuildAndReleaseCyclesLeaveNoPortOrThreadBehind)
 {
     VirtualCameraFixture devices({ camera() });
-    const int port = freePort();
+    const int port = kx::test::freeLocalPort();
     const std::string url
         = "rtsp://127.0.0.1:" + std::to_string(port) + "/" + RtspServerStage::kDefaultPath;
     // The first cycle starts what lives as long as the process (the media framework, the

@@ -12,12 +12,12 @@
 #include "VxRecvEngine.h"
 #include "dc_lib/CaptureSources.h"
 #include "fixtures/EventWait.h"
+#include "fixtures/LocalPort.h"
 #include "fixtures/VirtualCameraFixture.h"
 #include "grabnel_pipeline/GrabnelWindowTest.h"
 #include "netcam/ImageSharingServerInfo.h"
 
 #include <QApplication>
-#include <QTcpServer>
 #include <gtest/gtest.h>
 
 using namespace grabnel;
@@ -29,14 +29,6 @@ namespace {
 template <typename Condition> bool waitFor(Condition condition, int timeoutMs = 20000)
 {
     return kx::test::processEventsUntil(condition, timeoutMs);
-}
-
-// A port of 127.0.0.1 that nobody listens on right now.
-int freePort()
-{
-    QTcpServer probe;
-    probe.listen(QHostAddress::LocalHost, 0);
-    return probe.serverPort();
 }
 
 class ImageSharing : public GrabnelWindowTest
@@ -74,7 +66,7 @@ TEST_F(ImageSharing, TheSharedCameraPlaysInThisProgramsReceivers)
     VirtualCameraFixture devices(
         { VirtualCameraFixture::clipCamera("Desk Camera", 0x1d4d, 0x600b, "1-2", clip, true, true,
             { VirtualCameraFixture::format(320, 240, VideoCoding::Mjpeg, 25) }) });
-    const int port = freePort();
+    const int port = kx::test::freeLocalPort();
     serve(port);
 
     // The image-sharing client: the server's record as the program fills it, which always asks
