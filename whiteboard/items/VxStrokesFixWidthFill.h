@@ -1,6 +1,6 @@
 #pragma once
 
-#include "whiteboard/items/VxOutlinePieces.h"
+#include "whiteboard/items/VxOutlineChunks.h"
 #include "whiteboard/items/VxStrokesFixWidth.h"
 
 #include <QMap>
@@ -34,7 +34,7 @@ public:
 
     // The whole outline in one path (built on each call).
     QPainterPath outline() const { return m_pieces.whole(); }
-    const VxOutlinePieces &pieces() const { return m_pieces; }
+    const VxOutlineChunks &pieces() const { return m_pieces; }
     VxPathGenerator *generator() const { return m_generator; }
     const QMap<int, int> &sideOneCounts() const { return m_sideOneCounts; }
     const QMap<int, int> &sideTwoCounts() const { return m_sideTwoCounts; }
@@ -49,7 +49,7 @@ private:
     bool closeLastSegment(
         const VxInkPointVector &run, float width, const VxInkPoint &from, const VxInkPoint &to);
 
-    VxOutlinePieces m_pieces;
+    VxOutlineChunks m_pieces;
     VxPathGenerator *m_generator = nullptr;
     QMap<int, int> m_sideOneCounts;
     QMap<int, int> m_sideTwoCounts;

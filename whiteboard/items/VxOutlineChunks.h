@@ -14,7 +14,7 @@ class VxPathGenerator;
 // side one to the matching vertex of side two; each cut is walked once in each direction by the
 // two pieces it separates, so pieces filled together with the winding rule cover exactly what the
 // whole outline covers, overlaps of a stroke crossing itself included.
-class VxOutlinePieces
+class VxOutlineChunks
 {
 public:
     void clear();

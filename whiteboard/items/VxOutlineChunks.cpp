@@ -1,4 +1,4 @@
-#include "whiteboard/items/VxOutlinePieces.h"
+#include "whiteboard/items/VxOutlineChunks.h"
 
 #include "whiteboard/items/VxPathGenerator.h"
 
@@ -33,7 +33,7 @@ QPointF pointAt(const QPainterPath &path, int i)
 
 } // namespace
 
-void VxOutlinePieces::clear()
+void VxOutlineChunks::clear()
 {
     m_pieces.clear();
     m_bounds.clear();
@@ -46,7 +46,7 @@ void VxOutlinePieces::clear()
     m_openBoxEmpty = true;
 }
 
-void VxOutlinePieces::setSingle(const QPainterPath &path)
+void VxOutlineChunks::setSingle(const QPainterPath &path)
 {
     clear();
     if (path.isEmpty())
@@ -57,7 +57,7 @@ void VxOutlinePieces::setSingle(const QPainterPath &path)
     m_bounds.append(single.boundingRect());
 }
 
-void VxOutlinePieces::include(QPointF p)
+void VxOutlineChunks::include(QPointF p)
 {
     if (m_openBoxEmpty) {
         m_openBox = QRectF(p, QSizeF(0, 0));
@@ -70,7 +70,7 @@ void VxOutlinePieces::include(QPointF p)
     m_openBox.setBottom(std::max(m_openBox.bottom(), p.y()));
 }
 
-void VxOutlinePieces::follow(int sideOneCount, int sideTwoCount)
+void VxOutlineChunks::follow(int sideOneCount, int sideTwoCount)
 {
     // The sides only grow while a stroke is drawn; shorter ones mean a new start.
     if (!m_following || sideOneCount < m_seenOne || sideTwoCount < m_seenTwo) {
@@ -79,7 +79,7 @@ void VxOutlinePieces::follow(int sideOneCount, int sideTwoCount)
     }
 }
 
-void VxOutlinePieces::advance(const VxPathGenerator &generator)
+void VxOutlineChunks::advance(const VxPathGenerator &generator)
 {
     const QPainterPath &one = generator.sideOne();
     const QPainterPath &two = generator.sideTwo();
@@ -115,7 +115,7 @@ void VxOutlinePieces::advance(const VxPathGenerator &generator)
     include(pointAt(two, m_cutTwo));
 }
 
-bool VxOutlinePieces::refreshOpen(const VxPathGenerator &generator)
+bool VxOutlineChunks::refreshOpen(const VxPathGenerator &generator)
 {
     const int n1 = generator.sideOne().elementCount();
     const int n2 = generator.sideTwo().elementCount();
@@ -134,7 +134,7 @@ bool VxOutlinePieces::refreshOpen(const VxPathGenerator &generator)
     return true;
 }
 
-QPainterPath VxOutlinePieces::pieceFrom(
+QPainterPath VxOutlineChunks::pieceFrom(
     const VxPathGenerator &generator, int oneEnd, int twoEnd, const QPainterPath *endCap) const
 {
     const QPainterPath &one = generator.sideOne();
@@ -159,7 +159,7 @@ QPainterPath VxOutlinePieces::pieceFrom(
     return piece;
 }
 
-void VxOutlinePieces::fill(QPainter *painter, const QRectF &rect, const QColor &colour) const
+void VxOutlineChunks::fill(QPainter *painter, const QRectF &rect, const QColor &colour) const
 {
     if (!painter || m_pieces.isEmpty())
         return;
@@ -208,7 +208,7 @@ void VxOutlinePieces::fill(QPainter *painter, const QRectF &rect, const QColor &
     painter->restore();
 }
 
-QPainterPath VxOutlinePieces::whole() const
+QPainterPath VxOutlineChunks::whole() const
 {
     if (m_pieces.size() == 1)
         return m_pieces.first();
@@ -219,7 +219,7 @@ QPainterPath VxOutlinePieces::whole() const
     return together;
 }
 
-QRectF VxOutlinePieces::bounds() const
+QRectF VxOutlineChunks::bounds() const
 {
     QRectF box;
     for (const QRectF &b : m_bounds)
