@@ -27,6 +27,20 @@ bool terminatedWithin(const unsigned char *field, size_t size)
     return std::memchr(field, 0, size) != nullptr;
 }
 
+// Sets g_pRTSPServerControl to the sender's control; false (logged when a sender lacks it) when
+// there is no sender to control. The caller holds the state lock.
+bool findServerControl()
+{
+    if (!g_pRTSPServer)
+        return false;
+    g_pRTSPServerControl = std::dynamic_pointer_cast<IRtspServerControl>(g_pRTSPServer);
+    if (!g_pRTSPServerControl) {
+        debugText("g_pRTSPServer->QueryInterface fail !!!");
+        return false;
+    }
+    return true;
+}
+
 } // namespace
 
 extern "C" {
@@ -167,13 +181,8 @@ int32_t SetRTSPServerParameter(
     // The name is copied into 128 bytes and cut there, never past them.
     char bounded[128] = {};
     std::snprintf(bounded, sizeof bounded, "%s", name ? name : "");
-    if (!g_pRTSPServer)
+    if (!findServerControl())
         return GRABNEL_S_OK;
-    g_pRTSPServerControl = std::dynamic_pointer_cast<IRtspServerControl>(g_pRTSPServer);
-    if (!g_pRTSPServerControl) {
-        debugText("g_pRTSPServer->QueryInterface fail !!!");
-        return GRABNEL_S_OK;
-    }
     g_pRTSPServerControl->setParameter1(p9);
     g_pRTSPServerControl->setParameter2(p1);
     g_pRTSPServerControl->setName(bounded);
@@ -187,13 +196,8 @@ int32_t SetRTSPServerParameter(
 int32_t SetRTSPServerState(int state)
 {
     Lock lock(stateMutex());
-    if (!g_pRTSPServer)
+    if (!findServerControl())
         return GRABNEL_S_OK;
-    g_pRTSPServerControl = std::dynamic_pointer_cast<IRtspServerControl>(g_pRTSPServer);
-    if (!g_pRTSPServerControl) {
-        debugText("g_pRTSPServer->QueryInterface fail !!!");
-        return GRABNEL_S_OK;
-    }
     g_pRTSPServerControl->setState(state);
     return GRABNEL_S_OK;
 }

@@ -8,6 +8,7 @@
 #include "RendererStage.h"
 #include "RtspServerStage.h"
 #include "RtspSourceStage.h"
+#include "RtspStation.h"
 #include "fixtures/EventWait.h"
 #include "fixtures/LocalPort.h"
 #include "fixtures/ThreadCount.h"
@@ -91,14 +92,10 @@ TEST_F(GrabnelRtspSender, TheCameraIsServedToTheClientStageAndToFfprobeUntilSwit
 
     // Another station: the library's RTSP client stage into a renderer of its own.
     {
-        PipelineGraph station;
-        auto client = std::make_shared<RtspSourceStage>();
-        auto renderer = std::make_shared<RendererStage>();
-        ASSERT_EQ(client->setParameters(320, 240, url.c_str()), 0);
-        ASSERT_EQ(station.addStage(client, "Video Capture Sources"), 0);
-        ASSERT_EQ(station.addStage(renderer, "Video Renderer"), 0);
-        ASSERT_EQ(station.connect(client->outputPin(0), renderer->inputPin(0)), 0);
-        ASSERT_EQ(station.run(), 0);
+        RtspStation station;
+        ASSERT_NO_FATAL_FAILURE(station.play(320, 240, url.c_str()));
+        const auto &client = station.client;
+        const auto &renderer = station.renderer;
         ASSERT_TRUE(waitFor([&] { return renderer->framesDelivered() >= 10; }));
         const QImage picture = renderer->latestPicture();
         EXPECT_EQ(picture.width(), 320);
@@ -106,7 +103,7 @@ TEST_F(GrabnelRtspSender, TheCameraIsServedToTheClientStageAndToFfprobeUntilSwit
         int linkLost = -1;
         client->linkState(&linkLost);
         EXPECT_EQ(linkLost, 0);
-        station.stop();
+        station.graph.stop();
     }
 
     QProcess ffprobe;
@@ -143,20 +140,16 @@ TEST_F(GrabnelRtspSender, BuildAndReleaseCyclesLeaveNoPortOrThreadBehind)
         EXPECT_EQ(sender()->path(), RtspServerStage::kDefaultPath);
         EXPECT_TRUE(listening(port));
         // A station plays the stream when the sender goes away under it.
-        PipelineGraph station;
-        auto client = std::make_shared<RtspSourceStage>();
-        auto renderer = std::make_shared<RendererStage>();
-        ASSERT_EQ(client->setParameters(320, 240, url.c_str()), 0);
-        ASSERT_EQ(station.addStage(client, "Video Capture Sources"), 0);
-        ASSERT_EQ(station.addStage(renderer, "Video Renderer"), 0);
-        ASSERT_EQ(station.connect(client->outputPin(0), renderer->inputPin(0)), 0);
-        ASSERT_EQ(station.run(), 0);
+        RtspStation station;
+        ASSERT_NO_FATAL_FAILURE(station.play(320, 240, url.c_str()));
+        const auto &client = station.client;
+        const auto &renderer = station.renderer;
         ASSERT_TRUE(waitFor([&] { return renderer->framesDelivered() >= 3; }));
 
         EXPECT_EQ(ReleaseDirectXObject(), 0);
         EXPECT_EQ(UninitializePreviewVideo(), 0);
         EXPECT_FALSE(listening(port));
-        station.stop();
+        station.graph.stop();
         if (cycle == 0)
             threadsAfterFirstCycle = kx::test::steadyThreadCount();
         else

@@ -15,6 +15,7 @@
 #include "fixtures/LocalPort.h"
 #include "fixtures/VirtualCameraFixture.h"
 #include "grabnel_pipeline/GrabnelWindowTest.h"
+#include "grabnel_pipeline/RtspStation.h"
 #include "netcam/ImageSharingServerInfo.h"
 
 #include <QApplication>
@@ -81,17 +82,11 @@ TEST_F(ImageSharing, TheSharedCameraPlaysInThisProgramsReceivers)
         ASSERT_EQ(SetRTSPParameter(record.data()), 0);
         EXPECT_EQ(std::string(g_rtspUrl), "rtsp://127.0.0.1:" + std::to_string(port) + "/vp8");
 
-        PipelineGraph station;
-        auto client = std::make_shared<RtspSourceStage>();
-        auto renderer = std::make_shared<RendererStage>();
-        ASSERT_EQ(client->setParameters(g_rtspWidth, g_rtspHeight, g_rtspUrl), 0);
-        ASSERT_EQ(station.addStage(client, "Video Capture Sources"), 0);
-        ASSERT_EQ(station.addStage(renderer, "Video Renderer"), 0);
-        ASSERT_EQ(station.connect(client->outputPin(0), renderer->inputPin(0)), 0);
-        ASSERT_EQ(station.run(), 0);
-        ASSERT_TRUE(waitFor([&] { return renderer->framesDelivered() >= 10; }));
-        EXPECT_EQ(renderer->latestPicture().size(), QSize(320, 240));
-        station.stop();
+        RtspStation station;
+        ASSERT_NO_FATAL_FAILURE(station.play(g_rtspWidth, g_rtspHeight, g_rtspUrl));
+        ASSERT_TRUE(waitFor([&] { return station.renderer->framesDelivered() >= 10; }));
+        EXPECT_EQ(station.renderer->latestPicture().size(), QSize(320, 240));
+        station.graph.stop();
     }
 
     // The network-camera path, at the same port and path.
