@@ -1,7 +1,6 @@
 #include "liveview/PreviewForm.h"
 
 #include "CameraModels.h"
-#include "DC_Find.h"
 #include "DC_MSDC_Control.h"
 #include "DC_Recv.h"
 #include "Grabnel.h"
@@ -11,15 +10,14 @@
 #include "annotation/SceneImage.h"
 #include "annotation/TxtInputDialog.h"
 #include "app/NoticeBox.h"
-#include "app/StillBitmap.h"
 #include "app/StillWriter.h"
 #include "app/WarningBox.h"
 #include "liveview/AboutForm.h"
 #include "liveview/CaptureFormatRules.h"
-#include "liveview/CaptureLibraryChain.h"
 #include "liveview/ConnectionLostBox.h"
 #include "liveview/DcRecvRecordingStream.h"
 #include "liveview/FrameRateThread.h"
+#include "liveview/LiveStream.h"
 #include "liveview/LiveVideoWidget.h"
 #include "liveview/ProcessForm.h"
 #include "liveview/QuestionBox.h"
@@ -73,24 +71,6 @@ void writeSetting(const char *key, const QByteArray &value)
     SetIniData_Standard(kGroup, key, value.constData(), settingsFolderString());
 }
 
-// The RTSP port of the wireless camera, as its discovery reported it: a number from 1 to 65535,
-// else empty (the camera library's default port).
-std::string rtspPortSetting()
-{
-    bool ok = false;
-    const int port = QString(g_RegIniInfo.RV300Port).trimmed().toInt(&ok);
-    return ok && port > 0 && port <= 65535 ? std::to_string(port) : std::string();
-}
-
-void freeCell(DC_NameBuffer *&cell)
-{
-    if (!cell)
-        return;
-    std::free(cell->text);
-    delete cell;
-    cell = nullptr;
-}
-
 QLabel *makePictureLabel(QWidget *parent, const QString &picture)
 {
     auto *label = new QLabel(parent);
@@ -138,6 +118,22 @@ PreviewForm::PreviewForm(QWidget *parent, PreviewFormServices services)
         m_services.captureStill = &CaptureStillImageToFile;
     if (!m_services.questionBox)
         m_services.questionBox = std::make_shared<QuestionBox>();
+
+    LiveStream::Services stream;
+    stream.owner = this;
+    stream.connectionBox = m_services.connectionBox;
+    stream.sleepMs = m_services.sleepMs;
+    stream.localOpenAttempts = m_services.localOpenAttempts;
+    stream.localOpenPauseMs = m_services.localOpenPauseMs;
+    stream.stopRequested = [this] { emit signal_StopPreview_4K(); };
+    stream.recordingStopRequested = [this] { slot_processStopRecordAndTimeLapse(); };
+    stream.rendererMade = [this](LiveStream::FrameCounter counter) {
+        m_pFrameRateThread->setFrameCounter(counter);
+    };
+    stream.formatChosen
+        = [this](int width, int height, int codec) { applyChoice(width, height, codec); };
+    stream.captureStill = m_services.captureStill;
+    m_pLiveStream = std::make_unique<LiveStream>(std::move(stream));
 
     if (objectName().isEmpty())
         setObjectName(QStringLiteral("PreviewForm"));
@@ -190,6 +186,7 @@ PreviewForm::PreviewForm(QWidget *parent, PreviewFormServices services)
     m_pVideoSurface = new LiveVideoWidget(
         mpVideoWidget, m_services.renderPath.value_or(LiveVideoWidget::defaultPath()));
     m_pVideoSurface->hide();
+    m_pLiveStream->setSurface(m_pVideoSurface);
     connect(m_pVideoSurface, &LiveVideoWidget::pictureSizeChanged, this,
         &PreviewForm::applyDecodedPictureSize);
     m_pLogoLabel = makePictureLabel(mpVideoWidget, QStringLiteral("BMP/Logo.jpg"));
@@ -237,17 +234,10 @@ PreviewForm::~PreviewForm()
     m_pTimeLapseRunner.reset();
     m_pRecordChain.reset();
     m_pRecordingStream.reset();
-    if (m_pVideoThread)
-        m_pVideoThread->stopRender(m_pRecv.get());
-    m_pRecv.reset();
-    // The library's video window lives in the picture area: the chain goes before the area.
-    m_pLibraryChain.reset();
     CloseFrameRatethread();
-    freeNameCells();
-    // The picture area goes first, the renderer before the surface it draws on; the other
-    // children go with the window.
-    delete m_pVideoThread;
-    m_pVideoThread = nullptr;
+    // The picture area goes first, the stream and its renderer before the surface they draw on;
+    // the other children go with the window.
+    m_pLiveStream->shutdown();
     delete m_pVideoSurface;
     m_pVideoSurface = nullptr;
     delete mpVideoWidget;
@@ -269,19 +259,12 @@ void PreviewForm::sleepMs(int ms)
         m_services.sleepMs(ms);
 }
 
-quint64 PreviewForm::framesDrawn() const
-{
-    if (m_pLibraryChain && m_pLibraryChain->isRunning())
-        return CaptureLibraryChain::framesDrawn();
-    return m_pVideoThread ? m_pVideoThread->framesShown() : 0;
-}
-
 // ---- Start ----
 
 void PreviewForm::StartPreview(bool &ok)
 {
     ok = false;
-    if (m_pRecv) {
+    if (m_pLiveStream->recv()) {
         // A start without a stop in between: the running stream is stopped first.
         qCWarning(kxLiveView, "PreviewForm::StartPreview: a stream is still open; stopping it");
         StopPreview_4K();
@@ -319,7 +302,7 @@ void PreviewForm::StartPreview(bool &ok)
     m_bDirectXObjects = true;
     m_bPreviewRunning = true;
     m_bPlaybackPicture = false;
-    m_bFrozen = false;
+    m_pLiveStream->setFrozen(false);
     emit UpdateThumbModeStatus(false);
     if (m_pPaintForm)
         m_pPaintForm->scene->isPlaybackPicture = false;
@@ -339,13 +322,7 @@ void PreviewForm::StartPreview(bool &ok)
             applyPictureSize(width, height);
     } else {
         m_bConfiguredSizeUnusable = false;
-        const int libraryIndex = m_FormatMap.value(g_RegIniInfo.Resolution, 0);
-        for (const DC_VideoFormat &format : m_CaptureFormats.videoFormats) {
-            if (format.index == libraryIndex) {
-                applyPictureSize(format.width, format.height);
-                break;
-            }
-        }
+        ApplySelectedFormatSize();
     }
 
     switch (m_DeviceModel) {
@@ -415,61 +392,18 @@ void PreviewForm::bookkeepDeviceModel()
     writeSetting("FrameRate", "20");
 }
 
-void PreviewForm::createRenderer(bool network)
-{
-    releaseRenderer();
-    m_pVideoThread = new videoThread_D3d(this, m_pVideoSurface, m_services.connectionBox);
-    if (network)
-        connect(m_pVideoThread, &videoThread_D3d::signal_StopRecordAndTimeLapse, this,
-            &PreviewForm::slot_processStopRecordAndTimeLapse);
-    connect(m_pVideoThread, &videoThread_D3d::signal_stopPreview_4K, this,
-        &PreviewForm::signal_StopPreview_4K);
-    m_pFrameRateThread->setFrameCounter(m_pVideoThread->frameCounter());
-}
-
-void PreviewForm::releaseRenderer()
-{
-    if (!m_pVideoThread)
-        return;
-    m_pVideoThread->stopRender(nullptr);
-    m_pVideoThread->disconnect(this);
-    // Later, not now: this may run inside the renderer's own tick.
-    m_pVideoThread->deleteLater();
-    m_pVideoThread = nullptr;
-}
-
-void PreviewForm::emptySourceLists()
-{
-    m_CaptureFormats.videoDeviceNames.clear();
-    m_CaptureFormats.audioDeviceNames.clear();
-    m_CaptureFormats.videoFormats.clear();
-    m_CaptureFormats.audioFormats.clear();
-    m_CaptureFormats.duplicateNameFlags.clear();
-}
-
-void PreviewForm::freeNameCells()
-{
-    freeCell(m_CaptureFormats.videoDevice);
-    freeCell(m_CaptureFormats.audioDevice);
-}
-
 bool PreviewForm::Display()
 {
     DWORD model = 0;
     emit SynDeviceModel(model);
     m_DeviceModel = static_cast<int>(model);
-    createRenderer(false);
-    const int attempts = std::max(1, m_services.localOpenAttempts);
-    for (int attempt = 1; attempt <= attempts; ++attempt) {
-        if (openLocalOnce())
-            return true;
-        qCDebug(
-            kxLiveView, "PreviewForm::Display: open attempt %d of %d failed", attempt, attempts);
-        if (attempt < attempts)
-            sleepMs(m_services.localOpenPauseMs);
+    if (!m_pLiveStream->openLocal(m_DeviceModel)) {
+        reportFailedStart();
+        return false;
     }
-    reportFailedStart();
-    return false;
+    emit SendCameraSettingCtrl(m_pLiveStream->recv());
+    emit SendPowerSettingCtril(m_pLiveStream->powerControl());
+    return true;
 }
 
 void PreviewForm::applyChoice(int width, int height, int codec)
@@ -480,127 +414,20 @@ void PreviewForm::applyChoice(int width, int height, int codec)
     emit SignalSetRecordEnableOrDisable(CaptureFormatRules::recordingAllowed(codec, width));
 }
 
-bool PreviewForm::openLocalOnce()
-{
-    emptySourceLists();
-    {
-        DC_Find finder;
-        finder.initialize();
-        m_CaptureFormats.sourceType = 0;
-        freeNameCells();
-        m_CaptureFormats.videoDevice = new DC_NameBuffer();
-        m_CaptureFormats.audioDevice = new DC_NameBuffer();
-        m_CaptureFormats.audioIndex = g_RegIniInfo.AudioIndex;
-        m_CaptureFormats.deviceNumber = g_RegIniInfo.locationIndex;
-        finder.getSources(&m_CaptureFormats);
-
-        const int microphones = static_cast<int>(m_CaptureFormats.audioDeviceNames.size());
-        if (microphones > 0 && g_RegIniInfo.AudioIndex > microphones - 1) {
-            g_RegIniInfo.AudioIndex = 0;
-            writeSetting("AudioIndex", "0");
-            freeNameCells();
-            m_CaptureFormats.videoDevice = new DC_NameBuffer();
-            m_CaptureFormats.audioDevice = new DC_NameBuffer();
-            emptySourceLists();
-            m_CaptureFormats.audioIndex = 0;
-            finder.getSources(&m_CaptureFormats);
-        }
-        // The options page compares the chosen microphone with this one.
-        g_RegIniInfo.audioIndexInUse = m_CaptureFormats.audioIndex;
-
-        if (CaptureFormatRules::splitsFrameRates(m_DeviceModel))
-            CaptureFormatRules::splitFrameRates(m_CaptureFormats.videoFormats);
-
-        m_FormatMap = CaptureFormatRules::acceptedFormatMap(m_CaptureFormats.videoFormats);
-        for (auto accepted = m_FormatMap.cbegin(); accepted != m_FormatMap.cend(); ++accepted)
-            qCDebug(kxLiveView) << "PreviewForm::Display"
-                                << "stringIndex:" << accepted.key()
-                                << " g_RegIniInfo.Resolution:" << int(g_RegIniInfo.Resolution);
-        const CaptureFormatRules::Choice choice
-            = CaptureFormatRules::choose(m_CaptureFormats.videoFormats, g_RegIniInfo.Resolution);
-        if (choice.resolution != g_RegIniInfo.Resolution)
-            g_RegIniInfo.Resolution = choice.resolution; // in memory only
-        if (choice.found)
-            applyChoice(choice.width, choice.height, choice.codec);
-    }
-
-    m_pPowerControl = std::make_unique<DC_MSDC_Control>();
-    DC_RenderTarget renderTarget;
-    DC_StreamContext streamContext;
-    streamContext.renderTarget = &renderTarget;
-    m_CaptureFormats.streamContext = &streamContext;
-    m_CaptureFormats.formatIndex = m_FormatMap.value(g_RegIniInfo.Resolution, 0);
-    if (g_RegIniInfo.audioOff)
-        freeCell(m_CaptureFormats.audioDevice);
-
-    auto recv = std::make_unique<DC_Recv>(m_CaptureFormats);
-    recv->setIsEnableDigitalZoom(
-        CaptureFormatRules::splitsFrameRates(m_DeviceModel) && g_RegIniInfo.DigitalZoom);
-    bool hasAudio = false;
-    const bool opened = recv->initialize(&hasAudio);
-    m_CaptureFormats.streamContext = nullptr;
-    freeNameCells();
-    if (!opened)
-        return false;
-
-    m_pRecv = std::move(recv);
-    if (m_pVideoThread)
-        m_pVideoThread->setRecv(m_pRecv.get());
-    emit SendCameraSettingCtrl(m_pRecv.get());
-    emit SendPowerSettingCtril(m_pPowerControl.get());
-    return true;
-}
-
 bool PreviewForm::DisplayNetwork()
 {
-    createRenderer(true);
-
-    DC_Credentials credentials;
-    credentials.user = m_NetworkCamera.user().toStdString();
-    credentials.password = m_NetworkCamera.password().toStdString();
-    DC_RenderTarget renderTarget;
-    DC_StreamContext streamContext;
-    streamContext.renderTarget = &renderTarget;
-    streamContext.credentials = &credentials;
-    QByteArray address = m_NetworkCamera.address();
-    DC_NameBuffer addressCell;
-    addressCell.text = address.data();
-    addressCell.size = address.isEmpty() ? 0 : address.size() + 1;
-
-    m_CaptureFormats.sourceType = 1;
-    m_CaptureFormats.streamContext = &streamContext;
-    m_CaptureFormats.networkAddress = &addressCell;
-    m_CaptureFormats.path = m_CommandKind == 2 ? "h264" : "";
-    m_CaptureFormats.port = rtspPortSetting();
-
-    auto recv = std::make_unique<DC_Recv>(m_CaptureFormats);
-    recv->setIsEnableDigitalZoom(
-        CaptureFormatRules::splitsFrameRates(m_DeviceModel) && g_RegIniInfo.DigitalZoom);
-    bool hasAudio = false;
-    const bool opened = recv->initialize(&hasAudio);
-
-    m_CaptureFormats.streamContext = nullptr;
-    m_CaptureFormats.networkAddress = nullptr;
-    m_CaptureFormats.path.clear();
-    m_CaptureFormats.port.clear();
-    if (!opened) {
-        recv.reset();
+    if (!m_pLiveStream->openNetwork(m_DeviceModel, m_CommandKind, m_NetworkCamera.address(),
+            m_NetworkCamera.user(), m_NetworkCamera.password())) {
         reportFailedStart();
         return false;
     }
-    m_pRecv = std::move(recv);
-    if (m_pVideoThread)
-        m_pVideoThread->setRecv(m_pRecv.get());
     return true;
 }
 
 bool PreviewForm::DisplayCaptureLibrary()
 {
     // The library draws the picture itself: no stream and no renderer of ours.
-    releaseRenderer();
-    if (!m_pLibraryChain)
-        m_pLibraryChain = std::make_unique<CaptureLibraryChain>();
-    if (m_pLibraryChain->start(m_pVideoSurface) != 0) {
+    if (!m_pLiveStream->openCaptureLibrary()) {
         reportFailedStart();
         return false;
     }
@@ -616,8 +443,6 @@ void PreviewForm::reportFailedStart()
     emit SendCameraSettingCtrl(nullptr);
     m_bPreviewRunning = false;
     m_pVideoSurface->hide();
-    releaseRenderer();
-    m_pRecv.reset();
     if (!m_bPlaybackPicture)
         emit AnnotationToolChanged(0);
     emit SignalSetEthernetCommend(nullptr);
@@ -633,13 +458,7 @@ void PreviewForm::StopPreview_4K()
     emit SendCameraSettingCtrl(nullptr);
     m_bPreviewRunning = false;
     m_pVideoSurface->hide();
-    // The renderer's timer stops before the stream goes, so no tick reaches a deleted stream.
-    if (m_pVideoThread)
-        m_pVideoThread->stopRender(m_pRecv.get());
-    m_pRecv.reset();
-    releaseRenderer();
-    if (m_pLibraryChain)
-        m_pLibraryChain->stop();
+    m_pLiveStream->stop();
     if (!m_bPlaybackPicture)
         emit AnnotationToolChanged(0);
     emit SignalSetEthernetCommend(nullptr);
@@ -746,8 +565,9 @@ void PreviewForm::SynDeviceModel2(DWORD &model)
 
 void PreviewForm::GetResolutionList(std::list<DC_VideoFormat> &formats)
 {
-    if (&formats != &m_CaptureFormats.videoFormats)
-        formats = m_CaptureFormats.videoFormats;
+    const std::list<DC_VideoFormat> &current = m_pLiveStream->captureFormats().videoFormats;
+    if (&formats != &current)
+        formats = current;
 }
 
 float PreviewForm::GetResolutionRatio()
@@ -895,9 +715,9 @@ void PreviewForm::startFolderWatcherOnce()
 
 void PreviewForm::FrameNumberTimerTimer()
 {
-    if (framesDrawn() < 1)
+    if (m_pLiveStream->framesDrawn() < 1)
         return;
-    if (m_pLibraryChain && m_pLibraryChain->isRunning()) {
+    if (m_pLiveStream->isLibraryChainRunning()) {
         // The library's pictures have come: their size is the picture size from now on. The
         // library also answers a failure for a size it has no size code for; the size is valid.
         int width = 0;
@@ -1078,20 +898,6 @@ void PreviewForm::showWarning(const QString &text)
     m_services.warningBox->warning(text);
 }
 
-LiveStills::JpegGrab PreviewForm::streamJpeg()
-{
-    return [this](int timeoutMs, QByteArray *jpeg) {
-        if (!m_pRecv)
-            return DC_NotRunning;
-        DC_JPEG_Frame frame;
-        const DC_Error_Type result = m_pRecv->captureJPEG(&frame, timeoutMs);
-        if (result == DC_Success && frame.data && frame.size > 0)
-            *jpeg = QByteArray(reinterpret_cast<const char *>(frame.data), frame.size);
-        m_pRecv->freeJPEG(&frame);
-        return result;
-    };
-}
-
 void PreviewForm::CaptureButtonRelease()
 {
     CaptureImageToStorage(false);
@@ -1108,7 +914,8 @@ int PreviewForm::CaptureImageToStorage(bool timeLapse)
 
 int PreviewForm::CaptureImageToFile(const QString &target)
 {
-    if (!m_Stills.capture(target, streamJpeg(), m_pPaintForm ? m_pPaintForm->scene : nullptr))
+    if (!m_Stills.capture(
+            target, m_pLiveStream->jpegGrab(), m_pPaintForm ? m_pPaintForm->scene : nullptr))
         return 0;
     emit SaveAsToThreadList(QFileInfo(target).fileName());
     return 1;
@@ -1127,57 +934,35 @@ void PreviewForm::Freeze()
         emit CloseFrameRateForm();
         CloseFrameRatethread();
     }
-    m_bFrozen = true;
-    if (!m_pRecv)
+    if (!m_pLiveStream->freeze())
         return;
-    const QImage picture = LiveStills::freezePicture(streamJpeg());
-    if (picture.isNull()) {
-        qCWarning(kxLiveView) << "freeze: no picture from the camera; the view keeps what it shows";
-        return;
-    }
-    m_FrozenImage = picture;
-    m_pPictureLabel->setPixmap(QPixmap::fromImage(m_FrozenImage));
-    m_pPictureLabel->show();
+    showFrozenPicture();
     m_pPictureLabel->raise();
+}
+
+void PreviewForm::showFrozenPicture()
+{
+    m_pPictureLabel->setPixmap(QPixmap::fromImage(m_pLiveStream->frozenPicture()));
+    m_pPictureLabel->show();
 }
 
 void PreviewForm::UnFreeze()
 {
     if (CameraModel::has(m_DeviceModel, CameraModel::FrameRateWindow))
         emit ShowFrameRateForm();
-    m_bFrozen = false;
+    m_pLiveStream->unfreeze();
     m_pPictureLabel->hide();
 }
 
 void PreviewForm::FreezScreenForNoData(bool stalled)
 {
-    if (!stalled) {
-        m_bFrozen = false;
-        return;
-    }
-    m_bFrozen = true;
-    // The library copies its still at its own picture size (640 x 480 while it has no
-    // renderer), so the buffer is made for that size, not for the window's picture size.
-    int width = 0;
-    int height = 0;
-    int sizeCode = 0;
-    GetNativeVideoSize(&width, &height, &sizeCode);
-    const bool bits32
-        = CameraModel::stillHas32BitPixels(m_DeviceModel, g_RegIniInfo.SimpleMode != 0);
-    const QImage picture
-        = StillBitmap::read(width, height, bits32 ? 32 : 24, m_services.captureStill);
-    if (picture.isNull()) {
-        qCWarning(kxLiveView) << "stall freeze: no still from the capture library";
-        return;
-    }
-    m_FrozenImage = picture;
-    m_pPictureLabel->setPixmap(QPixmap::fromImage(m_FrozenImage));
-    m_pPictureLabel->show();
+    if (m_pLiveStream->freezeForStall(stalled, m_DeviceModel))
+        showFrozenPicture();
 }
 
 void PreviewForm::QueryFreezeImage()
 {
-    emit SendFreezeImage(m_FrozenImage.copy());
+    emit SendFreezeImage(m_pLiveStream->frozenPicture().copy());
 }
 
 // ---- Capture folder ----
@@ -1219,13 +1004,9 @@ QString PreviewForm::returnLocalFileDirectory()
 
 void PreviewForm::ApplySelectedFormatSize()
 {
-    const int wanted = m_FormatMap.value(g_RegIniInfo.Resolution, 0);
-    for (const DC_VideoFormat &format : m_CaptureFormats.videoFormats) {
-        if (format.index == wanted) {
-            applyPictureSize(format.width, format.height);
-            return;
-        }
-    }
+    const QSize size = m_pLiveStream->selectedFormatSize();
+    if (size.isValid())
+        applyPictureSize(size.width(), size.height());
 }
 
 // ---- Recording and time lapse ----
@@ -1234,13 +1015,14 @@ void PreviewForm::createRecordAndTimeLapse()
 {
     RecordChain::Services record;
     record.stream = [this]() -> IRecordingStream * {
-        if (!m_pRecv) {
+        DC_Recv *recv = m_pLiveStream->recv();
+        if (!recv) {
             m_pRecordingStream.reset();
             return nullptr;
         }
-        if (!m_pRecordingStream || m_pRecordingStreamOf != m_pRecv.get()) {
-            m_pRecordingStream = std::make_unique<DcRecvRecordingStream>(m_pRecv.get());
-            m_pRecordingStreamOf = m_pRecv.get();
+        if (!m_pRecordingStream || m_pRecordingStreamOf != recv) {
+            m_pRecordingStream = std::make_unique<DcRecvRecordingStream>(recv);
+            m_pRecordingStreamOf = recv;
         }
         return m_pRecordingStream.get();
     };

@@ -4,6 +4,7 @@
 #include "DC_Types.h"
 #include "liveview/ConnectionList.h"
 #include "liveview/LiveStills.h"
+#include "liveview/LiveStream.h"
 #include "liveview/NetworkCamera.h"
 #include "liveview/OverlayStep.h"
 #include "liveview/PictureGeometry.h"
@@ -70,15 +71,14 @@ class SearchWindowForm;
 class TBButton;
 class optionform_4k;
 
-// The visible main window and the hub of the forms around it. This part of it starts and stops
-// the live picture: for a USB camera it lists the camera's formats with DC_Find, picks the saved
-// resolution and opens a DC_Recv (retrying a failed open a few times); for a network camera it
-// opens the RTSP stream with the address and login kept from the wireless forms. Either way a
-// videoThread_D3d draws the stream on the video surface until StopPreview_4K, or until the
-// stream goes away.
+// The visible main window and the hub of the forms around it. It starts and stops the live
+// picture and announces each step to the controller and the forms: the stream itself (the USB
+// camera's formats and open, the network camera's RTSP stream, the capture library's chain, the
+// renderer that draws on the video surface and the frozen picture) is LiveStream's; the stills
+// are LiveStills', the layouts PictureGeometry's and the network camera's commands
+// NetworkCamera's. The slots the program wires stay here and forward to them.
 //
 // Everything runs on the GUI thread; only the frame-rate thread measures on its own.
-class CaptureLibraryChain;
 
 class PreviewForm : public QWidget
 {
@@ -95,8 +95,8 @@ public:
     // State for the other forms and for tests.
     bool isPreviewRunning() const { return m_bPreviewRunning; }
     bool isPreviewStarting() const { return m_bPreviewStarting; }
-    DC_Recv *stream() const { return m_pRecv.get(); }
-    videoThread_D3d *renderer() const { return m_pVideoThread; }
+    DC_Recv *stream() const { return m_pLiveStream->recv(); }
+    videoThread_D3d *renderer() const { return m_pLiveStream->renderer(); }
     LiveVideoWidget *videoSurface() const { return m_pVideoSurface; }
     QWidget *videoWidget() const { return mpVideoWidget; }
     int deviceModel() const { return m_DeviceModel; }
@@ -106,8 +106,8 @@ public:
     int formatKind() const { return m_nFormatKind; }
     float pictureRatio() const { return m_fRatio; }
     int expectedFrameRate() const { return m_nExpectedFrameRate; }
-    const DC_CaptureFormats &captureFormats() const { return m_CaptureFormats; }
-    const QMap<int, int> &acceptedFormatMap() const { return m_FormatMap; }
+    const DC_CaptureFormats &captureFormats() const { return m_pLiveStream->captureFormats(); }
+    const QMap<int, int> &acceptedFormatMap() const { return m_pLiveStream->acceptedFormatMap(); }
     QString capturePath() const { return m_strCapturePath; }
     PaintForm *paintForm() const { return m_pPaintForm; }
     AnnotationForm *annotationForm() const { return m_pAnnotationForm; }
@@ -138,8 +138,8 @@ public:
     void ResizeFullScreenImage(int id, int w, int h);
     void ApplySelectedFormatSize();
 
-    bool isFrozen() const { return m_bFrozen; }
-    QImage frozenPicture() const { return m_FrozenImage; }
+    bool isFrozen() const { return m_pLiveStream->isFrozen(); }
+    QImage frozenPicture() const { return m_pLiveStream->frozenPicture(); }
     RecordChain *recordChain() const { return m_pRecordChain.get(); }
     TimeLapseRunner *timeLapseRunner() const { return m_pTimeLapseRunner.get(); }
     RecordForm *recordForm() const { return m_pRecordForm; }
@@ -492,24 +492,17 @@ private:
     bool DisplayNetwork();
     // Start of a picture the capture library receives itself (see CaptureLibraryChain).
     bool DisplayCaptureLibrary();
-    bool openLocalOnce();
-    void createRenderer(bool network);
-    void releaseRenderer();
     void reportFailedStart();
-    void freeNameCells();
-    void emptySourceLists();
     void applyChoice(int width, int height, int codec);
     void applyPictureSize(int width, int height);
     void applyDecodedPictureSize(QSize size);
     void bookkeepDeviceModel();
     void sleepMs(int ms);
-    quint64 framesDrawn() const;
     void showStillPicture();
+    void showFrozenPicture();
     void startFolderWatcherOnce();
     void createRecordAndTimeLapse();
     void showWarning(const QString &text);
-    // One JPEG of the running stream, for stills and the freeze.
-    LiveStills::JpegGrab streamJpeg();
     // Places the picture, logo and progress widgets of a layout.
     void applyLayout(const PictureGeometry::Layout &layout);
     // Lays the annotation window over picture (area coordinates) with a scene of scene pixels.
@@ -700,7 +693,6 @@ private:
     QLabel *m_pPictureLabel = nullptr;
     QProgressBar *m_pProgressBar = nullptr;
     QImage m_StillImage;
-    QImage m_FrozenImage;
 
     // Forms.
     PlaybackForm *m_pPlaybackForm = nullptr;
@@ -713,15 +705,10 @@ private:
     std::unique_ptr<TxtInputDialog> m_pTxtInputDialog;
     FrameRateThread *m_pFrameRateThread = nullptr;
 
-    // Stream objects.
+    // The stream, its renderer and the frozen picture; made before the constructor's
+    // connections, shut down before the picture area goes.
     int m_DeviceModel = 0;
-    std::unique_ptr<DC_Recv> m_pRecv;
-    // The capture library's own chain for the models whose stream it receives.
-    std::unique_ptr<CaptureLibraryChain> m_pLibraryChain;
-    std::unique_ptr<DC_MSDC_Control> m_pPowerControl;
-    DC_CaptureFormats m_CaptureFormats;
-    videoThread_D3d *m_pVideoThread = nullptr; // a child; deleted later when preview stops
-    QMap<int, int> m_FormatMap;
+    std::unique_ptr<LiveStream> m_pLiveStream;
 
     // Network camera.
     // Its stream account, command login and commands; the login is asked of the controller
@@ -737,7 +724,6 @@ private:
     bool m_bPreviewRunning = false;
     bool m_bFirstPreviewDone = false;
     bool m_bPreviewStarting = false;
-    bool m_bFrozen = false;
     bool m_bPlaybackPicture = false;
     bool m_bWatcherStarted = false;
     bool m_bKV110 = false;

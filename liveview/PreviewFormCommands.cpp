@@ -111,7 +111,7 @@ void PreviewForm::MTBPreviewButtonPress()
     emit CloseErrorForm();
     m_pCloudUploadForm->SetShowState(false);
 
-    if (usesFrameRateForm(m_DeviceModel) && m_bPreviewRunning && !m_bFrozen)
+    if (usesFrameRateForm(m_DeviceModel) && m_bPreviewRunning && !m_pLiveStream->isFrozen())
         emit ShowFrameRateForm();
     m_nCurrentPage = 0;
 }
@@ -135,7 +135,7 @@ void PreviewForm::MTBPlaybackFormButtonPress()
     if (m_bIsThumbnail) {
         // Back from a captured picture to the live picture's size.
         m_pPictureLabel->hide();
-        m_bFrozen = false;
+        m_pLiveStream->setFrozen(false);
         emit SwitchToPlayBackMode(false);
         int nativeWidth = 0;
         int nativeHeight = 0;
@@ -333,7 +333,7 @@ void PreviewForm::SceneMousePress()
 
 void PreviewForm::SceneMouseRelease()
 {
-    if (!m_bFrozen)
+    if (!m_pLiveStream->isFrozen())
         m_pPictureLabel->hide();
 }
 

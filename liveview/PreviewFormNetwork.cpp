@@ -270,7 +270,7 @@ void PreviewForm::PropertyButtonPressSlot(bool on)
                 &TR520SettingForm::SetCameraControl);
         }
         if (on) {
-            m_pTR520SettingForm->SetCameraControl(m_pRecv.get());
+            m_pTR520SettingForm->SetCameraControl(m_pLiveStream->recv());
             placeOver(m_pTR520SettingForm, geometry());
             m_pTR520SettingForm->TR520SettingFormShow();
         } else if (m_pTR520SettingForm->isVisible()) {
@@ -296,7 +296,7 @@ void PreviewForm::PropertyButtonPressSlot(bool on)
                 &FX200SettingForm::setCameraControl);
         }
         if (on) {
-            m_pFX200SettingForm->setCameraControl(m_pRecv.get());
+            m_pFX200SettingForm->setCameraControl(m_pLiveStream->recv());
             placeOver(m_pFX200SettingForm, geometry());
             m_pFX200SettingForm->fx200SettingFormShow();
         } else if (m_pFX200SettingForm->isVisible()) {
@@ -358,7 +358,7 @@ void PreviewForm::PropertyButtonPressSlot(bool on)
                 &TR410SettingForm::slot_UpdateFormSizeGloab);
         }
         if (on) {
-            m_pTR410SettingForm->SetCameraControl(m_pRecv.get());
+            m_pTR410SettingForm->SetCameraControl(m_pLiveStream->recv());
             placeOver(m_pTR410SettingForm, geometry());
             m_pTR410SettingForm->TR410SettingFormShow(model);
         } else if (m_pTR410SettingForm->isVisible()) {
@@ -385,7 +385,7 @@ void PreviewForm::PropertyButtonPressSlot(bool on)
                 &NV900SettingForm::setCameraControl);
         }
         if (on) {
-            m_pNV900SettingForm->setCameraControl(m_pRecv.get());
+            m_pNV900SettingForm->setCameraControl(m_pLiveStream->recv());
             placeOver(m_pNV900SettingForm, geometry());
             m_pNV900SettingForm->nv900SettingFormShow(model);
         } else if (m_pNV900SettingForm->isVisible()) {
@@ -447,7 +447,7 @@ void PreviewForm::BrightnessButtonPressSlot(bool show)
 
     if (show) {
         m_pBrightnessForm->setDeviceModel(int(m_DeviceModel));
-        m_pBrightnessForm->SetCameraControl(m_pRecv.get());
+        m_pBrightnessForm->SetCameraControl(m_pLiveStream->recv());
         placeOver(m_pBrightnessForm, geometry());
         m_pBrightnessForm->BrightnessButtonPress(true);
     } else if (m_pBrightnessForm) {
@@ -497,7 +497,7 @@ void PreviewForm::slot_ShowPTZControlForm(bool on)
     }
     const int model = panelModel();
     m_pPTZControlForm->setDeviceModel(ulong(model));
-    m_pPTZControlForm->slot_SetCameraControl(m_pRecv.get());
+    m_pPTZControlForm->slot_SetCameraControl(m_pLiveStream->recv());
     const RTBForm *bar = m_pRTBForm;
     m_pPTZControlForm->slot_UpdatePosForHiddenRTB(
         !bar || bar->isHidden(), geometry(), bar ? bar->width() : 0);

@@ -177,7 +177,7 @@ void PreviewForm::ListWidgetItemClicked(QListWidgetItem *item)
         bIsTimeLapse, bIsRecord, m_bIsThumbnail);
     if (!item)
         return;
-    if (bIsTimeLapse || bIsRecord || m_bRecordMode || m_bFrozen) {
+    if (bIsTimeLapse || bIsRecord || m_bRecordMode || m_pLiveStream->isFrozen()) {
         showWarning(tr(kBusyForPictureText));
         return;
     }
@@ -217,7 +217,7 @@ void PreviewForm::ListWidgetItemClicked(QListWidgetItem *item)
         showShownPicture();
 
         m_bIsThumbnail = true;
-        m_bFrozen = true;
+        m_pLiveStream->setFrozen(true);
         if (m_pPaintForm && m_pPaintForm->scene)
             m_pPaintForm->scene->isPlaybackPicture = true;
 
@@ -288,7 +288,7 @@ void PreviewForm::MTBCloseThumbnail()
 
     if (m_bIsThumbnail) {
         m_pPictureLabel->hide();
-        m_bFrozen = false;
+        m_pLiveStream->setFrozen(false);
         emit SwitchToPlayBackMode(false);
         ApplySelectedFormatSize();
         if (!m_bFullScreen && m_nImageWidth > 0 && m_nImageHeight > 0) {
@@ -363,7 +363,7 @@ void PreviewForm::SaveButtonClicked()
     m_nThumbHeight = saved.height();
     showShownPicture();
     m_bNegative = false;
-    m_bFrozen = true;
+    m_pLiveStream->setFrozen(true);
     m_bIsThumbnail = true;
     if (m_pPaintForm && m_pPaintForm->scene)
         m_pPaintForm->scene->isPlaybackPicture = true;
