@@ -85,6 +85,7 @@ QLabel *makePictureLabel(QWidget *parent, const QString &picture)
 
 PreviewForm::PreviewForm(QWidget *parent, PreviewFormServices services)
     : QWidget(parent)
+    , m_PictureView(pictureViewServices())
     , m_services(std::move(services))
     , m_NetworkCamera([this](NV900DeviceInfo_t *login) {
         QApplication::setOverrideCursor(QCursor(Qt::BusyCursor));

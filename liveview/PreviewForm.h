@@ -8,6 +8,7 @@
 #include "liveview/NetworkCamera.h"
 #include "liveview/OverlayStep.h"
 #include "liveview/PictureGeometry.h"
+#include "liveview/PictureView.h"
 #include "liveview/PreviewFormServices.h"
 #include "netcam/NV900DeviceInfo_t.h"
 #include "netcam/RV300DeviceInfo.h"
@@ -609,14 +610,14 @@ public:
     // The captured-picture view: a still of the capture browser shown full size.
     bool isThumbnailView() const { return m_bIsThumbnail; }
     bool isPicturePlayback() const { return m_bPlaybackPicture; }
-    bool isNegative() const { return m_bNegative; }
-    QImage shownPicture() const { return m_ShownPicture; }
-    QString currentPicturePath() const { return m_strPicturePath; }
-    QString saveAsTarget() const { return m_strSaveAsTarget; }
+    bool isNegative() const { return m_PictureView.isNegative(); }
+    QImage shownPicture() const { return m_PictureView.shownPicture(); }
+    QString currentPicturePath() const { return m_PictureView.path(); }
+    QString saveAsTarget() const { return m_PictureView.saveAsTarget(); }
     // The browser's item of the opened file; null when the browser does not show it.
     QListWidgetItem *selectedItem() const;
-    QSize thumbnailSize() const { return QSize(m_nThumbWidth, m_nThumbHeight); }
-    int thumbnailIndex() const { return m_nThumbIndex; }
+    QSize thumbnailSize() const { return m_PictureView.pictureSize(); }
+    int thumbnailIndex() const { return m_PictureView.sizeClass(); }
     QSize savedSize() const { return QSize(m_nSavedWidth, m_nSavedHeight); }
     PlaybackTBForm *playbackTBForm() const { return m_pPlaybackTBForm; }
     PicturePlaybackTBForm *picturePlaybackTBForm() const { return m_pPicturePlaybackTBForm; }
@@ -627,33 +628,21 @@ public:
     int overlayFontSize() const { return m_nOverlayFontSize; }
 
 private:
-    IUrlOpener &urlOpener();
     IOverlayStack &overlayStack();
-    QString askSaveFileName(const QString &caption, const QString &folder, const QString &filter);
+    PictureView::Services pictureViewServices();
     bool askOkCancel(const QString &title, const QString &text);
-    QString browserPathOf(const QListWidgetItem *item) const;
+    // The annotation layer's scene, drawn over saved pictures; null before the layer exists.
+    QGraphicsScene *drawingScene() const;
     void selectBrowserItemNamed(const QString &fileName);
     void hidePagesOverPicture();
     void showShownPicture();
-    // The still at source with the drawing scaled over it (inverted while the negative shows);
-    // a null picture when the still does not load.
-    QImage pictureWithDrawing(const QString &source) const;
-    // Saves the picture as a JPEG through a temporary file; tells the user when it fails.
-    bool writeStill(const QImage &picture, const QString &path);
+    void showStillFrozen();
     void countOverlayLevel();
 
-    // The opened file's name. The browser rebuilds its items with every page, so the item is
-    // looked up by name when it is needed, never kept.
-    QString m_strSelectedName;
-    QString m_strPicturePath;
-    QString m_strSaveAsTarget;
-    QImage m_ShownPicture;
-    bool m_bNegative = false;
+    // The opened file, its picture, the negative and the saving of the drawing into it.
+    PictureView m_PictureView;
     int m_nSavedWidth = 0;
     int m_nSavedHeight = 0;
-    int m_nThumbWidth = 1024;
-    int m_nThumbHeight = 768;
-    int m_nThumbIndex = 4;
     std::list<OverlayStep> m_OverlayHistory;
     int m_nOverlayStackCount = 0;
     QFont m_OverlayFont;

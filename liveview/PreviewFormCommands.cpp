@@ -418,8 +418,9 @@ void PreviewForm::mousePressEvent(QMouseEvent *event)
     }
     qreal scale = 1.0;
     if (m_bIsThumbnail) {
-        if (m_nThumbWidth > 0)
-            scale = static_cast<qreal>(shown) / m_nThumbWidth;
+        const int pictureWidth = m_PictureView.pictureSize().width();
+        if (pictureWidth > 0)
+            scale = static_cast<qreal>(shown) / pictureWidth;
         m_LastMousePoint = scenePointOf(m_LastMousePoint);
     } else if (m_nImageWidth > 0) {
         scale = static_cast<qreal>(shown) / m_nImageWidth;

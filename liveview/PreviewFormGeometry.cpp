@@ -178,9 +178,10 @@ void PreviewForm::enterFullScreen(int mode)
     if (mode == 0) {
         ResizeFullScreenImage(m_nResolutionIndex, m_nImageWidth, m_nImageHeight);
         placeExitFullScreenPanel(true);
-    } else if (m_nThumbHeight > 0) {
+    } else if (const QSize thumb = m_PictureView.pictureSize(); thumb.height() > 0) {
         const int h = height() - 2 * kBar;
-        ResizeThumbImage(30, m_nThumbWidth * h / m_nThumbHeight, h, m_nThumbWidth, m_nThumbHeight);
+        ResizeThumbImage(PictureView::kNoSizeClass, thumb.width() * h / thumb.height(), h,
+            thumb.width(), thumb.height());
     }
 
     int offsetX = 0;
@@ -212,9 +213,11 @@ void PreviewForm::leaveFullScreen(int mode)
         }
         setGeometry(m_Geometry.anchorX(), m_nSavedY, static_cast<int>(w), m_nSavedHeight);
     } else {
-        ResizeThumbImage(30, m_nSavedWidth, pictureHeight, m_nThumbWidth, m_nThumbHeight);
-        const int w = m_bIsThumbnail && m_nThumbHeight > 0
-            ? pictureHeight * m_nThumbWidth / m_nThumbHeight
+        const QSize thumb = m_PictureView.pictureSize();
+        ResizeThumbImage(
+            PictureView::kNoSizeClass, m_nSavedWidth, pictureHeight, thumb.width(), thumb.height());
+        const int w = m_bIsThumbnail && thumb.height() > 0
+            ? pictureHeight * thumb.width() / thumb.height()
             : m_nSavedWidth;
         setGeometry(m_Geometry.anchorX(), m_nSavedY, w, m_nSavedHeight);
     }
@@ -233,8 +236,9 @@ void PreviewForm::VideoPlayerResize()
         ResizeFullScreenImage(m_nResolutionIndex, m_nImageWidth, m_nImageHeight);
     } else if (m_bIsThumbnail) {
         m_pVideoSurface->setGeometry(0, 27, m_PictureRect.width(), m_PictureRect.height());
-        ResizeThumbImage(
-            m_nThumbIndex, m_nImageWidth, m_nImageHeight, m_nThumbWidth, m_nThumbHeight);
+        const QSize thumb = m_PictureView.pictureSize();
+        ResizeThumbImage(m_PictureView.sizeClass(), m_nImageWidth, m_nImageHeight, thumb.width(),
+            thumb.height());
     } else {
         ResizeFreezeImage(m_nResolutionIndex, m_nImageWidth, m_nImageHeight);
     }

@@ -1,11 +1,10 @@
 // The captured-picture view of the main window: a still of the capture browser shown full size
 // under the annotation layer, saved with the drawing over itself or under a new name, shown as a
-// negative or deleted; a recording opened with the desktop's player.
+// negative or deleted; a recording opened with the desktop's player. The files and pictures are
+// PictureView's; the window shows them and announces the steps.
 
 #include "annotation/DiagramScene.h"
 #include "annotation/PaintForm.h"
-#include "annotation/SceneImage.h"
-#include "app/StillWriter.h"
 #include "liveview/AboutForm.h"
 #include "liveview/LiveVideoWidget.h"
 #include "liveview/PreviewForm.h"
@@ -25,39 +24,14 @@
 #include <QPushButton>
 #include <QUrl>
 
-const char *const PreviewForm::kBusyForPictureText = "Please stop the timelapse, record or freeze.";
-const char *const PreviewForm::kDeleteQuestionText = "Are you sure you want to delete the file ?";
-const char *const PreviewForm::kPictureOpenFailedText = "The picture cannot be opened.";
-const char *const PreviewForm::kVideoOpenFailedText = "No program is set up to play this video.";
-const char *const PreviewForm::kSaveAsSuffixText
-    = "Please save the picture under a name ending in .jpg or .jpeg.";
-const char *const PreviewForm::kDeleteFailedText = "The file could not be deleted.";
+const char *const PreviewForm::kBusyForPictureText = PictureView::kBusyForPictureText;
+const char *const PreviewForm::kDeleteQuestionText = PictureView::kDeleteQuestionText;
+const char *const PreviewForm::kPictureOpenFailedText = PictureView::kPictureOpenFailedText;
+const char *const PreviewForm::kVideoOpenFailedText = PictureView::kVideoOpenFailedText;
+const char *const PreviewForm::kSaveAsSuffixText = PictureView::kSaveAsSuffixText;
+const char *const PreviewForm::kDeleteFailedText = PictureView::kDeleteFailedText;
 
 namespace {
-
-// The size classes of pictures shown in the main window; 30 for a size of no class.
-int resolutionIdOfSize(int width, int height)
-{
-    struct SizeClass
-    {
-        int width;
-        int height;
-        int id;
-    };
-    static const SizeClass kClasses[] = { { 320, 240, 1 }, { 640, 480, 2 }, { 800, 600, 3 },
-        { 1024, 768, 4 }, { 1280, 720, 5 }, { 1280, 800, 6 }, { 1280, 960, 7 }, { 1280, 1024, 8 },
-        { 1600, 1200, 9 }, { 1920, 1080, 10 }, { 2048, 1536, 11 } };
-    for (const SizeClass &size : kClasses)
-        if (size.width == width && size.height == height)
-            return size.id;
-    return 30;
-}
-
-bool isStillSuffix(const QString &path)
-{
-    const QString suffix = QFileInfo(path).suffix().toLower();
-    return suffix == QLatin1String("jpg") || suffix == QLatin1String("jpeg");
-}
 
 const char kShareButtonStyle[] = "QPushButton:flat { border: none; } "
                                  "QPushButton:pressed{background-color: rgb(12, 223, 208);}";
@@ -66,19 +40,22 @@ const char kShareButtonStyle[] = "QPushButton:flat { border: none; } "
 
 // ---- Services ----
 
-IUrlOpener &PreviewForm::urlOpener()
+PictureView::Services PreviewForm::pictureViewServices()
 {
-    if (!m_services.urlOpener)
-        m_services.urlOpener = std::make_shared<DesktopUrlOpener>();
-    return *m_services.urlOpener;
-}
-
-QString PreviewForm::askSaveFileName(
-    const QString &caption, const QString &folder, const QString &filter)
-{
-    if (m_services.chooseSaveFile)
-        return m_services.chooseSaveFile(caption, folder, filter);
-    return QFileDialog::getSaveFileName(nullptr, caption, folder, filter);
+    PictureView::Services services;
+    services.warn = [this](const QString &text) { showWarning(text); };
+    services.chooseSaveFile
+        = [this](const QString &caption, const QString &folder, const QString &filter) {
+              if (m_services.chooseSaveFile)
+                  return m_services.chooseSaveFile(caption, folder, filter);
+              return QFileDialog::getSaveFileName(nullptr, caption, folder, filter);
+          };
+    services.openUrl = [this](const QUrl &url) {
+        if (!m_services.urlOpener)
+            m_services.urlOpener = std::make_shared<DesktopUrlOpener>();
+        return m_services.urlOpener->openUrl(url);
+    };
+    return services;
 }
 
 bool PreviewForm::askOkCancel(const QString &title, const QString &text)
@@ -94,29 +71,18 @@ bool PreviewForm::askOkCancel(const QString &title, const QString &text)
 
 QListWidgetItem *PreviewForm::selectedItem() const
 {
-    if (m_strSelectedName.isEmpty() || !m_pPlaybackForm)
-        return nullptr;
-    const QListWidget *list = m_pPlaybackForm->listWidget();
-    for (int row = 0; row < list->count(); ++row)
-        if (list->item(row)->toolTip() == m_strSelectedName)
-            return list->item(row);
-    return nullptr;
+    return m_pPlaybackForm ? m_PictureView.itemIn(m_pPlaybackForm->listWidget()) : nullptr;
 }
 
-QString PreviewForm::browserPathOf(const QListWidgetItem *item) const
+QGraphicsScene *PreviewForm::drawingScene() const
 {
-    // The tool tip names a file of the capture folder; a folder part in it is not followed.
-    return m_StorageDir.filePath(QFileInfo(item->toolTip()).fileName());
+    return m_pPaintForm ? m_pPaintForm->scene : nullptr;
 }
 
 void PreviewForm::selectBrowserItemNamed(const QString &fileName)
 {
-    if (!m_pPlaybackForm || fileName.isEmpty())
-        return;
-    const QList<QListWidgetItem *> found
-        = m_pPlaybackForm->listWidget()->findItems(fileName, Qt::MatchExactly);
-    if (!found.isEmpty())
-        m_strSelectedName = found.first()->toolTip();
+    if (m_pPlaybackForm)
+        m_PictureView.selectItemNamed(m_pPlaybackForm->listWidget(), fileName);
 }
 
 void PreviewForm::hidePagesOverPicture()
@@ -129,44 +95,19 @@ void PreviewForm::hidePagesOverPicture()
 
 void PreviewForm::showShownPicture()
 {
-    m_pPictureLabel->setPixmap(QPixmap::fromImage(m_ShownPicture));
+    m_pPictureLabel->setPixmap(QPixmap::fromImage(m_PictureView.shownPicture()));
     m_pPictureLabel->show();
     m_pPictureLabel->raise();
 }
 
-QImage PreviewForm::pictureWithDrawing(const QString &source) const
+// The opened still is in the picture area, frozen, under the annotation layer.
+void PreviewForm::showStillFrozen()
 {
-    QImage picture(source, "JPG");
-    if (picture.isNull())
-        return picture;
-    picture = picture.convertToFormat(QImage::Format_RGB32);
-    if (m_bNegative)
-        picture.invertPixels(QImage::InvertRgb);
-
-    if (!m_pPaintForm || !m_pPaintForm->scene)
-        return picture;
-    if (picture.size() == m_pPaintForm->scene->sceneRect().size().toSize()) {
-        drawSceneOnto(m_pPaintForm->scene, picture);
-        return picture;
-    }
-    const QImage drawing = renderSceneImage(m_pPaintForm->scene);
-    if (drawingIsBlank(drawing))
-        return picture;
-    // An opened picture may differ in size from the scene; the drawing is stretched over it.
-    return StillWriter::composeDrawingOver(
-        picture, drawing.scaled(picture.size(), Qt::IgnoreAspectRatio, Qt::FastTransformation));
-}
-
-bool PreviewForm::writeStill(const QImage &picture, const QString &path)
-{
-    QString problem;
-    const bool saved
-        = StillWriter::saveJpeg(picture, path, &problem, StillWriter::kDrawingStillQuality);
-    if (!saved) {
-        qCWarning(kxLiveView) << "picture not saved:" << path << problem;
-        showWarning(tr(kSaveFailedText));
-    }
-    return saved;
+    showShownPicture();
+    m_bIsThumbnail = true;
+    m_pLiveStream->setFrozen(true);
+    if (m_pPaintForm && m_pPaintForm->scene)
+        m_pPaintForm->scene->isPlaybackPicture = true;
 }
 
 // ---- Opening ----
@@ -182,18 +123,15 @@ void PreviewForm::ListWidgetItemClicked(QListWidgetItem *item)
         return;
     }
 
-    const QString path = browserPathOf(item);
-    const QString suffix = QFileInfo(path).suffix().toLower();
+    const QString path = PictureView::pathOf(m_StorageDir, item);
+    const PictureView::Kind kind = PictureView::kindOf(path);
     // A still is read before anything changes, so a picture that does not load leaves the
     // browser as it was and the user is told.
     QImage picture;
-    if (suffix == QLatin1String("jpg")) {
-        picture = QImage(path, "JPG");
-        if (picture.isNull()) {
-            qCWarning(kxLiveView) << "picture does not load:" << path;
-            showWarning(tr(kPictureOpenFailedText));
+    if (kind == PictureView::Kind::Still) {
+        picture = m_PictureView.readStill(path);
+        if (picture.isNull())
             return;
-        }
     }
 
     m_pVideoSurface->hide();
@@ -201,25 +139,15 @@ void PreviewForm::ListWidgetItemClicked(QListWidgetItem *item)
         m_nSavedWidth = width();
         m_nSavedHeight = height();
     }
-    m_strPicturePath = path;
-    m_strSelectedName = item->toolTip();
+    m_PictureView.open(path, item->toolTip());
 
-    if (suffix == QLatin1String("jpg")) {
+    if (kind == PictureView::Kind::Still) {
         sleepMs(100);
         emit SetFreezScreenState(false);
         emit SwitchToPlayBackMode(true);
 
-        m_ShownPicture = picture;
-        m_nThumbWidth = picture.width();
-        m_nThumbHeight = picture.height();
-        m_nThumbIndex = resolutionIdOfSize(m_nThumbWidth, m_nThumbHeight);
-        m_bNegative = false;
-        showShownPicture();
-
-        m_bIsThumbnail = true;
-        m_pLiveStream->setFrozen(true);
-        if (m_pPaintForm && m_pPaintForm->scene)
-            m_pPaintForm->scene->isPlaybackPicture = true;
+        m_PictureView.showStill(picture);
+        showStillFrozen();
 
         emit ClearAnnotation();
         emit HiddenPaintForm(false);
@@ -231,11 +159,12 @@ void PreviewForm::ListWidgetItemClicked(QListWidgetItem *item)
         m_pPicturePlaybackTBForm->show();
         emit HiddenPlaybackStateButton();
 
-        if (m_nThumbIndex == 30) {
+        const QSize size = m_PictureView.pictureSize();
+        if (m_PictureView.sizeClass() == PictureView::kNoSizeClass) {
             m_nResolutionIndex = 0;
-            m_fRatio = static_cast<float>(m_nThumbHeight) / static_cast<float>(m_nThumbWidth);
+            m_fRatio = static_cast<float>(size.height()) / static_cast<float>(size.width());
         } else {
-            m_nResolutionIndex = m_nThumbIndex;
+            m_nResolutionIndex = m_PictureView.sizeClass();
             m_fRatio = GetResolutionRatio();
         }
 
@@ -244,17 +173,16 @@ void PreviewForm::ListWidgetItemClicked(QListWidgetItem *item)
             setGeometry(0, 0, frame.width(), frame.height());
         else
             setGeometry(frame.x(), frame.y(),
-                (frame.height() - kTopBarHeight) * m_nThumbWidth / m_nThumbHeight, frame.height());
+                (frame.height() - kTopBarHeight) * size.width() / size.height(), frame.height());
         const int windowHeight = height();
-        ResizeThumbImage(30, (windowHeight - 2 * kTopBarHeight) * m_nThumbWidth / m_nThumbHeight,
-            windowHeight - 2 * kTopBarHeight, m_nThumbWidth, m_nThumbHeight);
+        ResizeThumbImage(PictureView::kNoSizeClass,
+            (windowHeight - 2 * kTopBarHeight) * size.width() / size.height(),
+            windowHeight - 2 * kTopBarHeight, size.width(), size.height());
 
         emit AnnotationToolChanged(0);
         emit ClearRightButtonforAnnotation();
-    } else if (suffix == QLatin1String("mp4")) {
-        // The desktop's player gets the file as a link; no command line is built from the name.
-        if (!urlOpener().openUrl(QUrl::fromLocalFile(path)))
-            showWarning(tr(kVideoOpenFailedText));
+    } else if (kind == PictureView::Kind::Recording) {
+        m_PictureView.playRecording(path);
         emit AnnotationToolChanged(0);
         emit ClearRightButtonforAnnotation();
     }
@@ -317,7 +245,7 @@ void PreviewForm::HideThumbImage()
     m_bIsThumbnail = false;
     if (m_pPaintForm && m_pPaintForm->scene)
         m_pPaintForm->scene->isPlaybackPicture = false;
-    m_strSelectedName.clear();
+    m_PictureView.forgetItem();
     emit SwitchToUnknownStatus();
 }
 
@@ -340,41 +268,16 @@ void PreviewForm::SaveButtonClicked()
     const QListWidgetItem *item = selectedItem();
     if (!m_bIsThumbnail || !item)
         return;
-    const QString path = browserPathOf(item);
-    if (!isStillSuffix(path))
+    const QString path = PictureView::pathOf(m_StorageDir, item);
+    if (!PictureView::isStillFile(path) || !m_PictureView.save(path, drawingScene()))
         return;
-
-    const QImage composite = pictureWithDrawing(path);
-    if (composite.isNull()) {
-        // The file is gone or unreadable: nothing is written, the drawing stays for another try.
-        qCWarning(kxLiveView) << "picture to save over does not load:" << path;
-        showWarning(tr(kPictureOpenFailedText));
-        return;
-    }
-    if (!writeStill(composite, path))
-        return;
-
-    QImage saved(path, "JPG");
-    if (saved.isNull())
-        saved = composite;
-    m_ShownPicture = saved;
-    m_nThumbIndex = resolutionIdOfSize(saved.width(), saved.height());
-    m_nThumbWidth = saved.width();
-    m_nThumbHeight = saved.height();
-    showShownPicture();
-    m_bNegative = false;
-    m_pLiveStream->setFrozen(true);
-    m_bIsThumbnail = true;
-    if (m_pPaintForm && m_pPaintForm->scene)
-        m_pPaintForm->scene->isPlaybackPicture = true;
+    showStillFrozen();
     // The drawing is part of the file now.
     emit ClearAnnotation();
 
-    m_strPicturePath = path;
     const QString fileName = path.section(QLatin1Char('/'), -1);
     selectBrowserItemNamed(fileName);
-    qCDebug(kxLiveView, "8:FileName %s, tmp %s", qUtf8Printable(m_strPicturePath),
-        qUtf8Printable(fileName));
+    qCDebug(kxLiveView, "8:FileName %s, tmp %s", qUtf8Printable(path), qUtf8Printable(fileName));
     m_pPlaybackForm->RefreshSaveSelectItem(fileName);
 }
 
@@ -383,45 +286,26 @@ void PreviewForm::SaveAsButtonClicked()
     const QListWidgetItem *item = selectedItem();
     if (!m_bIsThumbnail || !item)
         return;
-    const QString path = browserPathOf(item);
-    if (!isStillSuffix(path))
+    const QString path = PictureView::pathOf(m_StorageDir, item);
+    if (!PictureView::isStillFile(path))
         return;
-
-    QString chosen = askSaveFileName(tr("Save Image"), m_strCapturePath, tr("Image (*.jpg)"));
+    const QString chosen = m_PictureView.askSaveAsName(m_strCapturePath);
     if (chosen.isEmpty())
         return;
-    // The dialog offers JPEG stills only: a name typed without a suffix gets ".jpg", as the
-    // filter's suffix; any other suffix would give a file whose name lies about its content.
-    if (QFileInfo(chosen).suffix().isEmpty() && !QFileInfo(chosen).fileName().isEmpty())
-        chosen += chosen.endsWith(QLatin1Char('.')) ? QLatin1String("jpg") : QLatin1String(".jpg");
-    if (!isStillSuffix(chosen)) {
-        qCWarning(kxLiveView) << "Save As refused, not a JPEG name:" << chosen;
-        showWarning(tr(kSaveAsSuffixText));
-        return;
-    }
 
     const QFileInfo target(chosen);
     const bool existed = target.exists();
     m_pPlaybackForm->isSaveAsPending = true;
     m_pPlaybackTBForm->isPagePending = true;
-    m_strSaveAsTarget = chosen;
-
-    const QImage composite = pictureWithDrawing(path);
-    const bool saved = !composite.isNull() && writeStill(composite, chosen);
-    if (!saved) {
-        if (composite.isNull()) {
-            qCWarning(kxLiveView) << "picture to save as does not load:" << path;
-            showWarning(tr(kPictureOpenFailedText));
-        }
+    if (!m_PictureView.saveAs(path, chosen, drawingScene())) {
         // Nothing new will be listed, so nothing is waiting for the list.
         m_pPlaybackForm->isSaveAsPending = false;
         m_pPlaybackTBForm->isPagePending = false;
         return;
     }
-    m_ShownPicture = composite;
 
     const QString fileName = chosen.section(QLatin1Char('/'), -1);
-    qCDebug(kxLiveView, "9:FileName %s, tmp %s", qUtf8Printable(m_strPicturePath),
+    qCDebug(kxLiveView, "9:FileName %s, tmp %s", qUtf8Printable(m_PictureView.path()),
         qUtf8Printable(fileName));
     if (existed) {
         m_pPlaybackForm->RefreshSaveSelectItem(fileName);
@@ -439,12 +323,12 @@ void PreviewForm::SaveAsButtonClicked()
 
 void PreviewForm::UpdateSaveAsSelectItem()
 {
-    selectBrowserItemNamed(m_strSaveAsTarget.section(QLatin1Char('/'), -1));
+    selectBrowserItemNamed(m_PictureView.saveAsTarget().section(QLatin1Char('/'), -1));
 }
 
 void PreviewForm::UpdateSaveSelectItem()
 {
-    selectBrowserItemNamed(m_strPicturePath.section(QLatin1Char('/'), -1));
+    selectBrowserItemNamed(m_PictureView.path().section(QLatin1Char('/'), -1));
 }
 
 // ---- Deleting and the negative ----
@@ -458,18 +342,16 @@ void PreviewForm::DeleteButtonClicked()
         showWarning(tr(kDeleteFailedText));
         return;
     }
-    m_strSelectedName.clear();
+    m_PictureView.forgetItem();
     emit ShowPlaybackState();
     MTBCloseThumbnail();
 }
 
 void PreviewForm::ShowFilmButton()
 {
-    m_ShownPicture.invertPixels(QImage::InvertRgb);
-    m_pPictureLabel->setPixmap(QPixmap::fromImage(m_ShownPicture));
-    m_bNegative = !m_bNegative;
+    m_PictureView.toggleNegative();
+    m_pPictureLabel->setPixmap(QPixmap::fromImage(m_PictureView.shownPicture()));
 }
-
 // ---- The browser's lists ----
 
 void PreviewForm::CloseThunbnailForThread()
