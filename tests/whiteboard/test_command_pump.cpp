@@ -24,8 +24,10 @@ public:
     void undo() override { log->append("undo " + name); }
     void redo() override { log->append("redo " + name); }
     void discard() override { log->append("discard " + name); }
+    bool onlyAddsItems() const override { return adds; }
 
     QString name;
+    bool adds = false;
     QStringList *log;
 };
 
@@ -83,6 +85,37 @@ TEST_F(CommandPumpTest, APushDiscardsAndDestroysTheRedoStackBeforeItIsAnnounced)
     EXPECT_EQ(seenAtSignal, log);
     ASSERT_EQ(spy.count(), 1);
     EXPECT_EQ(counts(spy.at(0)), (QList<int> { 2, 0 }));
+}
+
+// Every execute, undo and redo says, before the sizes are announced, whether it only added items:
+// an adding command's execute and redo do, its undo never; other commands never; clear and the
+// take operations change no slide and say nothing.
+TEST_F(CommandPumpTest, EachAppliedCommandSaysWhetherItOnlyAddedItems)
+{
+    QList<bool> applied;
+    QStringList order;
+    QObject::connect(&presentation, &VxPresentation::signalCommandApplied, [&](bool onlyAdded) {
+        applied.append(onlyAdded);
+        order.append(QStringLiteral("applied"));
+    });
+    QObject::connect(&presentation, &VxPresentation::signalCmdPumpChanged,
+        [&](int, int) { order.append(QStringLiteral("announced")); });
+    auto *adding = new LoggingCommand("add", &log);
+    adding->adds = true;
+    pump->push(adding);
+    push("change");
+    pump->undo(); // change
+    pump->undo(); // add
+    pump->redo(); // add
+    pump->redo(); // change
+    EXPECT_EQ(applied, (QList<bool> { true, false, false, false, true, false }));
+    pump->clear();
+    push("K", 1);
+    applied.clear();
+    delete pump->takeFromUndo(0);
+    EXPECT_TRUE(applied.isEmpty());
+    EXPECT_EQ(order.mid(0, 4), (QStringList { "applied", "announced", "applied", "announced" }));
+    EXPECT_FALSE(VxCommand().onlyAddsItems());
 }
 
 TEST_F(CommandPumpTest, EmptyStacksDoNothingAndSayNothing)

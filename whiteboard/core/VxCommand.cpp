@@ -11,3 +11,8 @@ bool VxCommand::query()
 {
     return true;
 }
+
+bool VxCommand::onlyAddsItems() const
+{
+    return false;
+}

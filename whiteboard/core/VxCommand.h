@@ -17,6 +17,10 @@ public:
     // Called right before the command is destroyed because a new push dropped the redo stack.
     virtual void discard();
     virtual bool query();
+    // Whether executing or redoing this command only adds items to a slide, on top of everything
+    // there, and changes nothing that was there: a drawing kept as a picture then only needs the
+    // new items painted over it. Undoing never does.
+    virtual bool onlyAddsItems() const;
 
     // The pump's take operations look for commands of kind 1; the commands of this system are 0.
     int kind = 0;

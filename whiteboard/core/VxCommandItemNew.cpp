@@ -47,3 +47,8 @@ void VxCommandItemNew::redo()
 {
     execute();
 }
+
+bool VxCommandItemNew::onlyAddsItems() const
+{
+    return true;
+}

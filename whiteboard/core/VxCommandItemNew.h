@@ -19,6 +19,7 @@ public:
     void execute() override;
     void undo() override;
     void redo() override;
+    bool onlyAddsItems() const override;
 
 private:
     QPointer<VxSlideScene> scene;

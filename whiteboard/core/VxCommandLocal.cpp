@@ -33,6 +33,7 @@ VxCommandLocal::~VxCommandLocal()
 void VxCommandLocal::push(VxCommand *command)
 {
     command->execute();
+    applied(command->onlyAddsItems());
     clearRedo(true);
     undoList.append(command);
     announce();
@@ -44,6 +45,7 @@ int VxCommandLocal::undo()
         return 0;
     VxCommand *command = undoList.takeLast();
     command->undo();
+    applied(false);
     redoList.append(command);
     announce();
     return undoList.size();
@@ -55,6 +57,7 @@ int VxCommandLocal::redo()
         return 0;
     VxCommand *command = redoList.takeLast();
     command->redo();
+    applied(command->onlyAddsItems());
     undoList.append(command);
     announce();
     return redoList.size();
@@ -103,4 +106,10 @@ void VxCommandLocal::announce()
 {
     if (pump)
         pump->announce(undoList.size(), redoList.size());
+}
+
+void VxCommandLocal::applied(bool onlyAddedItems)
+{
+    if (pump)
+        pump->applied(onlyAddedItems);
 }

@@ -32,6 +32,7 @@ private:
     void clearRedo(bool callDiscard);
     VxCommand *takeKindOne(QVector<VxCommand *> &list);
     void announce();
+    void applied(bool onlyAddedItems);
 
     QVector<VxCommand *> undoList;
     QVector<VxCommand *> redoList;

@@ -99,3 +99,9 @@ void VxCommandPump::announce(int undoCount, int redoCount)
     if (owner)
         emit owner->signalCmdPumpChanged(undoCount, redoCount);
 }
+
+void VxCommandPump::applied(bool onlyAddedItems)
+{
+    if (owner)
+        emit owner->signalCommandApplied(onlyAddedItems);
+}

@@ -38,6 +38,9 @@ public:
 
     // Emits the owner's signal with the current sizes.
     void announce(int undoCount, int redoCount);
+    // Tells the owner that a command was executed, undone or redone, and whether that only added
+    // items on top of a slide.
+    void applied(bool onlyAddedItems);
 
 private:
     VxCommandLocal *local = nullptr;

@@ -44,6 +44,9 @@ public:
 signals:
     void sigPreActiveSlide(VxSlideScene *slide);
     void signalCmdPumpChanged(int undoCount, int redoCount);
+    // A command of the pump was just executed, undone or redone (before the stack sizes are
+    // announced); onlyAddedItems says it added items on top of a slide and changed nothing else.
+    void signalCommandApplied(bool onlyAddedItems);
 
 private:
     void deleteSlides();
