@@ -1,6 +1,7 @@
 #include "annotation/PaintForm.h"
 
 #include "annotation/DiagramScene.h"
+#include "annotation/DrawingLayer.h"
 #include "annotation/RegIniToolSettings.h"
 #include "annotation/SceneImage.h"
 #include "annotation/SceneToImageThread.h"
@@ -61,6 +62,8 @@ void PaintForm::CreateNewSceneAndView()
     presentation = new VxPresentation;
     scene = new DiagramScene(itemMenu, nullptr);
     scene->setPresentation(presentation);
+    // Kept from the start, the drawing's picture takes each stroke as it is committed.
+    DrawingLayer::of(scene);
 
     keep(scene, &DiagramScene::AddNewItem, this, &PaintForm::AddNewItem);
     keep(scene, &DiagramScene::textInserted, this, &PaintForm::textInserted);
@@ -152,6 +155,7 @@ void PaintForm::CreateNewGraphicsScene()
     scene = new DiagramScene(itemMenu, nullptr);
     scene->setPresentation(presentation);
     scene->setSceneRect(0, 0, pictureWidth, pictureHeight);
+    DrawingLayer::of(scene);
     if (canvas)
         canvas->setPresentation(presentation);
 }

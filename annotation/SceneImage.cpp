@@ -1,23 +1,14 @@
 #include "annotation/SceneImage.h"
 
+#include "annotation/DrawingLayer.h"
+
 #include "whiteboard/core/VxSlideScene.h"
 
 #include <QGraphicsItem>
 #include <QGraphicsScene>
 #include <QPainter>
-#include <QRegion>
-#include <algorithm>
-#include <vector>
 
 namespace {
-
-// The covered rectangles' tops and bottoms are rounded out to bands of this many pixels. An item
-// is painted once for every rectangle it reaches, and rectangles cut at every other item's edge
-// would paint a stroke ten times over; in bands of 128 rows a stroke is painted about twice, for
-// a little more transparent area blended.
-constexpr int kBandRows = 128;
-// Room around an item's bounding rect for its antialiased edge.
-constexpr int kEdgePixels = 2;
 
 bool transparentEverywhere(const QImage &argb)
 {
@@ -31,34 +22,17 @@ bool transparentEverywhere(const QImage &argb)
     return true;
 }
 
-// Whether rendering only around the items gives the whole render's pixels: the slide scene
-// paints no background or foreground, and a scene rect on whole pixels maps each scene unit onto
-// one pixel by a whole-pixel shift alone, which leaves every item's rasterisation as it was.
-bool rendersOnlyItems(QGraphicsScene *scene)
+// The slide scene whose drawing can be kept as a picture, or null: the slide scene paints no
+// background or foreground, and a scene rect on whole pixels maps each scene unit onto one pixel
+// by a whole-pixel shift alone, so rendering only the rectangles its items reach gives the pixels
+// of the whole render.
+VxSlideScene *keptAsPicture(QGraphicsScene *scene)
 {
-    const QRectF rect = scene->sceneRect();
-    return qobject_cast<VxSlideScene *>(scene) && QRectF(rect.toAlignedRect()) == rect;
-}
-
-// The disjoint rectangles, in drawing pixels, that the visible items reach.
-QVector<QRect> coveredRects(QGraphicsScene *scene, const QSize &size)
-{
-    const QRect all(QPoint(0, 0), size);
-    const QPointF origin = scene->sceneRect().topLeft();
-    QRegion covered;
-    for (QGraphicsItem *item : scene->items()) {
-        if (!item->isVisible())
-            continue;
-        const QRect reach = item->sceneBoundingRect().translated(-origin).toAlignedRect().adjusted(
-                                -kEdgePixels, -kEdgePixels, kEdgePixels, kEdgePixels)
-            & all;
-        if (reach.isEmpty())
-            continue;
-        const int top = reach.top() / kBandRows * kBandRows;
-        const int bottom = std::min(size.height(), (reach.bottom() / kBandRows + 1) * kBandRows);
-        covered += QRect(reach.left(), top, reach.width(), bottom - top);
-    }
-    return QVector<QRect>(covered.begin(), covered.end());
+    auto *slide = qobject_cast<VxSlideScene *>(scene);
+    if (!slide)
+        return nullptr;
+    const QRectF rect = slide->sceneRect();
+    return QRectF(rect.toAlignedRect()) == rect ? slide : nullptr;
 }
 
 } // namespace
@@ -92,47 +66,16 @@ bool drawSceneOnto(QGraphicsScene *scene, QImage &picture)
 {
     if (!scene || picture.isNull())
         return false;
-    const QSize size = scene->sceneRect().size().toSize();
-    if (size.isEmpty())
+    if (scene->sceneRect().size().toSize().isEmpty())
         return false;
-    bool drawn = false;
-    QPainter onto;
-    // Each rectangle is rendered into a transparent drawing of its own and laid on the picture
-    // as the whole drawing would be, so every pixel is blended once, as before.
-    const auto lay = [&](const QImage &drawing, QPoint at) {
-        if (transparentEverywhere(drawing))
-            return;
-        if (!drawn) {
-            if (picture.format() != QImage::Format_RGB32)
-                picture = picture.convertToFormat(QImage::Format_RGB32);
-            onto.begin(&picture);
-            drawn = true;
-        }
-        onto.drawImage(at, drawing);
-    };
-    if (!rendersOnlyItems(scene)) {
-        lay(renderSceneImage(scene), QPoint(0, 0));
-        return drawn;
-    }
-
-    const QVector<QRect> rects = coveredRects(scene, size);
-    int largest = 0;
-    for (const QRect &rect : rects)
-        largest = std::max(largest, rect.width() * rect.height());
-    // One buffer for every rectangle: a fresh allocation per rectangle costs page faults that
-    // weigh as much as the painting.
-    std::vector<QRgb> scratch(size_t(largest), 0);
-    const QPointF origin = scene->sceneRect().topLeft();
-    for (const QRect &rect : rects) {
-        QImage drawing(reinterpret_cast<uchar *>(scratch.data()), rect.width(), rect.height(),
-            rect.width() * int(sizeof(QRgb)), QImage::Format_ARGB32);
-        drawing.fill(Qt::transparent);
-        {
-            QPainter painter(&drawing);
-            scene->render(&painter, QRectF(QPointF(0, 0), QSizeF(rect.size())),
-                QRectF(rect).translated(origin), Qt::IgnoreAspectRatio);
-        }
-        lay(drawing, rect.topLeft());
-    }
-    return drawn;
+    if (VxSlideScene *slide = keptAsPicture(scene))
+        return DrawingLayer::of(slide)->layOnto(picture);
+    const QImage drawing = renderSceneImage(scene);
+    if (transparentEverywhere(drawing))
+        return false;
+    if (picture.format() != QImage::Format_RGB32)
+        picture = picture.convertToFormat(QImage::Format_RGB32);
+    QPainter onto(&picture);
+    onto.drawImage(QPoint(0, 0), drawing);
+    return true;
 }

@@ -12,8 +12,8 @@ QImage renderSceneImage(QGraphicsScene *scene);
 // such a drawing is the camera's picture as it came.
 bool drawingIsBlank(const QImage &drawing);
 // Lays the scene's drawing onto picture, the scene rect's top-left corner on the picture's, one
-// scene unit on one picture pixel: the pixels of drawing renderSceneImage(scene) over it, but
-// only the rectangles the scene's items cover are rendered and blended, so a few strokes on a 4K
-// photo cost what they cover. picture ends up RGB32 (a still is opaque: an alpha channel is
-// dropped). Returns false and leaves picture as it was when the drawing shows nothing.
+// scene unit on one picture pixel: the pixels of drawing renderSceneImage(scene) over it. A slide
+// scene's drawing is kept as a picture between stills (DrawingLayer), so a still after a few new
+// strokes only blends the inked rectangles. picture ends up RGB32 (a still is opaque: an alpha
+// channel is dropped). Returns false and leaves picture as it was when the drawing shows nothing.
 bool drawSceneOnto(QGraphicsScene *scene, QImage &picture);
