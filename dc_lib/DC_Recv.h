@@ -57,8 +57,9 @@ public:
     // its next key frame on; a local camera's pictures are encoded as H.264, with its sound as
     // AAC only when withAudio is true. The file is written in fragments of at most about a
     // second, so that a recording cut off by a crash or a kill still plays up to its last
-    // second. False when the stream does not run, a recording runs already, or the file cannot
-    // be made; an existing file is never overwritten.
+    // second. Returns once the encoders are open, and the recording holds the pictures from
+    // then on. False when the stream does not run, a recording runs already, the file cannot
+    // be made (an existing file is never overwritten) or the encoders cannot be opened.
     bool recordingStart(const char *folder, const char *fileName, bool withAudio);
     // Finishes the file (what was queued is written) and ends the recording; true, also
     // without a recording. Destroying the object while recording finishes the file as well.

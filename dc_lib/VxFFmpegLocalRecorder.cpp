@@ -11,6 +11,7 @@ extern "C" {
 #include <libavutil/dict.h>
 #include <libavutil/error.h>
 #include <libavutil/frame.h>
+#include <libavutil/imgutils.h>
 #include <libavutil/samplefmt.h>
 #include <libswresample/swresample.h>
 #include <libswscale/swscale.h>
@@ -79,6 +80,7 @@ AVSampleFormat planarFloatOr(const AVCodec *codec)
 VxFFmpegLocalRecorder::VxFFmpegLocalRecorder(VxFrameList *videoFrames, const AVStream *videoStream,
     VxFrameList *audioFrames, const AVStream *audioStream, SourceEnded sourceEnded)
     : videoFrames_(videoFrames)
+    , videoStream_(videoStream)
     , audioFrames_(audioStream ? audioFrames : nullptr)
     , sourceEnded_(std::move(sourceEnded))
     , videoTimeBase_(videoStream ? videoStream->time_base : AVRational { 1, 1000000 })
@@ -265,6 +267,71 @@ int VxFFmpegLocalRecorder::start(const AVFrame *picture)
     return 0;
 }
 
+int VxFFmpegLocalRecorder::prepare()
+{
+    if (started_ || !file_.isOpen() || !videoStream_)
+        return 0;
+    const AVCodecParameters *parameters = videoStream_->codecpar;
+    if (parameters->width < 2 || parameters->height < 2 || parameters->format < 0)
+        return 0;
+    AVFrame *shape = av_frame_alloc();
+    if (!shape)
+        return prepareError_ = AVERROR(ENOMEM);
+    shape->width = parameters->width;
+    shape->height = parameters->height;
+    shape->format = parameters->format;
+    shape->color_range = parameters->color_range;
+    shape->colorspace = parameters->color_space;
+    shape->color_primaries = parameters->color_primaries;
+    shape->color_trc = parameters->color_trc;
+    shape->sample_aspect_ratio = parameters->sample_aspect_ratio;
+    int ret = start(shape);
+    if (ret >= 0) {
+        bool fullRange = shape->color_range == AVCOL_RANGE_JPEG;
+        const AVPixelFormat layout = VxSwsConverter::plainLayout(
+            static_cast<AVPixelFormat>(shape->format), fullRange);
+        // One conversion of a black picture: the scaler's first run and the scratch picture's
+        // first writes are slow at 4K, and would otherwise fall on the first picture.
+        if ((layout != AV_PIX_FMT_YUV420P || fullRange != fullRange_)
+            && readyConversion(shape->width, shape->height, layout, fullRange)
+            && av_frame_get_buffer(shape, 0) >= 0) {
+            ptrdiff_t lineSizes[4];
+            for (int i = 0; i < 4; ++i)
+                lineSizes[i] = shape->linesize[i];
+            av_image_fill_black(shape->data, lineSizes, static_cast<AVPixelFormat>(shape->format),
+                static_cast<AVColorRange>(shape->color_range), shape->width, shape->height);
+            converter_.convert(shape->data, shape->linesize, scratch_->data, scratch_->linesize);
+        }
+    }
+    av_frame_free(&shape);
+    if (ret < 0)
+        prepareError_ = ret;
+    return ret;
+}
+
+bool VxFFmpegLocalRecorder::readyConversion(int width, int height, int layout, bool fullRange)
+{
+    if (!converter_.ensure(width, height, static_cast<AVPixelFormat>(layout), fullRange,
+            video_->width, video_->height, AV_PIX_FMT_YUV420P, fullRange_, SWS_FAST_BILINEAR)) {
+        qCDebug(kxCamrion, "sws_getContext fail!");
+        return false;
+    }
+    if (!scratch_->buf[0]) {
+        scratch_->format = encoderFormat_;
+        scratch_->width = video_->width;
+        scratch_->height = video_->height;
+        if (av_frame_get_buffer(scratch_, 0) < 0) {
+            av_frame_unref(scratch_);
+            qCDebug(kxCamrion, "MF av_image_alloc fail!");
+            return false;
+        }
+    } else if (av_frame_make_writable(scratch_) < 0) {
+        qCDebug(kxCamrion, "MF av_image_alloc fail!");
+        return false;
+    }
+    return true;
+}
+
 AVFrame *VxFFmpegLocalRecorder::encoderPicture(AVFrame *picture)
 {
     bool sourceFullRange = picture->color_range == AVCOL_RANGE_JPEG;
@@ -280,23 +347,8 @@ AVFrame *VxFFmpegLocalRecorder::encoderPicture(AVFrame *picture)
         shallow_->color_range = video_->color_range;
         return shallow_;
     }
-    if (!converter_.ensure(picture->width, picture->height, layout, sourceFullRange, video_->width,
-            video_->height, AV_PIX_FMT_YUV420P, fullRange_, SWS_FAST_BILINEAR)) {
-        qCDebug(kxCamrion, "sws_getContext fail!");
+    if (!readyConversion(picture->width, picture->height, layout, sourceFullRange)) {
         qCDebug(kxCamrion, "scaleToYUV420PFrame fail");
-        return nullptr;
-    }
-    if (!scratch_->buf[0]) {
-        scratch_->format = encoderFormat_;
-        scratch_->width = video_->width;
-        scratch_->height = video_->height;
-        if (av_frame_get_buffer(scratch_, 0) < 0) {
-            av_frame_unref(scratch_);
-            qCDebug(kxCamrion, "MF av_image_alloc fail!");
-            return nullptr;
-        }
-    } else if (av_frame_make_writable(scratch_) < 0) {
-        qCDebug(kxCamrion, "MF av_image_alloc fail!");
         return nullptr;
     }
     if (converter_.convert(picture->data, picture->linesize, scratch_->data, scratch_->linesize)
@@ -519,13 +571,13 @@ int VxFFmpegLocalRecorder::run()
         end_ = VxRecordingEnd::WriteFailed;
         return AVERROR(ENOMEM);
     }
-    int result = 0;
-    VxRecordingEnd why = VxRecordingEnd::Stopped;
+    int result = prepareError_;
+    VxRecordingEnd why = result < 0 ? VxRecordingEnd::WriteFailed : VxRecordingEnd::Stopped;
     int videoSinceFinish = 0;
     int audioSinceFinish = 0;
     bool quiet = false;
     Clock::time_point quietSince;
-    for (;;) {
+    while (result >= 0) {
         if (videoFrames_->isAborted())
             break;
         const bool finishing = finishRequested_;

@@ -55,6 +55,10 @@ public:
     VxFFmpegLocalRecorder &operator=(const VxFFmpegLocalRecorder &) = delete;
 
     int open(const char *folder, const char *fileName) override;
+    // Opens the encoders for the stream's picture size and layout and writes the file's header;
+    // pictures of another size or layout are converted to it. A stream that does not tell its
+    // size or layout leaves this to the first picture.
+    int prepare() override;
     int run() override;
     void close() override;
     void finish() override;
@@ -62,7 +66,8 @@ public:
     VxRecordingStatistics statistics() const override;
 
 private:
-    // Opens the encoders for the first picture and writes the file's header.
+    // Opens the encoders for pictures shaped like this one (its size, layout and range) and
+    // writes the file's header.
     int start(const AVFrame *picture);
     int openVideoEncoder(const AVFrame *picture);
     int openAudioEncoder();
@@ -72,6 +77,8 @@ private:
     int writeSound(AVFrame *sound);
     // The picture in the encoder's layout and size: picture itself, or the scratch picture.
     AVFrame *encoderPicture(AVFrame *picture);
+    // Readies the conversion of pictures of this layout into the scratch picture.
+    bool readyConversion(int width, int height, int layout, bool fullRange);
     int resampleIntoFifo(const AVFrame *sound);
     int encodeFifo(bool flush);
     int encode(AVCodecContext *encoder, AVStream *stream, const AVFrame *frame);
@@ -79,6 +86,7 @@ private:
     void finishFile();
 
     VxFrameList *const videoFrames_;
+    const AVStream *const videoStream_;
     VxFrameList *const audioFrames_;
     const SourceEnded sourceEnded_;
     const AVRational videoTimeBase_;
@@ -88,6 +96,7 @@ private:
 
     VxRecordingFile file_;
     bool started_ = false;
+    int prepareError_ = 0; // what prepare() failed with
 
     AVCodecContext *video_ = nullptr;
     AVStream *videoOut_ = nullptr;

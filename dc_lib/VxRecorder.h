@@ -32,8 +32,9 @@ struct VxRecordingStatistics
 // reached the disk can be played, so a recording cut off by a crash, a kill or a full disk
 // loses at most about its last second. Every stop path finishes the file.
 //
-// Lifecycle: open() on the caller's thread; run() on the record thread; finish() from any
-// thread while run() runs; close() after run() has returned (or instead of it).
+// Lifecycle: open() and then prepare() on the caller's thread; run() on the record thread;
+// finish() from any thread while run() runs; close() after run() has returned (or instead of
+// it).
 class VxRecorder
 {
 public:
@@ -45,6 +46,11 @@ public:
     // Creates folder/fileName; an existing file is never overwritten. 0 done, -1 failure
     // (logged).
     virtual int open(const char *folder, const char *fileName) = 0;
+    // Readies what writing takes before anything feeds the lists (encoders, the file's
+    // header), so that the time it takes falls on no picture. 0, or a negative FFmpeg error
+    // code (logged): the file cannot be written, and run() would end at once. Nothing to
+    // ready by default.
+    virtual int prepare() { return 0; }
     // The record loop: writes what its lists deliver until finish(), until its lists are
     // aborted, until the source has ended and everything it delivered is written, or until a
     // write fails; then finishes the file. 0, or a negative FFmpeg error code.

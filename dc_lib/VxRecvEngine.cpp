@@ -35,6 +35,7 @@ std::atomic<int> g_defaultStallTimeoutMs { VxRecvEngine::kDefaultStallTimeoutMs 
 
 std::mutex g_hookMutex;
 VxRecvEngine::CameraControlHook g_cameraControlHook = VxIUSBControl::streamControlHook;
+VxRecvEngine::RecorderHook g_recorderHook;
 
 // Capacities of the eight lists.
 constexpr int kAudioPackets = 3;
@@ -146,6 +147,14 @@ VxRecvEngine::CameraControlHook VxRecvEngine::setCameraControlHook(CameraControl
     std::lock_guard<std::mutex> lock(g_hookMutex);
     CameraControlHook previous = std::move(g_cameraControlHook);
     g_cameraControlHook = std::move(hook);
+    return previous;
+}
+
+VxRecvEngine::RecorderHook VxRecvEngine::setRecorderHook(RecorderHook hook)
+{
+    std::lock_guard<std::mutex> lock(g_hookMutex);
+    RecorderHook previous = std::move(g_recorderHook);
+    g_recorderHook = std::move(hook);
     return previous;
 }
 
@@ -818,8 +827,20 @@ bool VxRecvEngine::startRecording(const char *folder, const char *fileName, bool
     } else {
         return false;
     }
-    if (recorder->open(folder, fileName) != 0)
+    {
+        std::lock_guard<std::mutex> hookLock(g_hookMutex);
+        if (g_recorderHook)
+            recorder = g_recorderHook(std::move(recorder));
+    }
+    if (!recorder || recorder->open(folder, fileName) != 0)
         return false;
+    // The encoders open before the first picture is handed over: opening a 4K encoder takes
+    // about as long as the few pictures its hand-over holds last, and pictures would be
+    // skipped meanwhile. The recording starts with the first picture after that.
+    if (recorder->prepare() < 0) {
+        recorder->close();
+        return false;
+    }
 
     recordingInterrupted_ = false;
     {

@@ -92,9 +92,11 @@ public:
     void freeJPEG();
 
     // Starts writing the running stream to folder/fileName on the record thread; sound only
-    // with withAudio (a local camera; a network camera's streams are all copied). False when
-    // the stream does not run, a recording exists already, or the file cannot be made (an
-    // existing file is never overwritten).
+    // with withAudio (a local camera; a network camera's streams are all copied). Returns once
+    // the encoders are open (a 4K encoder takes a tenth of a second or more); the recording
+    // holds the pictures from then on. False when the stream does not run, a recording exists
+    // already, the file cannot be made (an existing file is never overwritten) or the
+    // encoders cannot be opened.
     bool startRecording(const char *folder, const char *fileName, bool withAudio);
     // Writes what is queued, finishes the file and ends the recording. Always true.
     bool stopRecording();
@@ -115,6 +117,12 @@ public:
 
     // Replaces the camera-control hook; returns the one it replaces.
     static CameraControlHook setCameraControlHook(CameraControlHook hook);
+
+    // Given each recorder a recording makes, returns the one the recording uses (tests wrap
+    // it to slow it down or to watch it). Empty: the recorder as made. Returns the hook it
+    // replaces.
+    using RecorderHook = std::function<std::unique_ptr<VxRecorder>(std::unique_ptr<VxRecorder>)>;
+    static RecorderHook setRecorderHook(RecorderHook hook);
 
     // What construction made of the capture record (for diagnostics and tests; the network
     // URL may hold credentials and must never be logged).

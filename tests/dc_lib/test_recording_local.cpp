@@ -8,6 +8,10 @@
 #include "fixtures/VirtualCameraFixture.h"
 #include "platform/Log.h"
 
+extern "C" {
+#include <libavutil/error.h>
+}
+
 #include <QTemporaryDir>
 #include <algorithm>
 #include <chrono>
@@ -15,6 +19,8 @@
 #include <future>
 #include <gtest/gtest.h>
 #include <memory>
+#include <thread>
+#include <vector>
 
 using namespace kx::test;
 using namespace kx::test::recording;
@@ -43,6 +49,67 @@ kx::platform::AudioCaptureDevice microphone()
         = VirtualCameraFixture::sineMicrophone("Virtual microphone", 48000, 1);
     microphone.input.url += ",arealtime";
     return microphone;
+}
+
+// A recorder whose encoders take their time to start, as a 4K encoder does on a busy
+// computer, or cannot start at all: its prepare() waits, then fails with failure or readies
+// the real recorder.
+class StartingRecorder : public VxRecorder
+{
+public:
+    StartingRecorder(
+        std::unique_ptr<VxRecorder> recorder, std::chrono::milliseconds delay, int failure)
+        : recorder_(std::move(recorder))
+        , delay_(delay)
+        , failure_(failure)
+    { }
+    int open(const char *folder, const char *fileName) override
+    {
+        return recorder_->open(folder, fileName);
+    }
+    int prepare() override
+    {
+        std::this_thread::sleep_for(delay_);
+        return failure_ < 0 ? failure_ : recorder_->prepare();
+    }
+    int run() override { return recorder_->run(); }
+    void close() override { recorder_->close(); }
+    void finish() override { recorder_->finish(); }
+    VxRecordingEnd end() const override { return recorder_->end(); }
+    VxRecordingStatistics statistics() const override { return recorder_->statistics(); }
+
+private:
+    std::unique_ptr<VxRecorder> recorder_;
+    std::chrono::milliseconds delay_;
+    int failure_;
+};
+
+// The recordings started while it exists start that way; the engine's own recorders come back
+// after it.
+class RecordingsStart
+{
+public:
+    RecordingsStart(std::chrono::milliseconds delay, int failure = 0)
+        : previous_(VxRecvEngine::setRecorderHook(
+            [delay, failure](std::unique_ptr<VxRecorder> recorder) {
+                return std::make_unique<StartingRecorder>(std::move(recorder), delay, failure);
+            }))
+    { }
+    ~RecordingsStart() { VxRecvEngine::setRecorderHook(std::move(previous_)); }
+
+private:
+    VxRecvEngine::RecorderHook previous_;
+};
+
+std::vector<double> pictureTimes(const QString &file)
+{
+    const QString times = runFfprobe({ "-v", "error", "-select_streams", "v:0", "-show_entries",
+        "packet=pts_time", "-of", "csv=p=0", file });
+    std::vector<double> pts;
+    for (const QString &line : times.split('\n', Qt::SkipEmptyParts))
+        pts.push_back(line.toDouble());
+    std::sort(pts.begin(), pts.end());
+    return pts;
 }
 
 } // namespace
@@ -197,6 +264,72 @@ TEST(Recording_Local, EveryPictureSentIsInTheFileOrCountedAsSkipped)
     // Pictures on their way when the recording started and stopped blur the edges a little.
     EXPECT_NEAR(inFile + stats.videoFramesDropped, sent, 20 + sent / 50)
         << inFile << " in the file, " << stats.videoFramesDropped << " counted as skipped";
+}
+
+TEST(Recording_Local, AnEncoderThatStartsSlowlyMakesNoPictureWait)
+{
+    // The hand-over holds about a second of these small pictures; the encoder takes one and a
+    // half to start. Pictures are handed over only once it is ready (when the start returns),
+    // so none waits for it and none is skipped: the file holds every picture from its first
+    // to its last.
+    kx::platform::installFfmpegLogHandler();
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    VirtualCameraFixture devices({ patternCamera() });
+    LocalSource source(320, 240, false);
+    VxRecvEngine recv(source.formats);
+    bool hasAudio = false;
+    ASSERT_TRUE(recv.initialize(&hasAudio));
+    ASSERT_TRUE(firstPicture(recv));
+    {
+        RecordingsStart slowly(1500ms);
+        ASSERT_TRUE(recv.startRecording(dir.path().toUtf8().constData(), "slow.mp4", false));
+    }
+    pumpFor(recv, 3000ms);
+    EXPECT_TRUE(recv.stopRecording());
+    const VxRecordingStatistics stats = recv.recordingStatistics();
+    EXPECT_FALSE(recv.recordingInterrupted());
+
+    const std::vector<double> pts = pictureTimes(dir.filePath("slow.mp4"));
+    ASSERT_GT(pts.size(), 20u);
+    EXPECT_EQ(stats.videoFramesDropped, 0);
+    EXPECT_EQ(static_cast<int64_t>(pts.size()), stats.videoFramesTaken);
+    // No gap: each picture follows the one before by one interval (a busy computer's camera
+    // may itself leave one out now and then, which the file then shows as two intervals).
+    int gaps = 0;
+    for (size_t i = 1; i < pts.size(); ++i)
+        gaps += pts[i] - pts[i - 1] > 1.5 / 30;
+    EXPECT_LE(gaps, 2) << pts.size() << " pictures over " << pts.back() - pts.front() << " s";
+}
+
+TEST(Recording_Local, AnEncoderThatCannotStartRefusesTheRecordingAndLeavesNoFile)
+{
+    // The start says so at once, rather than a recording that is cut short without a
+    // picture; the next recording records as usual.
+    kx::platform::installFfmpegLogHandler();
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    VirtualCameraFixture devices({ patternCamera() });
+    LocalSource source(320, 240, false);
+    VxRecvEngine recv(source.formats);
+    bool hasAudio = false;
+    ASSERT_TRUE(recv.initialize(&hasAudio));
+    ASSERT_TRUE(firstPicture(recv));
+    {
+        RecordingsStart failing(0ms, AVERROR_ENCODER_NOT_FOUND);
+        EXPECT_FALSE(recv.startRecording(dir.path().toUtf8().constData(), "refused.mp4", false));
+    }
+    EXPECT_FALSE(exists(dir.filePath("refused.mp4").toStdString()));
+    EXPECT_FALSE(recv.recordingInterrupted());
+
+    ASSERT_TRUE(recv.startRecording(dir.path().toUtf8().constData(), "next.mp4", false));
+    pumpFor(recv, 1500ms);
+    EXPECT_TRUE(recv.stopRecording());
+    const VxRecordingStatistics stats = recv.recordingStatistics();
+    EXPECT_EQ(stats.videoFramesDropped, 0);
+    const std::vector<double> pts = pictureTimes(dir.filePath("next.mp4"));
+    EXPECT_GT(pts.size(), 20u);
+    EXPECT_EQ(static_cast<int64_t>(pts.size()), stats.videoFramesTaken);
 }
 
 TEST(Recording_Local, ALostCameraEndsTheRecordingButKeepsEveryPictureItDelivered)
