@@ -9,7 +9,8 @@
 // Encode 4K: the same with a 3840x2160 camera at 30 fps and no sound; besides the figures
 // below, the encoder's processor time per picture against the ffmpeg program encoding the same
 // clip with the same settings, the pictures skipped, the peak resident memory of the process
-// (run it alone with --only encode-4k for a clean figure) and how long recordingStop takes.
+// (run it alone with --only encode-4k for a clean figure) and how long recordingStart (which
+// opens the encoders) and recordingStop take.
 //
 // Each run first takes the live stream for S seconds without recording (the reference), then S
 // seconds while recording, both in this process and on the same stream, with the pictures taken
@@ -270,11 +271,13 @@ void measure(const char *title, VxRecvEngine &recv, const Options &options,
     const std::string path = options.workDir + "/" + fileName;
     std::remove(path.c_str());
     const double cpu1 = BenchMeasure::ownCpuSeconds();
+    const int64_t startStart = BenchMeasure::nowNs();
     if (!recv.startRecording(options.workDir.c_str(), fileName.c_str(), true)) {
         std::printf("the recording did not start\n");
         ++verdicts.failed;
         return;
     }
+    const double startMs = (BenchMeasure::nowNs() - startStart) / 1e6;
     const int64_t received = takePictures(recv, options.seconds);
     const int64_t stopStart = BenchMeasure::nowNs();
     recv.stopRecording();
@@ -293,9 +296,11 @@ void measure(const char *title, VxRecvEngine &recv, const Options &options,
         static_cast<long long>(stats.videoFramesTaken),
         static_cast<long long>(stats.videoFramesWritten),
         static_cast<long long>(stats.audioPacketsWritten));
-    std::printf("recorder: %lld pictures skipped because the encoder fell behind; recordingStop "
-                "took %s ms; peak resident memory of the process %s MiB\n",
-        static_cast<long long>(stats.videoFramesDropped), fixed(stopMs, 0).c_str(),
+    std::printf("recorder: %lld pictures skipped because the encoder fell behind; recordingStart "
+                "took %s ms (the encoders open), recordingStop %s ms; peak resident memory of "
+                "the process %s MiB\n",
+        static_cast<long long>(stats.videoFramesDropped), fixed(startMs, 0).c_str(),
+        fixed(stopMs, 0).c_str(),
         fixed(peakKiB / 1024.0, 0).c_str());
     std::printf("file: %lld pictures over %s s (%lld sent by the camera in that span), sound %s\n",
         static_cast<long long>(file.pictures), fixed(span, 3).c_str(), static_cast<long long>(sent),
