@@ -101,6 +101,39 @@ private:
     VxRecvEngine::RecorderHook previous_;
 };
 
+// A running pattern camera without sound, its engine, and a folder for the files.
+class RecordingStartTest : public ::testing::Test
+{
+protected:
+    RecordingStartTest()
+        : devices_({ patternCamera() })
+        , source_(320, 240, false)
+        , recv(source_.formats)
+    { }
+    void SetUp() override
+    {
+        kx::platform::installFfmpegLogHandler();
+        ASSERT_TRUE(dir.isValid());
+        bool hasAudio = false;
+        ASSERT_TRUE(recv.initialize(&hasAudio));
+        ASSERT_TRUE(firstPicture(recv));
+    }
+    bool start(const char *fileName)
+    {
+        return recv.startRecording(dir.path().toUtf8().constData(), fileName, false);
+    }
+
+    QTemporaryDir dir;
+
+private:
+    VirtualCameraFixture devices_;
+    LocalSource source_;
+
+protected:
+    VxRecvEngine recv;
+};
+
+// The times of the file's pictures, in order.
 std::vector<double> pictureTimes(const QString &file)
 {
     const QString times = runFfprobe({ "-v", "error", "-select_streams", "v:0", "-show_entries",
@@ -250,14 +283,9 @@ TEST(Recording_Local, EveryPictureSentIsInTheFileOrCountedAsSkipped)
     EXPECT_TRUE(recv.stopRecording());
     const VxRecordingStatistics stats = recv.recordingStatistics();
 
-    const QString times = runFfprobe({ "-v", "error", "-select_streams", "v:0", "-show_entries",
-        "packet=pts_time", "-of", "csv=p=0", dir.filePath("flood.mp4") });
-    std::vector<double> pts;
-    for (const QString &line : times.split('\n', Qt::SkipEmptyParts))
-        pts.push_back(line.toDouble());
+    const std::vector<double> pts = pictureTimes(dir.filePath("flood.mp4"));
     ASSERT_GT(pts.size(), 10u);
-    const auto [first, last] = std::minmax_element(pts.begin(), pts.end());
-    const long long sent = std::llround((*last - *first) * 30) + 1;
+    const long long sent = std::llround((pts.back() - pts.front()) * 30) + 1;
     const long long inFile = static_cast<long long>(pts.size());
     EXPECT_GT(stats.videoFramesDropped, 0);
     EXPECT_EQ(inFile, stats.videoFramesTaken);
@@ -266,24 +294,15 @@ TEST(Recording_Local, EveryPictureSentIsInTheFileOrCountedAsSkipped)
         << inFile << " in the file, " << stats.videoFramesDropped << " counted as skipped";
 }
 
-TEST(Recording_Local, AnEncoderThatStartsSlowlyMakesNoPictureWait)
+TEST_F(RecordingStartTest, AnEncoderThatStartsSlowlyMakesNoPictureWait)
 {
     // The hand-over holds about a second of these small pictures; the encoder takes one and a
     // half to start. Pictures are handed over only once it is ready (when the start returns),
     // so none waits for it and none is skipped: the file holds every picture from its first
     // to its last.
-    kx::platform::installFfmpegLogHandler();
-    QTemporaryDir dir;
-    ASSERT_TRUE(dir.isValid());
-    VirtualCameraFixture devices({ patternCamera() });
-    LocalSource source(320, 240, false);
-    VxRecvEngine recv(source.formats);
-    bool hasAudio = false;
-    ASSERT_TRUE(recv.initialize(&hasAudio));
-    ASSERT_TRUE(firstPicture(recv));
     {
         RecordingsStart slowly(1500ms);
-        ASSERT_TRUE(recv.startRecording(dir.path().toUtf8().constData(), "slow.mp4", false));
+        ASSERT_TRUE(start("slow.mp4"));
     }
     pumpFor(recv, 3000ms);
     EXPECT_TRUE(recv.stopRecording());
@@ -302,27 +321,18 @@ TEST(Recording_Local, AnEncoderThatStartsSlowlyMakesNoPictureWait)
     EXPECT_LE(gaps, 2) << pts.size() << " pictures over " << pts.back() - pts.front() << " s";
 }
 
-TEST(Recording_Local, AnEncoderThatCannotStartRefusesTheRecordingAndLeavesNoFile)
+TEST_F(RecordingStartTest, AnEncoderThatCannotStartRefusesTheRecordingAndLeavesNoFile)
 {
     // The start says so at once, rather than a recording that is cut short without a
     // picture; the next recording records as usual.
-    kx::platform::installFfmpegLogHandler();
-    QTemporaryDir dir;
-    ASSERT_TRUE(dir.isValid());
-    VirtualCameraFixture devices({ patternCamera() });
-    LocalSource source(320, 240, false);
-    VxRecvEngine recv(source.formats);
-    bool hasAudio = false;
-    ASSERT_TRUE(recv.initialize(&hasAudio));
-    ASSERT_TRUE(firstPicture(recv));
     {
         RecordingsStart failing(0ms, AVERROR_ENCODER_NOT_FOUND);
-        EXPECT_FALSE(recv.startRecording(dir.path().toUtf8().constData(), "refused.mp4", false));
+        EXPECT_FALSE(start("refused.mp4"));
     }
     EXPECT_FALSE(exists(dir.filePath("refused.mp4").toStdString()));
     EXPECT_FALSE(recv.recordingInterrupted());
 
-    ASSERT_TRUE(recv.startRecording(dir.path().toUtf8().constData(), "next.mp4", false));
+    ASSERT_TRUE(start("next.mp4"));
     pumpFor(recv, 1500ms);
     EXPECT_TRUE(recv.stopRecording());
     const VxRecordingStatistics stats = recv.recordingStatistics();
