@@ -53,12 +53,15 @@ bool VxPacketList::pop(AVPacket *out, unsigned timeoutMs, int64_t *readTimeNs)
 {
     if (!out)
         return false;
-    return ring_.pop(timeoutMs, [&](Slot &slot) {
+    const bool taken = ring_.pop(timeoutMs, [&](Slot &slot) {
         av_packet_unref(out);
         av_packet_move_ref(out, slot.packet);
         if (readTimeNs)
             *readTimeNs = slot.readTimeNs;
     });
+    if (taken && popListener_)
+        popListener_(*out);
+    return taken;
 }
 
 void VxPacketList::abort()

@@ -3,6 +3,7 @@
 #include "VxRing.h"
 
 #include <cstdint>
+#include <functional>
 
 struct AVPacket;
 
@@ -30,6 +31,13 @@ public:
     // Moves the oldest packet into out, with its read time when asked. False when there is
     // none (after the wait) or the list is aborted.
     bool pop(AVPacket *out, unsigned timeoutMs = kDefaultWaitMs, int64_t *readTimeNs = nullptr);
+    // Called on the popping thread after each packet handed out, with that packet, so an
+    // observer can tell when a consumer took which packet (the time from reading to decoding).
+    // Set before any thread pops.
+    void setPopListener(std::function<void(const AVPacket &)> listener)
+    {
+        popListener_ = std::move(listener);
+    }
     // Marks the list aborted and wakes every waiter.
     void abort();
     // Releases every held packet and puts both cursors on the first slot.
@@ -53,4 +61,5 @@ private:
     };
 
     VxRing<Slot> ring_;
+    std::function<void(const AVPacket &)> popListener_;
 };

@@ -341,3 +341,51 @@ TEST(VxPacketList, ProducerFlushesWhileTheConsumerPops)
     EXPECT_LE(static_cast<int>(seen.size()), accepted);
     EXPECT_EQ(buffer.others(), 0);
 }
+
+TEST(VxPacketList, ThePopListenerHearsEachPacketHandedOutAndNothingElse)
+{
+    SharedBuffer buffer;
+    OpenList list(2);
+    std::vector<int64_t> heard;
+    std::vector<std::thread::id> heardOn;
+    list.setPopListener([&](const AVPacket &packet) {
+        heard.push_back(packet.pts);
+        heardOn.push_back(std::this_thread::get_id());
+    });
+    AVPacket *out = av_packet_alloc();
+    // An empty list's pop (waiting or not) hands out nothing and is not heard.
+    EXPECT_FALSE(list.pop(out, 0));
+    EXPECT_FALSE(list.pop(out, 2));
+    EXPECT_TRUE(heard.empty());
+
+    // Pushes are not heard; each pop is, in order, with the packet it handed out, across the
+    // wrap of the ring.
+    for (int64_t sequence = 1; sequence <= 5; ++sequence) {
+        AVPacket *pkt = referencing(buffer.ref, sequence);
+        ASSERT_TRUE(list.push(pkt, 0));
+        av_packet_free(&pkt);
+        if (sequence % 2 == 0) {
+            ASSERT_TRUE(list.pop(out, 0));
+            ASSERT_TRUE(list.pop(out, 0));
+            EXPECT_EQ(out->pts, sequence);
+        }
+    }
+    EXPECT_EQ(heard, (std::vector<int64_t> { 1, 2, 3, 4 }));
+
+    // Heard on the thread that popped.
+    std::thread consumer([&] { EXPECT_TRUE(list.pop(out, 1000)); });
+    const std::thread::id consumerId = consumer.get_id();
+    consumer.join();
+    ASSERT_EQ(heard.size(), 5u);
+    EXPECT_EQ(heard.back(), 5);
+    EXPECT_EQ(heardOn.back(), consumerId);
+
+    // An aborted list hands out nothing, so nothing is heard.
+    AVPacket *pkt = referencing(buffer.ref, 6);
+    ASSERT_TRUE(list.push(pkt, 0));
+    list.abort();
+    EXPECT_FALSE(list.pop(out, 0));
+    EXPECT_EQ(heard.size(), 5u);
+    av_packet_free(&pkt);
+    av_packet_free(&out);
+}
