@@ -15,6 +15,9 @@ public:
         int height = 0;
         int64_t handoutNs = 0; // steady clock, when the picture was handed out
         int64_t readNs = 0; // steady clock, when its packet was read (0: the source cannot tell)
+        // steady clock, when the decoder put the picture in the list it is handed out from
+        // (0: the source cannot tell)
+        int64_t landedNs = 0;
     };
 
     enum Result { Delivered = 0, TimedOut = 1, Ended = 2 };

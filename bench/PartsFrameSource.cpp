@@ -9,6 +9,8 @@
 #include "decoder/VxVAAPIDecoder.h"
 #include "platform/CaptureInput.h"
 
+#include <ctime>
+
 extern "C" {
 #include <libavcodec/avcodec.h>
 #include <libavformat/avformat.h>
@@ -19,6 +21,16 @@ namespace {
 
 // Packets kept for the decode-time run: enough for a steady picture, bounded in memory.
 constexpr size_t kMaxKeptPackets = 900;
+// The relay's wait: long, so that it never wakes without a packet (an abort ends the wait at
+// once).
+constexpr unsigned kRelayWaitMs = 200;
+
+int64_t threadCpuNs()
+{
+    timespec now {};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
+    return int64_t(now.tv_sec) * 1'000'000'000 + now.tv_nsec;
+}
 
 } // namespace
 
@@ -55,8 +67,27 @@ bool PartsFrameSource::start(std::string *error)
         list->init();
     videoFrames_->init();
     jpegFrames_->init();
+    jpegFrames_->setAccepting(false);
     recordingPackets_->abort();
     handout_ = av_frame_alloc();
+    if (stampPackets_) {
+        videoPackets_->setPopListener([this](const AVPacket &packet) {
+            const int64_t now = BenchMeasure::nowNs();
+            const int64_t cpu = threadCpuNs();
+            std::lock_guard<std::mutex> lock(stampMutex_);
+            Stages &stages = stages_[packet.pts];
+            stages.takenNs = now;
+            stages.takenCpuNs = cpu;
+        });
+        // The list hands pictures out in the order it accepted them, and the listener hears
+        // only accepted ones: the oldest note belongs to the next picture popped.
+        videoFrames_->setPushListener([this] {
+            const int64_t now = BenchMeasure::nowNs();
+            const int64_t cpu = threadCpuNs();
+            std::lock_guard<std::mutex> lock(stampMutex_);
+            landed_.emplace_back(now, cpu);
+        });
+    }
 
     receiver_ = std::make_unique<VxFFmpegReceiver>(
         stampPackets_ ? readPackets_.get() : videoPackets_.get(), audioPackets_.get(),
@@ -110,15 +141,15 @@ bool PartsFrameSource::start(std::string *error)
         decoder_->run();
         decoder_->setRunning(false);
     });
-    jpeg_ = std::thread(&PartsFrameSource::drainJpeg, this);
     return true;
 }
 
 void PartsFrameSource::relay()
 {
     AVPacket *packet = av_packet_alloc();
+    // Sleeps until the reader's push; stop() aborts the list, which wakes it.
     while (!stopping_) {
-        if (!readPackets_->pop(packet))
+        if (!readPackets_->pop(packet, kRelayWaitMs))
             continue;
         const int64_t now = BenchMeasure::nowNs();
         {
@@ -134,16 +165,6 @@ void PartsFrameSource::relay()
     av_packet_free(&packet);
 }
 
-void PartsFrameSource::drainJpeg()
-{
-    AVFrame *frame = av_frame_alloc();
-    while (!stopping_) {
-        if (jpegFrames_->pop(frame, nullptr, nullptr, 5))
-            av_frame_unref(frame);
-    }
-    av_frame_free(&frame);
-}
-
 IBenchFrameSource::Result PartsFrameSource::next(unsigned timeoutMs, Picture *picture)
 {
     if (!started_)
@@ -151,6 +172,27 @@ IBenchFrameSource::Result PartsFrameSource::next(unsigned timeoutMs, Picture *pi
     if (!videoFrames_->pop(handout_, nullptr, nullptr, timeoutMs))
         return ended_ && videoFrames_->size() == 0 ? Ended : TimedOut;
     picture->handoutNs = BenchMeasure::nowNs();
+    if (stampPackets_) {
+        // The listener runs just after the push has woken this thread, so its note may come a
+        // moment after the picture; it never fails to come for an accepted picture.
+        const int64_t giveUp = picture->handoutNs + 50'000'000;
+        for (;;) {
+            {
+                std::lock_guard<std::mutex> lock(stampMutex_);
+                if (!landed_.empty()) {
+                    picture->landedNs = landed_.front().first;
+                    Stages &stages = stages_[handout_->pts];
+                    stages.landedNs = landed_.front().first;
+                    stages.landedCpuNs = landed_.front().second;
+                    landed_.pop_front();
+                    break;
+                }
+            }
+            if (BenchMeasure::nowNs() > giveUp)
+                break;
+            std::this_thread::yield();
+        }
+    }
     picture->pts = handout_->pts;
     picture->width = handout_->width;
     picture->height = handout_->height;
@@ -171,7 +213,7 @@ void PartsFrameSource::stop()
         list->abort();
     videoFrames_->abort();
     jpegFrames_->abort();
-    for (std::thread *thread : { &relay_, &decode_, &jpeg_ })
+    for (std::thread *thread : { &relay_, &decode_ })
         if (thread->joinable())
             thread->join();
     decoder_.reset();
@@ -193,6 +235,16 @@ bool PartsFrameSource::readTimeOf(int64_t pts, int64_t *ns) const
     if (found == readNs_.end())
         return false;
     *ns = found->second;
+    return true;
+}
+
+bool PartsFrameSource::stagesOf(int64_t pts, Stages *stages) const
+{
+    std::lock_guard<std::mutex> lock(stampMutex_);
+    const auto found = stages_.find(pts);
+    if (found == stages_.end() || !found->second.takenNs || !found->second.landedNs)
+        return false;
+    *stages = found->second;
     return true;
 }
 

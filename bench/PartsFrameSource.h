@@ -4,6 +4,7 @@
 #include "IBenchFrameSource.h"
 
 #include <atomic>
+#include <deque>
 #include <map>
 #include <memory>
 #include <mutex>
@@ -21,12 +22,18 @@ class VxPacketList;
 
 // The stream engine's path assembled from its parts, as the engine's open does it: the
 // receiver on a reader thread, the video decoder (hardware when it can be set up, else
-// software) on a decode thread, the JPEG frame list drained as the JPEG thread drains it, and
-// the video frame list handed out by next().
+// software) on a decode thread, the JPEG frame list kept closed as the engine keeps it while
+// no still is asked for, and the video frame list handed out by next().
 //
 // With stamping on, the reader's packets pass one relay that notes when each packet was read
 // (by its timestamp) and keeps a copy of it, so latency can be taken from packet read to hand-
-// out and set against the time the same packet takes to decode on its own.
+// out and set against the time the same packet takes to decode on its own. The time after
+// reading then splits into its stages: when the decoder thread took the packet (the packet
+// list's pop listener) and when it put the picture in the video frame list (the frame list's
+// push listener), each with the decoder thread's CPU time then, so a live decode that took
+// longer than its CPU time shows the thread was kept off the processor. The listener runs just
+// after the push has woken the taking thread, so the note of a picture in the list may trail its
+// hand-out by a few microseconds.
 class PartsFrameSource : public IBenchFrameSource
 {
 public:
@@ -40,13 +47,22 @@ public:
 
     // Stamping only: when the packet of pts was read (steady ns).
     bool readTimeOf(int64_t pts, int64_t *ns) const;
+    // Stamping only: the decoder's part in the picture of pts (steady ns, and the decoder
+    // thread's CPU ns at each moment). Landed is known once the picture has been handed out.
+    struct Stages
+    {
+        int64_t takenNs = 0; // the decoder thread took the packet
+        int64_t takenCpuNs = 0;
+        int64_t landedNs = 0; // the picture was put in the video frame list
+        int64_t landedCpuNs = 0;
+    };
+    bool stagesOf(int64_t pts, Stages *stages) const;
     // Stamping only, after stop(): decodes the kept packets again, one at a time on one
     // thread with the decoder's options, and returns each picture's decode time by pts.
     std::map<int64_t, int64_t> decodeTimesNs() const;
 
 private:
     void relay();
-    void drainJpeg();
 
     const BenchInput input_;
     const bool stampPackets_;
@@ -67,12 +83,13 @@ private:
     std::thread reader_;
     std::thread relay_;
     std::thread decode_;
-    std::thread jpeg_;
     std::atomic<bool> stopping_ { false };
     std::atomic<bool> ended_ { false };
     bool started_ = false;
 
     mutable std::mutex stampMutex_;
     std::map<int64_t, int64_t> readNs_;
+    std::map<int64_t, Stages> stages_;
+    std::deque<std::pair<int64_t, int64_t>> landed_; // (ns, CPU ns) of pictures in the list
     std::vector<AVPacket *> kept_;
 };

@@ -14,7 +14,10 @@
 // hand-out, set against the time one picture of the clip takes to decode on its own; with it
 // the sleeps of the process per picture (nothing may wake without a reason). For RTSP, the
 // receiver and decoder classes with a relay that notes when each packet was read, set against
-// the time the same packet takes to decode on its own.
+// the time the same packet takes to decode on its own; the time after reading split into its
+// stages (to the decoder thread, the live decode in wall and CPU time, to the hand-out), and two
+// bare condition-variable hand-overs at the camera's rate beside it as the reference for what
+// the scheduler alone adds.
 // Live view: the 4K camera taken as the live view takes it (woken when a picture lands, and on a
 // 10 ms tick, each request without a wait), against the earlier rule (a 7 ms wait every 10 ms
 // tick); the share of wall time the taking thread spends inside captureVideo, and how long a
@@ -52,6 +55,7 @@ extern "C" {
 #include <memory>
 #include <mutex>
 #include <string>
+#include <thread>
 #include <vector>
 
 namespace {
@@ -467,6 +471,103 @@ void throughputRtsp(
 
 // ---- Latency --------------------------------------------------------------------------------
 
+// The reference for what the path adds to decoding: two bare condition-variable hand-overs in a
+// row at the camera's rate, as the path hands a packet to the decoder thread and the picture to
+// the taking thread. A source thread wakes every 1/30 s, notes the time and wakes a middle
+// thread, which wakes a last one at once; each sleeps on its condition variable with the same
+// bounds as the engine's decoder (200 ms) and the bench's taking thread (100 ms). Runs beside
+// the stream, so both see the same machine at the same time.
+class WakeChain
+{
+public:
+    explicit WakeChain(int64_t untilNs)
+        : untilNs_(untilNs)
+    {
+        middle_ = std::thread([this] { pass(first_, 200, &second_); });
+        last_ = std::thread([this] { pass(second_, 100, nullptr); });
+        source_ = std::thread([this] { beat(); });
+    }
+    ~WakeChain() { join(); }
+    void join()
+    {
+        for (std::thread *thread : { &source_, &middle_, &last_ })
+            if (thread->joinable())
+                thread->join();
+    }
+    // From the source's note to each thread's wake-up, ms (after join()).
+    const std::vector<double> &oneHopMs() const { return oneHopMs_; }
+    const std::vector<double> &twoHopsMs() const { return twoHopsMs_; }
+
+private:
+    struct Stage
+    {
+        std::mutex mutex;
+        std::condition_variable woken;
+        int64_t sentNs = 0; // the source's note; 0: nothing waiting
+        bool done = false;
+    };
+
+    void beat()
+    {
+        int64_t next = BenchMeasure::nowNs();
+        while ((next += 33'333'333) < untilNs_) {
+            std::this_thread::sleep_until(
+                std::chrono::steady_clock::time_point(std::chrono::nanoseconds(next)));
+            send(first_, BenchMeasure::nowNs());
+        }
+        finish(first_);
+    }
+    static void send(Stage &stage, int64_t sentNs)
+    {
+        {
+            std::lock_guard<std::mutex> lock(stage.mutex);
+            stage.sentNs = sentNs;
+        }
+        stage.woken.notify_one();
+    }
+    static void finish(Stage &stage)
+    {
+        {
+            std::lock_guard<std::mutex> lock(stage.mutex);
+            stage.done = true;
+        }
+        stage.woken.notify_one();
+    }
+    void pass(Stage &from, unsigned boundMs, Stage *to)
+    {
+        for (;;) {
+            int64_t sent = 0;
+            {
+                std::unique_lock<std::mutex> lock(from.mutex);
+                const auto deadline
+                    = std::chrono::steady_clock::now() + std::chrono::milliseconds(boundMs);
+                from.woken.wait_until(lock, deadline, [&] { return from.sentNs || from.done; });
+                if (!from.sentNs) {
+                    if (from.done)
+                        break;
+                    continue;
+                }
+                sent = from.sentNs;
+                from.sentNs = 0;
+            }
+            const double ms = static_cast<double>(BenchMeasure::nowNs() - sent) / 1e6;
+            if (to) {
+                oneHopMs_.push_back(ms);
+                send(*to, sent);
+            } else {
+                twoHopsMs_.push_back(ms);
+            }
+        }
+        if (to)
+            finish(*to);
+    }
+
+    const int64_t untilNs_;
+    Stage first_, second_;
+    std::vector<double> oneHopMs_, twoHopsMs_;
+    std::thread source_, middle_, last_;
+};
+
 void latency(const Options &options, const BenchInput &input, Verdicts &verdicts)
 {
     std::printf("\n== Latency, %s: packet read to hand-out ==\n", input.label.c_str());
@@ -477,12 +578,21 @@ void latency(const Options &options, const BenchInput &input, Verdicts &verdicts
         return;
     }
     const int64_t start = BenchMeasure::nowNs();
-    const Consumed consumed = consume(source, start + int64_t(options.seconds * 1e9), 1, 0, true);
+    const int64_t from = start + int64_t(options.warmSeconds * 1e9);
+    const int64_t to = start + int64_t(options.seconds * 1e9);
+    // Taken as soon as each picture is there: the taking thread sleeps until the push wakes it.
+    consume(source, from, 100);
+    WakeChain reference(to);
+    const Consumed consumed = consume(source, to, 100, 0, true);
+    reference.join();
     source.stop();
     const std::map<int64_t, int64_t> decodeNs = source.decodeTimesNs();
 
     std::vector<double> latencyMs, decodeMs, overheadMs;
-    const int64_t from = start + int64_t(options.warmSeconds * 1e9);
+    // The stages after reading: to the decoder thread, its live decode (wall and CPU time of
+    // the thread), the live decode less the same packet's decode on its own, and from the list
+    // to the hand-out.
+    std::vector<double> toDecoderMs, liveDecodeMs, liveCpuMs, slowerMs, handOverMs;
     for (const IBenchFrameSource::Picture &picture : consumed.pictures) {
         int64_t readNs = 0;
         const auto decoded = decodeNs.find(picture.pts);
@@ -494,6 +604,15 @@ void latency(const Options &options, const BenchInput &input, Verdicts &verdicts
         latencyMs.push_back(latency);
         decodeMs.push_back(decode);
         overheadMs.push_back(latency - decode);
+        PartsFrameSource::Stages stages;
+        if (source.stagesOf(picture.pts, &stages)) {
+            const double live = static_cast<double>(stages.landedNs - stages.takenNs) / 1e6;
+            toDecoderMs.push_back(static_cast<double>(stages.takenNs - readNs) / 1e6);
+            liveDecodeMs.push_back(live);
+            liveCpuMs.push_back(static_cast<double>(stages.landedCpuNs - stages.takenCpuNs) / 1e6);
+            slowerMs.push_back(live - decode);
+            handOverMs.push_back(static_cast<double>(picture.handoutNs - stages.landedNs) / 1e6);
+        }
     }
     if (latencyMs.empty()) {
         std::printf("no picture could be matched to its packet\n");
@@ -514,6 +633,32 @@ void latency(const Options &options, const BenchInput &input, Verdicts &verdicts
                 "time\n",
         input.label.c_str(), fixed(p50).c_str(), fixed(d50 > 0 ? p50 / d50 : 0).c_str(),
         fixed(p99).c_str(), fixed(d99 > 0 ? p99 / d99 : 0).c_str());
+    if (!handOverMs.empty()) {
+        const auto stage = [](const char *name, const std::vector<double> &values) {
+            std::printf("  %-52s p50 %7s ms, p99 %7s ms, max %7s ms\n", name,
+                fixed(BenchMeasure::percentile(values, 0.5), 3).c_str(),
+                fixed(BenchMeasure::percentile(values, 0.99), 3).c_str(),
+                fixed(BenchMeasure::percentile(values, 1.0), 3).c_str());
+        };
+        std::printf("  stages of %zu pictures:\n", handOverMs.size());
+        stage("read -> the decoder thread takes the packet", toDecoderMs);
+        stage("live decode, wall time", liveDecodeMs);
+        stage("live decode, CPU time of the decoder thread", liveCpuMs);
+        stage("live decode less the same packet's decode alone", slowerMs);
+        stage("picture in the list -> handed out", handOverMs);
+    }
+    const double o99 = BenchMeasure::percentile(overheadMs, 0.99);
+    const double r99 = BenchMeasure::percentile(reference.twoHopsMs(), 0.99);
+    std::printf("  reference, bare condition-variable hand-overs at 30 Hz beside the stream "
+                "(%zu): one p50 %s ms, p99 %s ms; two in a row p50 %s ms, p99 %s ms\n",
+        reference.twoHopsMs().size(),
+        fixed(BenchMeasure::percentile(reference.oneHopMs(), 0.5), 3).c_str(),
+        fixed(BenchMeasure::percentile(reference.oneHopMs(), 0.99), 3).c_str(),
+        fixed(BenchMeasure::percentile(reference.twoHopsMs(), 0.5), 3).c_str(), fixed(r99, 3).c_str());
+    verdicts.report("latency " + input.label + ": latency minus decode p99 " + fixed(o99)
+            + " ms (target <= 2 ms); two bare hand-overs p99 " + fixed(r99, 3) + " ms, ratio "
+            + fixed(r99 > 0 ? o99 / r99 : 0),
+        o99 <= 2.0);
     std::fflush(stdout);
 }
 
