@@ -11,6 +11,7 @@ extern "C" {
 
 #include <chrono>
 #include <cstring>
+#include <pthread.h>
 
 namespace grabnel {
 
@@ -84,6 +85,8 @@ void AudioSourceStage::stop()
 
 void AudioSourceStage::run()
 {
+    // Named, so that a profile or a per-thread CPU count can tell it apart.
+    pthread_setname_np(pthread_self(), "kx-microphone");
     AVFormatContext *input = avformat_alloc_context();
     if (!input)
         return;

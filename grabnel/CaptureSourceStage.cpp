@@ -13,6 +13,7 @@ extern "C" {
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
+#include <pthread.h>
 
 using kx::platform::VideoCoding;
 
@@ -154,6 +155,8 @@ void CaptureSourceStage::report(const GraphEvent &event)
 
 void CaptureSourceStage::run()
 {
+    // Named, so that a profile or a per-thread CPU count can tell it apart.
+    pthread_setname_np(pthread_self(), "kx-camera");
     struct Finished
     {
         std::atomic<bool> &flag;

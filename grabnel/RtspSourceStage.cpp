@@ -11,6 +11,7 @@ extern "C" {
 #include <algorithm>
 #include <chrono>
 #include <cstring>
+#include <pthread.h>
 
 namespace grabnel {
 
@@ -112,6 +113,8 @@ int RtspSourceStage::interrupt(void *opaque)
 
 void RtspSourceStage::run()
 {
+    // Named, so that a profile or a per-thread CPU count can tell it apart.
+    pthread_setname_np(pthread_self(), "kx-rtsp-client");
     struct Ended
     {
         RtspSourceStage *stage;
