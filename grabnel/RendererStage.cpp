@@ -7,6 +7,42 @@
 
 namespace grabnel {
 
+namespace {
+
+void releaseFrame(void *held)
+{
+    delete static_cast<std::shared_ptr<AVFrame> *>(held);
+}
+
+} // namespace
+
+QImage wrapPicture(const std::shared_ptr<AVFrame> &frame)
+{
+    if (!frame || frame->format != AV_PIX_FMT_BGRA || frame->width <= 0 || frame->height <= 0
+        || !frame->data[0])
+        return QImage();
+    const size_t rowBytes = size_t(frame->width) * 4;
+    // The image reads the frame's memory in place while it can: whole 32-bit pixels, rows
+    // going down. It holds the frame until the image and every copy of it are gone; the frame's
+    // memory is not written while held, and writing to the image makes a copy of its own.
+    if (frame->linesize[0] >= int(rowBytes) && frame->linesize[0] % 4 == 0
+        && reinterpret_cast<uintptr_t>(frame->data[0]) % 4 == 0) {
+        auto *held = new std::shared_ptr<AVFrame>(frame);
+        QImage wrapped(static_cast<const uchar *>(frame->data[0]), frame->width, frame->height,
+            frame->linesize[0], QImage::Format_RGB32, &releaseFrame, held);
+        if (wrapped.isNull())
+            delete held;
+        return wrapped;
+    }
+    QImage picture(frame->width, frame->height, QImage::Format_RGB32);
+    if (picture.isNull())
+        return picture;
+    for (int y = 0; y < frame->height; ++y)
+        std::memcpy(
+            picture.scanLine(y), frame->data[0] + ptrdiff_t(y) * frame->linesize[0], rowBytes);
+    return picture;
+}
+
 RendererStage::RendererStage()
     : PipelineStage("renderer", 1, 0)
     , store_(std::make_shared<PictureStore>())
@@ -27,13 +63,9 @@ void RendererStage::receive(int, const MediaSample &sample)
     const AVFrame *frame = sample.frame.get();
     if (!frame || frame->format != AV_PIX_FMT_BGRA || frame->width <= 0 || frame->height <= 0)
         return;
-    QImage picture(frame->width, frame->height, QImage::Format_RGB32);
+    QImage picture = wrapPicture(sample.frame);
     if (picture.isNull())
         return;
-    const size_t rowBytes = size_t(frame->width) * 4;
-    for (int y = 0; y < frame->height; ++y)
-        std::memcpy(
-            picture.scanLine(y), frame->data[0] + ptrdiff_t(y) * frame->linesize[0], rowBytes);
     std::lock_guard<std::mutex> lock(store_->mutex);
     store_->picture = std::move(picture);
     ++store_->framesDelivered;

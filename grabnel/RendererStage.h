@@ -10,6 +10,10 @@
 
 namespace grabnel {
 
+// A BGRA picture as an image: over the frame's own memory when its rows allow (the image keeps
+// the frame alive), else copied. A null image for any other frame.
+QImage wrapPicture(const std::shared_ptr<AVFrame> &frame);
+
 // The video renderer: takes BGRA pictures, keeps the latest for its video window and counts
 // the pictures the window drew. One stage serves every renderer variant of the library; the
 // variants differ only in the name they join the pipeline under. The window is made, placed
