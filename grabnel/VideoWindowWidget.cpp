@@ -48,6 +48,9 @@ void VideoWindowWidget::paintEvent(QPaintEvent *)
         painter.fillRect(rect(), Qt::black);
         return;
     }
+    // The painter's own smooth scaling: 1.4 ms of one thread for a 1080p picture into a window
+    // of 960 x 540, where a smoothly scaled copy costs 2.5 ms spread over the thread pool (and a
+    // copy kept for repaints pays for itself only on the rare repaint without a new picture).
     painter.setRenderHint(QPainter::SmoothPixmapTransform);
     painter.drawImage(rect(), picture);
     ++store_->framesDrawn;
