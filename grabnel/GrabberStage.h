@@ -28,7 +28,6 @@ public:
 private:
     Format format_;
     StillGrabberSlots &slots_;
-    std::vector<uint8_t> copy_;
     std::chrono::steady_clock::time_point started_ = std::chrono::steady_clock::now();
 };
 

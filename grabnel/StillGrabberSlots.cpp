@@ -8,6 +8,14 @@ namespace grabnel {
 
 bool StillGrabberSlots::store(double sampleTime, const uint8_t *frame, size_t length)
 {
+    return fill(sampleTime, length, [frame, length](uint8_t *slot) {
+        std::memcpy(slot, frame, length);
+    });
+}
+
+bool StillGrabberSlots::fill(
+    double sampleTime, size_t length, const std::function<void(uint8_t *)> &write)
+{
     std::lock_guard<std::mutex> lock(mutex_);
     const int index = lastSlot_ == 0 ? 1 : 0;
     Slot &slot = slots_[index];
@@ -27,7 +35,7 @@ bool StillGrabberSlots::store(double sampleTime, const uint8_t *frame, size_t le
         slot.size = length;
     }
     if (length > 0)
-        std::memcpy(slot.buffer.data(), frame, length);
+        write(slot.buffer.data());
     lastSlot_ = index;
     slot.fresh = true;
     return true;

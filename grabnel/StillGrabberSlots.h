@@ -2,6 +2,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <functional>
 #include <mutex>
 #include <vector>
 
@@ -15,6 +16,9 @@ class StillGrabberSlots
 public:
     // A frame of length bytes; false when no memory could be had (the frame is dropped).
     bool store(double sampleTime, const uint8_t *frame, size_t length);
+    // The same, with the frame's length bytes written by write straight into the slot (while
+    // no copy can look at it), so that a frame made on the way needs no buffer of its own.
+    bool fill(double sampleTime, size_t length, const std::function<void(uint8_t *)> &write);
     // Copies slot 0 (the frame before the newest one at most), at most maxBytes of it; the bytes
     // copied, 0 while slot 0 holds no frame.
     size_t copySlot0(uint8_t *destination, size_t maxBytes);
