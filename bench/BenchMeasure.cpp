@@ -3,6 +3,9 @@
 #include <algorithm>
 #include <chrono>
 #include <cmath>
+#include <cstdlib>
+#include <ctime>
+#include <dirent.h>
 #include <fstream>
 #include <sstream>
 #include <string>
@@ -91,14 +94,19 @@ bool BenchMeasure::resetPeakResident()
     return clearRefs.good();
 }
 
-double BenchMeasure::cpuSeconds(int pid)
+namespace {
+
+// The command name and the user + system CPU seconds of a /proc stat file; a negative time when
+// it cannot be read.
+std::pair<std::string, double> statCpu(const std::string &path)
 {
-    std::ifstream in("/proc/" + std::to_string(pid) + "/stat");
+    std::ifstream in(path);
     std::string text((std::istreambuf_iterator<char>(in)), {});
     // The command name may hold spaces; the fields after it are plain.
+    const size_t open = text.find('(');
     const size_t close = text.rfind(')');
-    if (close == std::string::npos)
-        return -1;
+    if (open == std::string::npos || close == std::string::npos || close < open)
+        return { std::string(), -1 };
     std::istringstream fields(text.substr(close + 2));
     std::string field;
     double ticks = 0;
@@ -106,7 +114,42 @@ double BenchMeasure::cpuSeconds(int pid)
         if (i == 14 || i == 15)
             ticks += std::stod(field);
     }
-    return ticks / static_cast<double>(sysconf(_SC_CLK_TCK));
+    return { text.substr(open + 1, close - open - 1),
+        ticks / static_cast<double>(sysconf(_SC_CLK_TCK)) };
+}
+
+} // namespace
+
+double BenchMeasure::cpuSeconds(int pid)
+{
+    return statCpu("/proc/" + std::to_string(pid) + "/stat").second;
+}
+
+std::vector<BenchMeasure::ThreadCpu> BenchMeasure::ownThreadsCpu()
+{
+    std::vector<ThreadCpu> threads;
+    DIR *tasks = opendir("/proc/self/task");
+    if (!tasks)
+        return threads;
+    while (const dirent *entry = readdir(tasks)) {
+        if (entry->d_name[0] == '.')
+            continue;
+        const auto [name, seconds]
+            = statCpu(std::string("/proc/self/task/") + entry->d_name + "/stat");
+        if (seconds >= 0)
+            threads.push_back({ std::atoi(entry->d_name), name, seconds });
+    }
+    closedir(tasks);
+    std::sort(threads.begin(), threads.end(),
+        [](const ThreadCpu &a, const ThreadCpu &b) { return a.id < b.id; });
+    return threads;
+}
+
+double BenchMeasure::threadCpuSeconds()
+{
+    timespec now {};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
+    return static_cast<double>(now.tv_sec) + static_cast<double>(now.tv_nsec) / 1e9;
 }
 
 double BenchMeasure::ownCpuSeconds()

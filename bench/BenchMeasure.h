@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <string>
 #include <utility>
 #include <vector>
 
@@ -30,6 +31,17 @@ public:
     // CPU time (user + system) of a process so far, in seconds; -1 when it cannot be read.
     static double cpuSeconds(int pid);
     static double ownCpuSeconds();
+    // The CPU time of each live thread of this process (its id, its name as the kernel keeps it,
+    // user + system seconds), by id.
+    struct ThreadCpu
+    {
+        int id = 0;
+        std::string name;
+        double seconds = 0;
+    };
+    static std::vector<ThreadCpu> ownThreadsCpu();
+    // CPU time of the calling thread so far, in seconds (a fine clock, unlike the above).
+    static double threadCpuSeconds();
     // Times the threads of this process went to sleep so far (voluntary context switches of
     // every thread, ended ones included).
     static int64_t ownSleeps();

@@ -3,6 +3,7 @@
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
+#include <pthread.h>
 #include <signal.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -51,6 +52,8 @@ bool ReferenceRun::start(const std::vector<std::string> &inputArgs)
 
 void ReferenceRun::readProgress(int fd)
 {
+    // The bench's own helper, told apart from the measured threads.
+    pthread_setname_np(pthread_self(), "ffmpeg-progress");
     FILE *in = fdopen(fd, "r");
     if (!in) {
         close(fd);

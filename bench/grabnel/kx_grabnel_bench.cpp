@@ -15,8 +15,10 @@
 
 #include <QApplication>
 #include <QElapsedTimer>
+#include <QEventLoop>
 #include <QLoggingCategory>
 #include <QTemporaryDir>
+#include <QTimer>
 #include <QWidget>
 #include <cstdio>
 #include <cstring>
@@ -26,10 +28,16 @@ using kx::test::VirtualCameraFixture;
 
 namespace {
 
+// Runs the event loop until untilNs, sleeping while there is nothing to do (as the program's own
+// loop does; a loop of processEvents calls would spin and count its own spinning).
 void runEvents(int64_t untilNs)
 {
-    while (BenchMeasure::nowNs() < untilNs)
-        QApplication::processEvents(QEventLoop::AllEvents, 5);
+    const int64_t leftMs = (untilNs - BenchMeasure::nowNs()) / 1'000'000;
+    if (leftMs <= 0)
+        return;
+    QEventLoop loop;
+    QTimer::singleShot(int(leftMs), &loop, &QEventLoop::quit);
+    loop.exec();
 }
 
 } // namespace

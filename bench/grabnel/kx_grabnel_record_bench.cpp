@@ -1,47 +1,83 @@
-// Grabnel's AVI recorder: a 1080p30 MJPEG virtual camera recorded as it comes (the camera's own
-// JPEG pictures) into an AVI file. Prints the pictures in the file per picture the camera
-// delivered (target 1.0, counted by ffprobe) and the processor time per recorded picture against
-// "ffmpeg -re -i clip -c:v copy -f avi" writing the same clip with the same codec (target <= 1.2).
+// Grabnel's AVI recorder: a 1080p30 MJPEG virtual camera shown in the preview (the chain of
+// InitializePreviewVideo_SetStreamFormat_Simple: tee, decompressor, still grabber, renderer and
+// its window) while its own JPEG pictures are recorded as they come into an AVI file. Prints
+//  - the pictures in the file per picture the camera delivered (target 1.0, counted by ffprobe);
+//  - the processor time of the whole process per recorded picture against
+//    "ffmpeg -re -i clip -c:v copy -f avi" writing the same clip with the same codec
+//    (target <= 1.2);
+//  - the same against ffmpeg also decoding each picture into BGRA, as the preview must;
+//  - the recording branch's own time per picture (tee output to the file) against the copy;
+//  - where the time goes: each thread of the process, and on the camera's thread the preview
+//    chain, the recording branch and the reading of the camera.
 //
 //   kx_grabnel_record_bench [--seconds N]     N seconds of recording (default 60)
 
-#include "AviMuxStage.h"
 #include "BenchClipCamera.h"
 #include "BenchMeasure.h"
 #include "GrabnelGlobals.h"
 #include "GraphHelpers.h"
+#include "PipelinePin.h"
 #include "PipelineStage.h"
 #include "ReferenceRun.h"
-#include "fixtures/VirtualCameraFixture.h"
 
 #include <QApplication>
+#include <QEventLoop>
 #include <QLoggingCategory>
 #include <QProcess>
 #include <QTemporaryDir>
+#include <QTimer>
+#include <QWidget>
 #include <atomic>
 #include <cstdio>
-#include <cstring>
+#include <map>
 
 using namespace grabnel;
-using kx::test::VirtualCameraFixture;
 
 namespace {
 
-// Counts the pictures the tee hands to its other output: what the camera delivered.
-class CountingStage : public PipelineStage
+// Passes every sample on unchanged, counting them and the processor time of the calling thread
+// spent downstream of it (everything the samples cost after this link, on the camera's thread).
+class TimedLink : public PipelineStage
 {
 public:
-    CountingStage()
-        : PipelineStage("counter", 1, 0)
-    { }
+    TimedLink()
+        : PipelineStage("timed link", 1, 1)
+    {
+        setInsertable(false);
+    }
     bool accepts(int input, const MediaType &type) const override
     {
-        return input == 0 && type.kind == MediaType::Kind::Packet;
+        return input == 0 && type.kind != MediaType::Kind::None;
     }
-    MediaType outputType(int) const override { return MediaType(); }
-    void receive(int, const MediaSample &) override { ++count; }
+    MediaType outputType(int) const override { return inputType(0); }
+    void receive(int, const MediaSample &sample) override
+    {
+        const double before = BenchMeasure::threadCpuSeconds();
+        deliver(0, sample);
+        const double spent = BenchMeasure::threadCpuSeconds() - before;
+        // One writer (the camera's thread); readers take the totals after it stopped.
+        seconds.store(seconds.load() + spent);
+        ++count;
+    }
+    std::atomic<double> seconds { 0 };
     std::atomic<int64_t> count { 0 };
 };
+
+// Puts link between the output pin of stage and whatever it is connected to; false when the pin
+// is not connected or the pipeline refuses a connection.
+bool insertLink(const std::shared_ptr<IGraphStage> &stage, int output,
+    const std::shared_ptr<TimedLink> &link, const char *name)
+{
+    auto out = std::dynamic_pointer_cast<PipelinePin>(GetOutPin(stage, output));
+    auto in = out ? out->peer() : nullptr;
+    auto downstream = in ? in->stage() : nullptr;
+    if (!downstream)
+        return false;
+    out->setPeer(nullptr);
+    in->setPeer(nullptr);
+    return g_pGraph->addStage(link, name) == 0 && ConnectFilters(g_pGraph, out, link) == 0
+        && ConnectFilters(g_pGraph, link, downstream) == 0;
+}
 
 int framesInFile(const QString &path)
 {
@@ -52,6 +88,45 @@ int framesInFile(const QString &path)
     if (!ffprobe.waitForFinished(120000))
         return -1;
     return ffprobe.readAllStandardOutput().trimmed().toInt();
+}
+
+// Runs the event loop for ms milliseconds, sleeping while there is nothing to do.
+void runEventsFor(int ms)
+{
+    QEventLoop loop;
+    QTimer::singleShot(ms, &loop, &QEventLoop::quit);
+    loop.exec();
+}
+
+struct Reference
+{
+    ReferenceRun run;
+    double cpu0 = 0;
+    int64_t frames0 = 0;
+    double cpu = 0;
+    double frames = 0;
+
+    static int64_t lastFrames(const BenchMeasure::Progress &progress)
+    {
+        return progress.empty() ? 0 : progress.back().second;
+    }
+    void begin()
+    {
+        cpu0 = run.cpuSeconds();
+        frames0 = lastFrames(run.progress());
+    }
+    void end()
+    {
+        cpu = run.cpuSeconds() - cpu0;
+        frames = double(lastFrames(run.progress()) - frames0);
+        run.stop();
+    }
+    double perFrame() const { return frames > 0 ? cpu / frames : 0; }
+};
+
+double ratio(double ours, double reference)
+{
+    return reference > 0 ? ours / reference : 0.0;
 }
 
 } // namespace
@@ -69,56 +144,96 @@ int main(int argc, char **argv)
     }
     QTemporaryDir &work = camera.work;
     const std::string &clip = camera.clip;
+
+    QWidget owner;
+    owner.resize(960, 540);
+    owner.show();
     QObject notify;
-    GetDirectXObject(&notify, nullptr);
-    auto counter = std::make_shared<CountingStage>();
-    if (GetDirectXObjectSource() != 0 || ConnectFilters(g_pGraph, g_pSrcFilter, g_pSmartTee) != 0
-        || g_pGraph->addStage(counter, "Counter") != 0
-        || ConnectFilters(g_pGraph, GetOutPin(g_pSmartTee, 1), counter) != 0) {
+    GetDirectXObject(&notify, &owner);
+    UninitializePreviewVideo(); // arms the build
+    const auto intoTee = std::make_shared<TimedLink>();
+    const auto intoPreview = std::make_shared<TimedLink>();
+    if (InitializePreviewVideo_SetStreamFormat_Simple(0, 100, nullptr, &owner) != 0
+        || !insertLink(g_pSrcFilter, 0, intoTee, "Into Tee")
+        || !insertLink(g_pSmartTee, 1, intoPreview, "Into Preview")) {
         std::fprintf(stderr, "could not build the pipeline\n");
         return 2;
     }
 
     const QString ours = work.filePath("grabnel.avi");
-    const QString reference = work.filePath("ffmpeg.avi");
-    ReferenceRun ffmpeg;
-    // The reference writes the AVI; its null output copies too, so it decodes nothing.
-    if (!ffmpeg.start({ "-re", "-stream_loop", "-1", "-f", "mjpeg", "-framerate", "30", "-i", clip,
-            "-c:v", "copy", "-f", "avi", reference.toStdString(), "-c:v", "copy" })) {
+    const std::vector<std::string> input
+        = { "-re", "-stream_loop", "-1", "-f", "mjpeg", "-framerate", "30", "-i", clip };
+    // The copy writes the AVI; its null output copies too, so it decodes nothing. The display
+    // reference writes the same AVI and decodes every picture into BGRA beside it.
+    Reference copy;
+    Reference display;
+    auto copyArgs = input;
+    copyArgs.insert(copyArgs.end(),
+        { "-c:v", "copy", "-f", "avi", work.filePath("copy.avi").toStdString(), "-c:v", "copy" });
+    auto displayArgs = input;
+    displayArgs.insert(displayArgs.end(),
+        { "-map", "0:v", "-c:v", "copy", "-f", "avi", work.filePath("display.avi").toStdString(),
+            "-map", "0:v", "-pix_fmt", "bgra" });
+    if (!copy.run.start(copyArgs) || !display.run.start(displayArgs)) {
         std::fprintf(stderr, "could not start ffmpeg\n");
         return 2;
     }
     const double oursCpu0 = BenchMeasure::ownCpuSeconds();
-    const double refCpu0 = ffmpeg.cpuSeconds();
-    const auto ref0 = ffmpeg.progress();
+    std::map<int, double> threads0;
+    for (const auto &thread : BenchMeasure::ownThreadsCpu())
+        threads0[thread.id] = thread.seconds;
+    copy.begin();
+    display.begin();
+    // The pipeline runs from here: every picture the camera delivers goes to the file.
     if (StartCaptureVideo(ours.toStdWString().c_str(), nullptr, nullptr) != 0) {
         std::fprintf(stderr, "could not start the recording\n");
         return 2;
     }
-    const int64_t untilNs = BenchMeasure::nowNs() + int64_t(seconds) * 1'000'000'000LL;
-    while (BenchMeasure::nowNs() < untilNs)
-        QApplication::processEvents(QEventLoop::AllEvents, 20);
+    runEventsFor(seconds * 1000);
+    // The camera's thread ends with the pipeline: its time is taken before.
+    const auto threads = BenchMeasure::ownThreadsCpu();
     StopPreviewVideo();
     StopCaptureVideo();
     const double oursCpu = BenchMeasure::ownCpuSeconds() - oursCpu0;
-    const double refCpu = ffmpeg.cpuSeconds() - refCpu0;
-    const auto ref1 = ffmpeg.progress();
-    ffmpeg.stop();
-    const int64_t delivered = counter->count;
+    copy.end();
+    display.end();
+    const int64_t delivered = intoTee->count;
+    const double teeCpu = intoTee->seconds;
+    const double previewCpu = intoPreview->seconds;
     ReleaseDirectXObject();
 
     const int inFile = framesInFile(ours);
-    const double refFrames
-        = double((ref1.empty() ? 0 : ref1.back().second) - (ref0.empty() ? 0 : ref0.back().second));
-    const double oursPerFrame = inFile > 0 ? oursCpu / inFile : 0;
-    const double refPerFrame = refFrames > 0 ? refCpu / refFrames : 0;
-    std::printf("== Grabnel AVI recorder, 1080p30 MJPEG virtual camera, %d s ==\n", seconds);
+    const double pictures = inFile > 0 ? double(inFile) : 0;
+    const auto perPicture = [pictures](double cpu) { return pictures > 0 ? cpu / pictures : 0; };
+    const double oursPerPicture = perPicture(oursCpu);
+    const double recordingPerPicture = perPicture(teeCpu - previewCpu);
+    std::printf("== Grabnel AVI recorder beside the preview, 1080p30 MJPEG virtual camera, %d s ==\n",
+        seconds);
     std::printf("pictures delivered %lld, in the file %d: per delivered %.3f (target 1.0)\n",
         static_cast<long long>(delivered), inFile,
         delivered > 0 ? double(inFile) / double(delivered) : 0.0);
-    std::printf("CPU per recorded picture %.3f ms, ffmpeg -c:v copy -f avi %.3f ms per picture: "
+    std::printf("CPU per recorded picture, whole process %.3f ms; ffmpeg -c:v copy -f avi %.3f ms: "
                 "ratio %.2f (target <= 1.2)\n",
-        oursPerFrame * 1000, refPerFrame * 1000,
-        refPerFrame > 0 ? oursPerFrame / refPerFrame : 0.0);
+        oursPerPicture * 1000, copy.perFrame() * 1000, ratio(oursPerPicture, copy.perFrame()));
+    std::printf("  against ffmpeg copying into AVI and decoding to BGRA beside it %.3f ms: "
+                "ratio %.2f\n",
+        display.perFrame() * 1000, ratio(oursPerPicture, display.perFrame()));
+    std::printf("  recording branch alone (tee output to file) %.3f ms: ratio %.2f against the "
+                "copy\n",
+        recordingPerPicture * 1000, ratio(recordingPerPicture, copy.perFrame()));
+    std::printf("where the time goes, ms per recorded picture:\n");
+    double cameraThread = 0;
+    for (const auto &thread : threads) {
+        const auto before = threads0.find(thread.id);
+        const double spent = thread.seconds - (before == threads0.end() ? 0 : before->second);
+        if (thread.name == "kx-camera")
+            cameraThread += spent;
+        if (spent > 0)
+            std::printf("  thread %-16s %8.3f\n", thread.name.c_str(), perPicture(spent) * 1000);
+    }
+    std::printf("  on the camera's thread: reading the camera %.3f, preview chain %.3f, "
+                "recording branch %.3f\n",
+        perPicture(cameraThread - teeCpu) * 1000, perPicture(previewCpu) * 1000,
+        recordingPerPicture * 1000);
     return 0;
 }
