@@ -2,6 +2,7 @@
 // a still of the virtual camera's pattern taken as the controller takes it.
 
 #include "fixtures/EventWait.h"
+#include "BgraTestPicture.h"
 #include "GrabberInsertion.h"
 #include "GrabberStage.h"
 #include "GrabnelGlobals.h"
@@ -24,25 +25,10 @@ using kx::test::VirtualCameraFixture;
 
 namespace {
 
-// A BGRA picture whose every pixel is (x, y, n, 0xFF) as B, G, R, A.
+// The grabber tests' picture: pixel (x, y) is (x, y, n) as B, G, R.
 MediaSample picture(int width, int height, uint8_t n)
 {
-    MediaSample sample;
-    sample.frame = makeFrame();
-    sample.frame->format = AV_PIX_FMT_BGRA;
-    sample.frame->width = width;
-    sample.frame->height = height;
-    av_frame_get_buffer(sample.frame.get(), 0);
-    for (int y = 0; y < height; ++y) {
-        uint8_t *row = sample.frame->data[0] + y * sample.frame->linesize[0];
-        for (int x = 0; x < width; ++x) {
-            row[4 * x] = uint8_t(x);
-            row[4 * x + 1] = uint8_t(y);
-            row[4 * x + 2] = n;
-            row[4 * x + 3] = 0xFF;
-        }
-    }
-    return sample;
+    return grabnel::test::bgraPicture(width, height, n);
 }
 
 // A bitmap file header for a bottom-up picture, as the controller writes it.

@@ -3,6 +3,7 @@
 // reads the frame in place and keeps it alive; the still grabber writes its bottom-up copy
 // straight into its slot.
 
+#include "BgraTestPicture.h"
 #include "ConverterStage.h"
 #include "GrabberStage.h"
 #include "RendererStage.h"
@@ -18,6 +19,7 @@ extern "C" {
 }
 
 using namespace grabnel;
+using grabnel::test::bgraPicture;
 
 namespace {
 
@@ -62,27 +64,6 @@ MediaSample greyPicture(AVPixelFormat format, int width, int height, uint8_t lum
         for (int y = 0; y < rows; ++y)
             std::memset(sample.frame->data[plane] + y * sample.frame->linesize[plane],
                 plane == 0 ? luma : 128, size_t(columns));
-    }
-    return sample;
-}
-
-// A BGRA picture whose every pixel is (x, y, n, 0xFF) as B, G, R, A.
-MediaSample bgraPicture(int width, int height, uint8_t n)
-{
-    MediaSample sample;
-    sample.frame = makeFrame();
-    sample.frame->format = AV_PIX_FMT_BGRA;
-    sample.frame->width = width;
-    sample.frame->height = height;
-    EXPECT_EQ(av_frame_get_buffer(sample.frame.get(), 0), 0);
-    for (int y = 0; y < height; ++y) {
-        uint8_t *row = sample.frame->data[0] + y * sample.frame->linesize[0];
-        for (int x = 0; x < width; ++x) {
-            row[4 * x] = uint8_t(x);
-            row[4 * x + 1] = uint8_t(y);
-            row[4 * x + 2] = n;
-            row[4 * x + 3] = 0xFF;
-        }
     }
     return sample;
 }
