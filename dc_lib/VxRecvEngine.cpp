@@ -51,7 +51,7 @@ constexpr int kRecordingFrames = 30;
 // kMinRecordingPictures: an encoder that falls behind then skips pictures, counted, instead
 // of growing memory. The live view takes the newest picture every tick, so its list needs
 // little depth either; a 1080p camera keeps its ten.
-constexpr int64_t kRecordingPictureBudgetBytes = 56ll * 1024 * 1024;
+constexpr int64_t kRecordingPictureBudgetBytes = 80ll * 1024 * 1024;
 constexpr int kMinRecordingPictures = 3;
 constexpr int64_t kLivePictureBudgetBytes = 44ll * 1024 * 1024;
 constexpr int kMinLivePictures = 2;
