@@ -13,6 +13,7 @@
 #include <QElapsedTimer>
 #include <QLabel>
 #include <QPixmap>
+#include <QStringList>
 
 using namespace kx::test;
 
@@ -142,11 +143,15 @@ TEST_F(SharedStreamPreview, AStalledStreamFreezesOnTheLibrarysNewestStill)
     server->freeze();
     QElapsedTimer sinceFreeze;
     sinceFreeze.start();
+    // What each tick saw, told if the window did not freeze.
+    QStringList ticks;
     while (!window.isFrozen() && sinceFreeze.elapsed() < 2500) {
         settle(150);
         controller->QueryTimer();
+        ticks << QStringLiteral("%1 ms: %2 drawn").arg(sinceFreeze.elapsed()).arg(drawn());
     }
-    EXPECT_TRUE(window.isFrozen());
+    EXPECT_TRUE(window.isFrozen()) << "ticks after the server stopped sending: "
+                                   << ticks.join(QStringLiteral(", ")).toStdString();
     ASSERT_TRUE(window.pictureLabel()->isVisible());
     EXPECT_TRUE(showsTheBall(window.pictureLabel()->pixmap()->toImage()));
 
