@@ -2,26 +2,16 @@
 
 #include "annotation/SceneImage.h"
 #include "app/StillWriter.h"
+#include "liveview/WindowText.h"
 #include "platform/CaptureFolder.h"
 #include "platform/Log.h"
 
-#include <QCoreApplication>
 #include <QFileInfo>
 #include <utility>
 
 const char *const LiveStills::kNoSpaceText
     = "There is not enough free disk space to save the file.";
 const char *const LiveStills::kSaveFailedText = "Image save failed !!!";
-
-namespace {
-
-// The texts are the main window's; they keep its translation context.
-QString windowText(const char *text)
-{
-    return QCoreApplication::translate("PreviewForm", text);
-}
-
-} // namespace
 
 LiveStills::LiveStills(Services services)
     : m_services(std::move(services))

@@ -3,9 +3,9 @@
 #include "annotation/SceneImage.h"
 #include "app/StillWriter.h"
 #include "liveview/LiveStills.h"
+#include "liveview/WindowText.h"
 #include "platform/Log.h"
 
-#include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
 #include <QGraphicsScene>
@@ -20,16 +20,6 @@ const char *const PictureView::kVideoOpenFailedText = "No program is set up to p
 const char *const PictureView::kSaveAsSuffixText
     = "Please save the picture under a name ending in .jpg or .jpeg.";
 const char *const PictureView::kDeleteFailedText = "The file could not be deleted.";
-
-namespace {
-
-// The texts are the main window's; they keep its translation context.
-QString windowText(const char *text)
-{
-    return QCoreApplication::translate("PreviewForm", text);
-}
-
-} // namespace
 
 PictureView::PictureView(Services services)
     : m_services(std::move(services))
