@@ -67,26 +67,31 @@ void GrabberStage::receive(int, const MediaSample &sample)
 {
     const AVFrame *frame = sample.frame.get();
     if (frame && frame->format == AV_PIX_FMT_BGRA && frame->width > 0 && frame->height > 0) {
-        const size_t pixelBytes = format_ == Format::Rgb24 ? 3 : 4;
-        const size_t rowBytes = size_t(frame->width) * pixelBytes;
-        const bool rgb32 = format_ == Format::Rgb32;
-        const auto writeBottomUp = [frame, rowBytes, rgb32](uint8_t *copy) {
-            for (int y = 0; y < frame->height; ++y) {
-                // Bottom-up: the picture's last row first.
-                const uint8_t *in = frame->data[0] + ptrdiff_t(y) * frame->linesize[0];
-                uint8_t *out = copy + size_t(frame->height - 1 - y) * rowBytes;
-                if (rgb32)
-                    std::memcpy(out, in, rowBytes);
-                else
-                    bgraToBgr(in, out, frame->width);
-            }
-        };
-        const size_t bytes = rowBytes * size_t(frame->height);
-        const double seconds
-            = std::chrono::duration<double>(std::chrono::steady_clock::now() - started_).count();
-        if (!slots_.fill(seconds, bytes, writeBottomUp))
-            qCWarning(
-                kxGrabnel, "No memory for a still of %zu bytes; the picture is dropped", bytes);
+        // The slot holds its own reference to the picture (pictures are not changed once sent
+        // on) and turns it into the still's layout only when a still is asked for.
+        std::shared_ptr<AVFrame> held = makeFrame();
+        if (!held || av_frame_ref(held.get(), frame) < 0) {
+            qCWarning(kxGrabnel, "No memory to keep a still; the picture is dropped");
+        } else {
+            const size_t pixelBytes = format_ == Format::Rgb24 ? 3 : 4;
+            const size_t rowBytes = size_t(held->width) * pixelBytes;
+            const bool rgb32 = format_ == Format::Rgb32;
+            const auto writeBottomUp = [held, rowBytes, rgb32](uint8_t *copy) {
+                for (int y = 0; y < held->height; ++y) {
+                    // Bottom-up: the picture's last row first.
+                    const uint8_t *in = held->data[0] + ptrdiff_t(y) * held->linesize[0];
+                    uint8_t *out = copy + size_t(held->height - 1 - y) * rowBytes;
+                    if (rgb32)
+                        std::memcpy(out, in, rowBytes);
+                    else
+                        bgraToBgr(in, out, held->width);
+                }
+            };
+            const double seconds
+                = std::chrono::duration<double>(std::chrono::steady_clock::now() - started_)
+                      .count();
+            slots_.fill(seconds, rowBytes * size_t(held->height), writeBottomUp);
+        }
     }
     deliver(0, sample);
 }

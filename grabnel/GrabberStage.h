@@ -9,9 +9,10 @@ namespace grabnel {
 
 class StillGrabberSlots;
 
-// The still grabber: passes every BGRA picture on unchanged and keeps a copy in the grabber's
-// frame slots, as RGB24 (BGR bytes) or RGB32 (BGRA bytes) with the rows bottom-up, the layout a
-// bitmap file puts behind its header. Copies are made on the source's thread.
+// The still grabber: passes every BGRA picture on unchanged and keeps it in the grabber's frame
+// slots, which give it out as RGB24 (BGR bytes) or RGB32 (BGRA bytes) with the rows bottom-up,
+// the layout a bitmap file puts behind its header. The slots hold a reference to the picture; the
+// conversion is made on the thread that asks for a still.
 class GrabberStage : public PipelineStage
 {
 public:

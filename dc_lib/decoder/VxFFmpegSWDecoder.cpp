@@ -141,9 +141,16 @@ int VxFFmpegSWDecoder::getPooledFrame(AVFrame *out, int width, int height, int f
 
 int VxFFmpegSWDecoder::convertToYuv420p(AVFrame *frame)
 {
-    converter_ = sws_getCachedContext(converter_, frame->width, frame->height,
-        static_cast<AVPixelFormat>(frame->format), frame->width, frame->height, AV_PIX_FMT_YUV420P,
-        SWS_FAST_BILINEAR, nullptr, nullptr, nullptr);
+    // The set-up is kept by the input it was made for: sws_getCachedContext keeps a full-range
+    // or alpha-less input under another format's name and would set up again for every picture.
+    const int key[3] = { frame->width, frame->height, frame->format };
+    if (!converter_ || !std::equal(std::begin(key), std::end(key), std::begin(converterKey_))) {
+        sws_freeContext(converter_);
+        converter_ = sws_getContext(frame->width, frame->height,
+            static_cast<AVPixelFormat>(frame->format), frame->width, frame->height,
+            AV_PIX_FMT_YUV420P, SWS_FAST_BILINEAR, nullptr, nullptr, nullptr);
+        std::copy(std::begin(key), std::end(key), std::begin(converterKey_));
+    }
     if (!converter_) {
         qCDebug(kxCamrion, "sws_getContext fail!");
         return AVERROR(EINVAL);

@@ -71,6 +71,7 @@ private:
     void freeExtraContexts();
 
     SwsContext *converter_ = nullptr;
+    int converterKey_[3] = { 0, 0, -1 }; // width, height and format converter_ was made for
     AVBufferPool *pool_ = nullptr;
     int poolBytes_ = 0;
 

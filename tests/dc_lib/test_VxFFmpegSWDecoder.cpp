@@ -166,6 +166,30 @@ TEST(VxFFmpegSWDecoder, CameraFormatsPassAsDecodedOrBecomePlanar420)
     }
 }
 
+TEST(VxFFmpegSWDecoder, AFullRangeRawCameraIsSetUpForConversionOnce)
+{
+    // libswscale keeps a full-range format under its limited-range name, so a set-up cached by
+    // the format it was asked for would be made again for every picture.
+    auto media = rawVideo(AV_PIX_FMT_YUVJ422P, 320, 240, 6);
+    ASSERT_TRUE(media);
+    DecoderLists lists;
+    VxFFmpegSWDecoder decoder(&lists.packets, &lists.frames, &lists.jpeg, &lists.recording);
+    ASSERT_EQ(decoder.init(media->stream), 0);
+    kx::platform::installFfmpegLogHandler();
+    LogCapture log;
+    decodeAll(decoder, lists, clonePackets(*media), [&] { return lists.frames.size() == 6; });
+    auto pictures = popAll(lists.frames);
+    ASSERT_EQ(pictures.size(), 6u);
+    // libswscale warns about the full-range format once for every set-up.
+    EXPECT_EQ(log.messages().filter("deprecated pixel format").size(), 1)
+        << log.messages().join('\n').toStdString();
+    for (size_t i = 0; i < pictures.size(); ++i) {
+        EXPECT_EQ(pictures[i].frame->format, AV_PIX_FMT_YUV420P);
+        EXPECT_NEAR(centreLuma(pictures[i].frame.get()),
+            16 + std::lround(lumaLevel(static_cast<int>(i)) * 219.0 / 255.0), 3);
+    }
+}
+
 TEST(VxFFmpegSWDecoder, BrokenPacketsAreDroppedAndDecodingGoesOn)
 {
     for (const char *encoder : { "mjpeg", "libx264" }) {

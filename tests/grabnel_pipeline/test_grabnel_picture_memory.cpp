@@ -10,6 +10,7 @@
 #include "StillGrabberSlots.h"
 
 #include <cstring>
+#include <functional>
 #include <gtest/gtest.h>
 #include <string>
 #include <vector>
@@ -103,8 +104,8 @@ TEST(GrabnelPictureMemory, ConverterFollowsEveryChangeOfSizeAndFormat)
         converter.receive(0, greyPicture(c.format, c.width, 8, c.luma));
         ASSERT_FALSE(samples.empty());
         const MediaSample &out = samples.back();
-        SCOPED_TRACE(std::string(av_get_pix_fmt_name(c.format)) + " luma "
-            + std::to_string(c.luma));
+        SCOPED_TRACE(
+            std::string(av_get_pix_fmt_name(c.format)) + " luma " + std::to_string(c.luma));
         EXPECT_EQ(out.frame->format, AV_PIX_FMT_BGRA);
         EXPECT_EQ(out.frame->width, c.width);
         EXPECT_EQ(out.frame->height, 8);
@@ -153,8 +154,8 @@ TEST(GrabnelPictureMemory, ConvertedPicturesOutliveTheConverter)
     ASSERT_EQ(samples.size(), 1u);
     // Read under the address checker, a freed pool shows here.
     EXPECT_GE(firstBlue(samples.front()), 254);
-    const uint8_t *last = samples.front().frame->data[0]
-        + 7 * samples.front().frame->linesize[0] + 4 * 31;
+    const uint8_t *last
+        = samples.front().frame->data[0] + 7 * samples.front().frame->linesize[0] + 4 * 31;
     EXPECT_GE(last[2], 254);
 }
 
@@ -227,5 +228,52 @@ TEST(GrabnelPictureMemory, GrabberKeepsEveryPixelBottomUpForEveryRowWidth)
             // Nothing written past the frame.
             EXPECT_EQ(still[copied], 0xEE);
         }
+    }
+}
+
+TEST(GrabnelPictureMemory, GrabberStillShowsThePictureAsItWasWhenItPassed)
+{
+    // A source may reuse its frame or its memory once a picture has gone through; a still asked
+    // for afterwards must still show the picture as it was.
+    struct Case
+    {
+        const char *name;
+        std::function<void(MediaSample &)> afterPassing;
+        bool ownMemory; // the frame points at memory no reference counts
+    } cases[] = {
+        { "frame emptied and filled with the next picture",
+            [](MediaSample &sample) {
+                av_frame_unref(sample.frame.get());
+                MediaSample next = bgraPicture(6, 4, 99);
+                av_frame_ref(sample.frame.get(), next.frame.get());
+            },
+            false },
+        { "frame's unshared memory written over",
+            [](MediaSample &sample) {
+                std::memset(sample.frame->data[0], 0x11, size_t(sample.frame->linesize[0]) * 4);
+            },
+            true },
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.name);
+        StillGrabberSlots frameSlots;
+        GrabberStage grabber(GrabberStage::Format::Rgb24, frameSlots);
+        MediaSample sample = bgraPicture(6, 4, 42);
+        std::vector<uint8_t> memory;
+        if (c.ownMemory) {
+            // The same picture in memory the frame does not own.
+            const int stride = sample.frame->linesize[0];
+            memory.assign(sample.frame->data[0], sample.frame->data[0] + stride * 4);
+            av_buffer_unref(&sample.frame->buf[0]);
+            sample.frame->data[0] = memory.data();
+        }
+        grabber.receive(0, sample);
+        c.afterPassing(sample);
+        std::vector<uint8_t> still(6 * 4 * 3);
+        size_t copied = 0;
+        ASSERT_TRUE(frameSlots.takeNewest(still.data(), still.size(), &copied));
+        ASSERT_EQ(copied, still.size());
+        for (size_t at = 0; at < still.size(); at += 3)
+            ASSERT_EQ(still[at + 2], 42) << at;
     }
 }

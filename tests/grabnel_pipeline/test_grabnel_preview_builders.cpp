@@ -233,10 +233,12 @@ TEST_F(GrabnelPreviewBuilders, EachChainBuildsItsLinksOncePerArmingAndShowsThePi
         ASSERT_EQ(item.overlayRenderer ? GetDirectXObject_VMR9(&notify, &owner)
                                        : GetDirectXObject(&notify, &owner),
             0);
-        if (item.needsSource)
+        if (item.needsSource) {
             ASSERT_EQ(GetDirectXObjectSource(), 0);
-        if (item.withSender)
+        }
+        if (item.withSender) {
             ASSERT_EQ(GetDirectXObjectRTSPServer(), 0);
+        }
         ASSERT_EQ(item.build(&owner), 0);
         const auto built = links();
         for (const std::string &expected : item.links)

@@ -243,8 +243,9 @@ TEST_F(GrabnelRecording, RecordAndReleaseCyclesLeaveNoThreadBehind)
         ASSERT_TRUE(waitFor(
             [&] { return mux()->framesWritten() >= 5 && mux()->audioPacketsWritten() >= 5; }));
         // Every other recording is stopped first; the others end with the pipeline.
-        if (cycle % 2)
+        if (cycle % 2) {
             EXPECT_EQ(StopCaptureVideo(), 0);
+        }
         EXPECT_EQ(ReleaseDirectXObject(), 0);
         EXPECT_EQ(UninitializePreviewVideo(), 0);
         EXPECT_TRUE(hasIndex(path));

@@ -2,12 +2,12 @@
 // record, the picture in the window and the still grabber, the link and decoder states when the
 // peer dies or goes silent, one build per arming, and the failures of each chain.
 
-#include "fixtures/EventWait.h"
 #include "GrabnelGlobals.h"
 #include "GraphHelpers.h"
 #include "PipelineGraph.h"
 #include "RendererStage.h"
 #include "RtspSourceStage.h"
+#include "fixtures/EventWait.h"
 #include "fixtures/LogCapture.h"
 #include "fixtures/RtspServerFixture.h"
 #include "fixtures/VirtualCameraFixture.h"
@@ -244,8 +244,9 @@ TEST_F(GrabnelRtspClient, ChainFailuresNameTheirStep)
     };
     for (const Case &item : cases) {
         SCOPED_TRACE(item.title);
-        if (item.renderer)
+        if (item.renderer) {
             ASSERT_EQ(item.renderer(&notify, &owner), 0);
+        }
         kx::test::LogCapture log;
         EXPECT_NE(item.build(0, 0, nullptr, &owner), 0);
         EXPECT_TRUE(log.contains(item.text));

@@ -142,7 +142,6 @@ TEST_F(GrabnelRtspSender, BuildAndReleaseCyclesLeaveNoPortOrThreadBehind)
         // A station plays the stream when the sender goes away under it.
         RtspStation station;
         ASSERT_NO_FATAL_FAILURE(station.play(320, 240, url.c_str()));
-        const auto &client = station.client;
         const auto &renderer = station.renderer;
         ASSERT_TRUE(waitFor([&] { return renderer->framesDelivered() >= 3; }));
 
