@@ -42,7 +42,6 @@ void VxFFmpegSWDecoder::setDefaultParallelContexts(int count)
 VxFFmpegSWDecoder::~VxFFmpegSWDecoder()
 {
     freeExtraContexts();
-    sws_freeContext(converter_);
     // Pictures still held by a caller keep the pool alive until they are released.
     av_buffer_pool_uninit(&pool_);
 }
@@ -141,17 +140,11 @@ int VxFFmpegSWDecoder::getPooledFrame(AVFrame *out, int width, int height, int f
 
 int VxFFmpegSWDecoder::convertToYuv420p(AVFrame *frame)
 {
-    // The set-up is kept by the input it was made for: sws_getCachedContext keeps a full-range
-    // or alpha-less input under another format's name and would set up again for every picture.
-    const int key[3] = { frame->width, frame->height, frame->format };
-    if (!converter_ || !std::equal(std::begin(key), std::end(key), std::begin(converterKey_))) {
-        sws_freeContext(converter_);
-        converter_ = sws_getContext(frame->width, frame->height,
-            static_cast<AVPixelFormat>(frame->format), frame->width, frame->height,
-            AV_PIX_FMT_YUV420P, SWS_FAST_BILINEAR, nullptr, nullptr, nullptr);
-        std::copy(std::begin(key), std::end(key), std::begin(converterKey_));
-    }
-    if (!converter_) {
+    // The range is given, not guessed from a full-range format's name, and the set-up is kept
+    // while the input stays the same.
+    if (!converter_.ensure(frame->width, frame->height, static_cast<AVPixelFormat>(frame->format),
+            frame->color_range == AVCOL_RANGE_JPEG, frame->width, frame->height, AV_PIX_FMT_YUV420P,
+            false, SWS_FAST_BILINEAR)) {
         qCDebug(kxCamrion, "sws_getContext fail!");
         return AVERROR(EINVAL);
     }
@@ -160,8 +153,8 @@ int VxFFmpegSWDecoder::convertToYuv420p(AVFrame *frame)
         return AVERROR(ENOMEM);
     int ret = getPooledFrame(converted, frame->width, frame->height, AV_PIX_FMT_YUV420P);
     if (ret >= 0) {
-        const int lines = sws_scale(converter_, frame->data, frame->linesize, 0, frame->height,
-            converted->data, converted->linesize);
+        const int lines = converter_.convert(
+            frame->data, frame->linesize, converted->data, converted->linesize);
         if (lines <= 0) {
             qCDebug(kxCamrion, "sws_scale fail!");
             ret = AVERROR(EINVAL);

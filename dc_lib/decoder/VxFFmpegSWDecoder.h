@@ -2,6 +2,7 @@
 
 #include "VxFFmpegDecoderBase.h"
 #include "VxSharedPicturePool.h"
+#include "VxSwsConverter.h"
 
 #include <condition_variable>
 #include <cstdint>
@@ -9,7 +10,6 @@
 #include <vector>
 
 struct AVBufferPool;
-struct SwsContext;
 
 // Video decoding in software: the baseline decoder, and the one taken whenever hardware
 // decoding cannot be set up. Each picture goes to the JPEG frame list (when a slot is free),
@@ -70,8 +70,7 @@ private:
     void decodeInTurn(AVCodecContext *context);
     void freeExtraContexts();
 
-    SwsContext *converter_ = nullptr;
-    int converterKey_[3] = { 0, 0, -1 }; // width, height and format converter_ was made for
+    VxSwsConverter converter_;
     AVBufferPool *pool_ = nullptr;
     int poolBytes_ = 0;
 

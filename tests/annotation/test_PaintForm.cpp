@@ -55,6 +55,20 @@ bool inked(const QImage &image, QPoint pixel)
     return qAlpha(image.pixel(pixel)) > 128;
 }
 
+// A drawing window shown over a 1000 x 700 main window, for a 1920 x 1080 picture at scale from
+// (x, y).
+struct ShownPaintForm
+{
+    ShownPaintForm(int x, int y, qreal scale)
+    {
+        mainWindow.resize(1000, 700);
+        form.ResizePaintForm(x, y, scale, scale, 1920, 1080);
+        form.show();
+    }
+    QWidget mainWindow;
+    PaintForm form { &mainWindow };
+};
+
 } // namespace
 
 class PaintFormTest : public QObject
@@ -131,11 +145,8 @@ private slots:
         QFETCH(qreal, scale);
         g_RegIniInfo.Annotation_ColorState = 12;
         g_RegIniInfo.Annotation_PenWidth = 6;
-        QWidget mainWindow;
-        mainWindow.resize(1000, 700);
-        PaintForm form(&mainWindow);
-        form.ResizePaintForm(10, 20, scale, scale, 1920, 1080);
-        form.show();
+        ShownPaintForm shown(10, 20, scale);
+        PaintForm &form = shown.form;
         QVERIFY(QTest::qWaitForWindowExposed(&form));
         emit form.AnnotationToolChanged(6);
 
@@ -201,11 +212,8 @@ private slots:
 
     void undoRedoAndClearAreOneStepEach()
     {
-        QWidget mainWindow;
-        mainWindow.resize(1000, 700);
-        PaintForm form(&mainWindow);
-        form.ResizePaintForm(0, 0, 0.5, 0.5, 1920, 1080);
-        form.show();
+        ShownPaintForm shown(0, 0, 0.5);
+        PaintForm &form = shown.form;
         QVERIFY(QTest::qWaitForWindowExposed(&form));
         QSignalSpy counts(&form, &PaintForm::signal_CmdPumpChanged);
         const auto lastCounts = [&counts] {
@@ -241,11 +249,8 @@ private slots:
 
     void releaseDeletesTheSceneBeforeTheCanvas()
     {
-        QWidget mainWindow;
-        mainWindow.resize(1000, 700);
-        PaintForm form(&mainWindow);
-        form.ResizePaintForm(0, 0, 0.5, 0.5, 1920, 1080);
-        form.show();
+        ShownPaintForm shown(0, 0, 0.5);
+        PaintForm &form = shown.form;
         QVERIFY(QTest::qWaitForWindowExposed(&form));
         for (int round = 0; round < 2; ++round) {
             // Ink in the scene and a stroke only the pump holds (undone) when the scene goes.

@@ -166,10 +166,10 @@ TEST(VxFFmpegSWDecoder, CameraFormatsPassAsDecodedOrBecomePlanar420)
     }
 }
 
-TEST(VxFFmpegSWDecoder, AFullRangeRawCameraIsSetUpForConversionOnce)
+TEST(VxFFmpegSWDecoder, AFullRangeRawCameraIsConvertedWithItsRangeGiven)
 {
-    // libswscale keeps a full-range format under its limited-range name, so a set-up cached by
-    // the format it was asked for would be made again for every picture.
+    // Given a full-range format by name, libswscale warns and keeps it under its limited-range
+    // name, so a set-up cached by the name asked for would be made again for every picture.
     auto media = rawVideo(AV_PIX_FMT_YUVJ422P, 320, 240, 6);
     ASSERT_TRUE(media);
     DecoderLists lists;
@@ -180,8 +180,8 @@ TEST(VxFFmpegSWDecoder, AFullRangeRawCameraIsSetUpForConversionOnce)
     decodeAll(decoder, lists, clonePackets(*media), [&] { return lists.frames.size() == 6; });
     auto pictures = popAll(lists.frames);
     ASSERT_EQ(pictures.size(), 6u);
-    // libswscale warns about the full-range format once for every set-up.
-    EXPECT_EQ(log.messages().filter("deprecated pixel format").size(), 1)
+    // The range is given with the plain layout: libswscale never has to guess it.
+    EXPECT_EQ(log.messages().filter("deprecated pixel format").size(), 0)
         << log.messages().join('\n').toStdString();
     for (size_t i = 0; i < pictures.size(); ++i) {
         EXPECT_EQ(pictures[i].frame->format, AV_PIX_FMT_YUV420P);

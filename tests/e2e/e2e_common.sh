@@ -25,6 +25,13 @@ require_tools() {
     done
 }
 
+require_files() {
+    local file
+    for file in "$@"; do
+        [ -e "$file" ] || { echo "FAIL: $file does not exist" >&2; exit 1; }
+    done
+}
+
 # The work folder (kept on failure) with the home folder of a new account (empty) and the
 # session's runtime folder: sets work, home and program_log. The usual umask of a new account: the folders the
 # program makes get 0755.

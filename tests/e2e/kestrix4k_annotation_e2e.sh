@@ -29,9 +29,7 @@ here=$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)
 source "$here/e2e_common.sh"
 
 require_tools Xvfb xcompmgr xdotool xwininfo import convert identify ffprobe
-for file in "$program" "$probe" "$cameras"; do
-    [ -e "$file" ] || { echo "FAIL: $file does not exist" >&2; exit 1; }
-done
+require_files "$program" "$probe" "$cameras"
 
 make_work_folder kx-e2e-annotation
 captures="$home/Documents/Kestrix 4K"

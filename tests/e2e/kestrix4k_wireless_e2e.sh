@@ -43,9 +43,7 @@ here=$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)
 source "$here/e2e_common.sh"
 
 require_tools Xvfb xcompmgr xdotool xwininfo import convert compare
-for file in "$program" "$probe"; do
-    [ -e "$file" ] || { echo "FAIL: $file does not exist" >&2; exit 1; }
-done
+require_files "$program" "$probe"
 
 make_work_folder kx-e2e-wireless
 config="$home/.config/Kestrix4K"

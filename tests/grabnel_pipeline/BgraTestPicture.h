@@ -11,15 +11,22 @@ extern "C" {
 
 namespace grabnel::test {
 
-// A BGRA picture whose every pixel is (x, y, n, 0xFF) as B, G, R, A.
-inline MediaSample bgraPicture(int width, int height, uint8_t n)
+// A picture of format with memory of its own, not yet filled.
+inline MediaSample allocatedPicture(AVPixelFormat format, int width, int height)
 {
     MediaSample sample;
     sample.frame = makeFrame();
-    sample.frame->format = AV_PIX_FMT_BGRA;
+    sample.frame->format = format;
     sample.frame->width = width;
     sample.frame->height = height;
     EXPECT_EQ(av_frame_get_buffer(sample.frame.get(), 0), 0);
+    return sample;
+}
+
+// A BGRA picture whose every pixel is (x, y, n, 0xFF) as B, G, R, A.
+inline MediaSample bgraPicture(int width, int height, uint8_t n)
+{
+    MediaSample sample = allocatedPicture(AV_PIX_FMT_BGRA, width, height);
     for (int y = 0; y < height; ++y) {
         uint8_t *row = sample.frame->data[0] + y * sample.frame->linesize[0];
         for (int x = 0; x < width; ++x) {

@@ -1,7 +1,6 @@
 // The still grabber: its frame layout, the slots' order, the copy exports, the insertion forms and
 // a still of the virtual camera's pattern taken as the controller takes it.
 
-#include "fixtures/EventWait.h"
 #include "BgraTestPicture.h"
 #include "GrabberInsertion.h"
 #include "GrabberStage.h"
@@ -9,10 +8,10 @@
 #include "GraphHelpers.h"
 #include "PipelineGraph.h"
 #include "RendererStage.h"
+#include "fixtures/EventWait.h"
 #include "fixtures/LogCapture.h"
 #include "fixtures/VirtualCameraFixture.h"
 
-#include <QApplication>
 #include <QBuffer>
 #include <QElapsedTimer>
 #include <QWidget>
@@ -191,11 +190,3 @@ TEST_F(GrabnelGrabber, AStillOfTheCameraIsAnUprightPictureOfItsPattern)
 }
 
 } // namespace
-
-int main(int argc, char **argv)
-{
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    ::testing::InitGoogleTest(&argc, argv);
-    return RUN_ALL_TESTS();
-}

@@ -2,15 +2,14 @@
 // laser dot, copies in and out, the undo list's browsing, release and restriction, and the
 // overlay laid over the pictures of a running pipeline.
 
-#include "fixtures/EventWait.h"
 #include "GrabnelGlobals.h"
 #include "GraphHelpers.h"
 #include "OverlayStage.h"
 #include "RendererStage.h"
+#include "fixtures/EventWait.h"
 #include "fixtures/LogCapture.h"
 #include "fixtures/VirtualCameraFixture.h"
 
-#include <QApplication>
 #include <QElapsedTimer>
 #include <QPainter>
 #include <QWidget>
@@ -426,11 +425,3 @@ TEST(GrabnelOverlayPipeline, TheDrawingShowsOverTheCamerasPictures)
 }
 
 } // namespace
-
-int main(int argc, char **argv)
-{
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    ::testing::InitGoogleTest(&argc, argv);
-    return RUN_ALL_TESTS();
-}

@@ -52,12 +52,7 @@ struct Chain
 // A grey picture of a planar YUV format: every luma sample luma, chroma neutral.
 MediaSample greyPicture(AVPixelFormat format, int width, int height, uint8_t luma)
 {
-    MediaSample sample;
-    sample.frame = makeFrame();
-    sample.frame->format = format;
-    sample.frame->width = width;
-    sample.frame->height = height;
-    EXPECT_EQ(av_frame_get_buffer(sample.frame.get(), 0), 0);
+    MediaSample sample = grabnel::test::allocatedPicture(format, width, height);
     const AVPixFmtDescriptor *descriptor = av_pix_fmt_desc_get(format);
     for (int plane = 0; plane < 3; ++plane) {
         const int rows = plane == 0 ? height : AV_CEIL_RSHIFT(height, descriptor->log2_chroma_h);

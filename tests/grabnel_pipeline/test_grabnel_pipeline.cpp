@@ -1,13 +1,13 @@
 // The renderer pipeline over virtual cameras: building, connecting, running, the video window,
 // the frame counter, events and the teardown; the pin helpers.
 
-#include "fixtures/EventWait.h"
 #include "CaptureSourceStage.h"
 #include "GrabnelGlobals.h"
 #include "GraphHelpers.h"
 #include "PipelineGraph.h"
 #include "RendererStage.h"
 #include "TeeStage.h"
+#include "fixtures/EventWait.h"
 #include "fixtures/LogCapture.h"
 #include "fixtures/VirtualCameraFixture.h"
 #include "platform/IDeviceMonitor.h"
@@ -329,11 +329,3 @@ TEST_F(GrabnelPipeline, PipelineDescriptionOnlyWithItsDebugOutput)
 }
 
 } // namespace
-
-int main(int argc, char **argv)
-{
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    ::testing::InitGoogleTest(&argc, argv);
-    return RUN_ALL_TESTS();
-}

@@ -12,7 +12,6 @@
 #include "fixtures/VirtualCameraFixture.h"
 #include "platform/IDeviceMonitor.h"
 
-#include <QApplication>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -477,11 +476,3 @@ TEST_F(GrabnelPreviewBuilders, BreakPinConnectionTakesTheChainApart)
 }
 
 } // namespace
-
-int main(int argc, char **argv)
-{
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    ::testing::InitGoogleTest(&argc, argv);
-    return RUN_ALL_TESTS();
-}

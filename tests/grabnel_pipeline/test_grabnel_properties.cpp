@@ -12,7 +12,6 @@
 #include "fixtures/VirtualCameraFixture.h"
 #include "platform/V4l2Controls.h"
 
-#include <QApplication>
 #include <QSlider>
 #include <cstring>
 #include <gtest/gtest.h>
@@ -383,11 +382,3 @@ TEST_F(GrabnelProperties, AudioDiagnosticAndSystemChecksChangeNothing)
 }
 
 } // namespace
-
-int main(int argc, char **argv)
-{
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    ::testing::InitGoogleTest(&argc, argv);
-    return RUN_ALL_TESTS();
-}

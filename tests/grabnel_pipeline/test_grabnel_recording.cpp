@@ -17,7 +17,6 @@
 #include "platform/IDeviceMonitor.h"
 
 #include <QAbstractButton>
-#include <QApplication>
 #include <QFile>
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -453,11 +452,3 @@ TEST_F(GrabnelRecording, TheCompressorSettingsDialogFindsTheEncoderInAnyCase)
 }
 
 } // namespace
-
-int main(int argc, char **argv)
-{
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    ::testing::InitGoogleTest(&argc, argv);
-    return RUN_ALL_TESTS();
-}

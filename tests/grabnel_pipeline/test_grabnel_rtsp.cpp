@@ -12,7 +12,6 @@
 #include "fixtures/RtspServerFixture.h"
 #include "fixtures/VirtualCameraFixture.h"
 
-#include <QApplication>
 #include <QElapsedTimer>
 #include <QWidget>
 #include <arpa/inet.h>
@@ -300,11 +299,3 @@ TEST(GrabnelRtspExports, WithoutAClientAndTheExportsThatDoNothing)
 }
 
 } // namespace
-
-int main(int argc, char **argv)
-{
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    ::testing::InitGoogleTest(&argc, argv);
-    return RUN_ALL_TESTS();
-}

@@ -15,7 +15,6 @@
 #include "fixtures/VirtualCameraFixture.h"
 #include "platform/IDeviceMonitor.h"
 
-#include <QApplication>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -181,11 +180,3 @@ TEST_F(GrabnelRtspSender, ParametersReachTheSenderAndTheNameIsCutAt127)
 }
 
 } // namespace
-
-int main(int argc, char **argv)
-{
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    ::testing::InitGoogleTest(&argc, argv);
-    return RUN_ALL_TESTS();
-}

@@ -18,7 +18,6 @@
 #include "grabnel_pipeline/RtspStation.h"
 #include "netcam/ImageSharingServerInfo.h"
 
-#include <QApplication>
 #include <gtest/gtest.h>
 
 using namespace grabnel;
@@ -126,11 +125,3 @@ TEST_F(ImageSharing, TheSharedCameraPlaysInThisProgramsReceivers)
 }
 
 } // namespace
-
-int main(int argc, char **argv)
-{
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    ::testing::InitGoogleTest(&argc, argv);
-    return RUN_ALL_TESTS();
-}

@@ -1,9 +1,9 @@
 // Stills of the live picture without the main window: the checks before a still, the camera's
 // JPEG written as it came or with the drawing over it, and the picture a freeze shows.
+#include "LiveViewTestSupport.h"
 #include "fixtures/QtPrinters.h"
 #include "liveview/LiveStills.h"
 
-#include <QApplication>
 #include <QBuffer>
 #include <QFile>
 #include <QGraphicsRectItem>
@@ -172,10 +172,4 @@ TEST_F(LiveStillsTest, FreezeTriesUntilAPictureDecodes)
 
 } // namespace
 
-int main(int argc, char **argv)
-{
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    ::testing::InitGoogleTest(&argc, argv);
-    return RUN_ALL_TESTS();
-}
+KX_LIVEVIEW_TEST_MAIN()
