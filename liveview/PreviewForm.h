@@ -630,7 +630,7 @@ public:
 private:
     IOverlayStack &overlayStack();
     PictureView::Services pictureViewServices();
-    bool askOkCancel(const QString &title, const QString &text);
+    bool askOkCancel(const QString &title, const QString &text, const QString &detail);
     // The annotation layer's scene, drawn over saved pictures; null before the layer exists.
     QGraphicsScene *drawingScene() const;
     void selectBrowserItemNamed(const QString &fileName);

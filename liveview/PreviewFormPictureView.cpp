@@ -58,12 +58,13 @@ PictureView::Services PreviewForm::pictureViewServices()
     return services;
 }
 
-bool PreviewForm::askOkCancel(const QString &title, const QString &text)
+bool PreviewForm::askOkCancel(const QString &title, const QString &text, const QString &detail)
 {
     if (m_services.confirmOkCancel)
-        return m_services.confirmOkCancel(title, text);
+        return m_services.confirmOkCancel(title, text, detail);
     QMessageBox box(QMessageBox::NoIcon, title, text, QMessageBox::Ok | QMessageBox::Cancel,
         nullptr, Qt::WindowStaysOnTopHint);
+    box.setInformativeText(detail);
     return box.exec() == QMessageBox::Ok;
 }
 
@@ -335,9 +336,11 @@ void PreviewForm::UpdateSaveSelectItem()
 
 void PreviewForm::DeleteButtonClicked()
 {
-    if (!askOkCancel(tr("Warning"), tr(kDeleteQuestionText)))
-        return;
     QListWidgetItem *item = selectedItem();
+    const QString name = item ? item->toolTip() : QFileInfo(m_PictureView.path()).fileName();
+    if (!askOkCancel(tr("Warning"), tr(kDeleteQuestionText), name))
+        return;
+    // The browser moves the file to the desktop's trash, or removes it where there is none.
     if (item && !m_pPlaybackForm->PicturePlyabckDelectPress(item)) {
         showWarning(tr(kDeleteFailedText));
         return;

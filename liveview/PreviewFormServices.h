@@ -59,9 +59,11 @@ struct PreviewFormServices
     // Default: QFileDialog::getSaveFileName.
     std::function<QString(const QString &caption, const QString &folder, const QString &filter)>
         chooseSaveFile;
-    // A question with the buttons Ok and Cancel (title, text); true on Ok. Default: a modal box
-    // without icon and without parent, on top of the other windows.
-    std::function<bool(const QString &title, const QString &text)> confirmOkCancel;
+    // A question with the buttons Ok and Cancel (title, text, and the detail shown under the
+    // text: the file that goes); true on Ok. Default: a modal box without icon and without
+    // parent, on top of the other windows.
+    std::function<bool(const QString &title, const QString &text, const QString &detail)>
+        confirmOkCancel;
     // Opens a recording with the desktop's player. Default: DesktopUrlOpener.
     std::shared_ptr<IUrlOpener> urlOpener;
     // The capture library's drawing overlay and its undo stack. Default: GrabnelOverlayStack.

@@ -4,6 +4,7 @@
 #include "platform/Log.h"
 #include "platform/XdgEmailComposer.h"
 #include "playback/BrowserIcons.h"
+#include "playback/CaptureDiscard.h"
 #include "playback/CaptureFileKind.h"
 #include "playback/EmailThread2.h"
 #include "playback/PdfExport.h"
@@ -13,11 +14,12 @@
 
 #include <QApplication>
 #include <QDir>
-#include <QFile>
+#include <QElapsedTimer>
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QListWidget>
 #include <QMessageBox>
+#include <QStyleHints>
 #include <QTimer>
 #include <algorithm>
 
@@ -32,9 +34,10 @@ constexpr qint64 kLargeRecordingBytes = qint64(1) << 32;
 // A row no page has: setting it as current clears the selection after a click.
 constexpr int kNoRow = 16;
 
-bool askOkCancel(const QString &title, const QString &text)
+bool askOkCancel(const QString &title, const QString &text, const QString &detail)
 {
     QMessageBox box(QMessageBox::NoIcon, title, text, QMessageBox::Ok | QMessageBox::Cancel);
+    box.setInformativeText(detail);
     box.setWindowFlags(box.windowFlags() | Qt::WindowStaysOnTopHint);
     return box.exec() == QMessageBox::Ok;
 }
@@ -66,6 +69,11 @@ PlaybackFormServices withDefaults(PlaybackFormServices services)
         services.confirmOkCancel = askOkCancel;
     if (!services.grabFrame)
         services.grabFrame = VideoThumbnailCache::cameraLibraryGrabber();
+    if (!services.clockMs) {
+        auto clock = std::make_shared<QElapsedTimer>();
+        clock->start();
+        services.clockMs = [clock] { return clock->elapsed(); };
+    }
     if (services.thumbnailCacheFolder.isEmpty())
         services.thumbnailCacheFolder = kx::platform::AppPaths::thumbnailCacheFolder();
     return services;
@@ -482,7 +490,14 @@ void PlaybackForm::itemSelect(QListWidgetItem *item)
                         << " isItemDoubleClickBool:" << isItemDoubleClickBool;
     if (isItemDoubleClickBool) {
         isItemDoubleClickBool = false;
-        return;
+        // Only the click of the double click's own release is swallowed. Qt 5.15 sends none,
+        // and the user's next click, wherever and whenever it comes, must then count.
+        const int intervalMs = m_services.doubleClickIntervalMs > 0
+            ? m_services.doubleClickIntervalMs
+            : QGuiApplication::styleHints()->mouseDoubleClickInterval();
+        if (item && item->toolTip() == m_strDoubleClicked
+            && m_services.clockMs() - m_nDoubleClickAtMs <= intervalMs)
+            return;
     }
     if (!item)
         return;
@@ -540,6 +555,8 @@ void PlaybackForm::slot_itemDoubleClicked(QListWidgetItem *item)
     if (m_pClickTimer->isActive())
         m_pClickTimer->stop();
     isItemDoubleClickBool = true;
+    m_nDoubleClickAtMs = m_services.clockMs();
+    m_strDoubleClicked = item ? item->toolTip() : QString();
     if (!item)
         return;
     const QString name = item->toolTip();
@@ -626,22 +643,22 @@ void PlaybackForm::dropEntry(const QString &fileName)
 
 bool PlaybackForm::removeFile(const QString &fileName, QString *error)
 {
-    QFile file(pathOf(fileName));
-    const bool removed = file.remove();
+    QString why;
+    const bool removed
+        = CaptureDiscard::discard(pathOf(fileName), &why) != CaptureDiscard::Outcome::Kept;
     qCDebug(kxPlayback) << "PlaybackForm::DelectPress"
-                        << " isDeleteSuccessed:" << removed << " error:" << file.errorString();
-    if (removed || (!QFileInfo(file).exists() && !QFileInfo(file).isSymLink()))
-        return true;
-    if (error)
-        *error = file.errorString();
-    return false;
+                        << " isDeleteSuccessed:" << removed << " error:" << why;
+    if (!removed && error)
+        *error = why;
+    return removed;
 }
 
 void PlaybackForm::DelectPress()
 {
     if (m_checked.isEmpty())
         return;
-    if (!m_services.confirmOkCancel(tr("Warning"), tr(kDeleteQuestionText)))
+    if (!m_services.confirmOkCancel(
+            tr("Warning"), tr(kDeleteQuestionText), CaptureDiscard::namesForQuestion(m_checked)))
         return;
 
     QStringList kept;

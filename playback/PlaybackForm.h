@@ -57,7 +57,8 @@ public:
 
     // Set by the main window when its Save As wrote a file; the next page load reports it.
     bool isSaveAsPending = false;
-    // Set by a double click; the single click that follows it is swallowed.
+    // Set by a double click; a click on the same item within the double-click interval is its
+    // own release and is swallowed, any other click counts.
     bool isItemDoubleClickBool = false;
 
 signals:
@@ -166,6 +167,9 @@ private:
     QImage m_LastThumbnail;
     QTimer *m_pClickTimer = nullptr;
     QString m_strPendingClick;
+    // The item and the clock's time of the last double click.
+    QString m_strDoubleClicked;
+    qint64 m_nDoubleClickAtMs = 0;
     std::unique_ptr<ReflashRecordThumbnailThread> m_pThumbnailWorker;
     QImage m_CheckBadge;
     QImage m_PlayBadge;

@@ -13,9 +13,11 @@ struct PlaybackFormServices
 {
     // The warning box (one text, one Yes button). Default: the program's modal warning box.
     std::function<void(const QString &text)> warning;
-    // A question with Ok and Cancel (title, text); true on Ok. Default: a modal box without icon
-    // and without parent, on top of the other windows.
-    std::function<bool(const QString &title, const QString &text)> confirmOkCancel;
+    // A question with Ok and Cancel (title, text, and the detail shown under the text, here the
+    // names of the files that go); true on Ok. Default: a modal box without icon and without
+    // parent, on top of the other windows.
+    std::function<bool(const QString &title, const QString &text, const QString &detail)>
+        confirmOkCancel;
     // The message box with one OK button (title, text): the PDF target that cannot be written.
     // Default: a modal warning box.
     std::function<void(const QString &title, const QString &text)> messageBox;
@@ -32,6 +34,11 @@ struct PlaybackFormServices
     // The folder watcher's existence check period and the single-click delay.
     int folderPollMs = 1500;
     int clickDelayMs = 150;
+    // A monotonic clock in milliseconds and the double-click interval (0: the desktop's), which
+    // tell the click that belongs to a double click from the user's next one. Default: a steady
+    // clock.
+    std::function<qint64()> clockMs;
+    int doubleClickIntervalMs = 0;
     // How long a page change or a folder change waits for a worker thread to end before it goes
     // on without it (the thread then ends on its own and is deleted).
     int threadStopWaitMs = 3000;

@@ -29,8 +29,8 @@ public:
         main.power = std::move(power);
         main.warningBox = std::make_unique<RecordingWarningBox>();
         main.usbListener = std::make_unique<USBListener>(std::make_unique<FakeDeviceMonitor>());
-        main.hibernate = std::make_unique<Hibernate>(WId(0),
-            std::make_unique<FakePowerMonitor>(), std::make_unique<FakeDisplayMonitor>());
+        main.hibernate = std::make_unique<Hibernate>(
+            WId(0), std::make_unique<FakePowerMonitor>(), std::make_unique<FakeDisplayMonitor>());
         main.captureLibrary = std::make_unique<FakeCaptureLibrary>();
         networkInUse_ = network.get();
         main.network = std::move(network);
@@ -49,7 +49,8 @@ public:
         preview.sleepMs = [](int) {};
         preview.renderPath = LiveVideoWidget::RenderPath::Software;
         preview.freeBytes = [](const QString &) { return qint64(1) << 40; };
-        preview.confirmOkCancel = [](const QString &, const QString &) { return true; };
+        preview.confirmOkCancel
+            = [](const QString &, const QString &, const QString &) { return true; };
         preview.errorBox = [this](const QString &title, const QString &text) {
             errors.append(title + QStringLiteral(": ") + text);
         };

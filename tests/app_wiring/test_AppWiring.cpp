@@ -115,7 +115,8 @@ MainWindowForms::Services doubledServices(int model, const QString &location, QL
     preview.recordPrepareMs = 10;
     preview.timeLapseMsPerSecond = 10;
     preview.freeBytes = [](const QString &) { return qint64(1) << 40; };
-    preview.confirmOkCancel = [](const QString &, const QString &) { return true; };
+    preview.confirmOkCancel
+        = [](const QString &, const QString &, const QString &) { return true; };
     preview.errorBox = [](const QString &, const QString &) {};
     preview.chooseDirectory = [](const QString &, const QString &) { return QString(); };
     preview.chooseSaveFile

@@ -4,6 +4,7 @@
 #include "annotation/DiagramScene.h"
 #include "annotation/PaintForm.h"
 #include "app/IWarningBox.h"
+#include "fixtures/TemporaryTrash.h"
 #include "liveview/PreviewForm.h"
 #include "platform/IUrlOpener.h"
 #include "playback/PicturePlaybackTBForm.h"
@@ -98,12 +99,14 @@ class PictureViewTest : public QObject
     Q_OBJECT
 
 private:
+    std::unique_ptr<kx::test::TemporaryTrash> trash;
     std::unique_ptr<QTemporaryDir> folder;
     std::unique_ptr<PreviewForm> form;
     QStringList warnings;
     std::shared_ptr<RecordingOpener> opener;
     QString chosenName; // Save As's answer
     QStringList questions;
+    QStringList questionDetails;
     bool confirmAnswer = true;
 
     QString pathOf(const QString &name) const { return folder->filePath(name); }
@@ -143,12 +146,14 @@ private:
 private slots:
     void init()
     {
+        trash = std::make_unique<kx::test::TemporaryTrash>();
         folder = std::make_unique<QTemporaryDir>();
         QVERIFY(folder->isValid());
         g_RegIniInfo.CapturePath = folder->path();
         g_RegIniInfo.SimpleMode = 1;
         warnings.clear();
         questions.clear();
+        questionDetails.clear();
         chosenName.clear();
         confirmAnswer = true;
         opener = std::make_shared<RecordingOpener>();
@@ -163,10 +168,12 @@ private slots:
                   questions.append(QStringLiteral("%1|%2|%3").arg(caption, start, filter));
                   return chosenName;
               };
-        services.confirmOkCancel = [this](const QString &title, const QString &text) {
-            questions.append(QStringLiteral("%1|%2").arg(title, text));
-            return confirmAnswer;
-        };
+        services.confirmOkCancel
+            = [this](const QString &title, const QString &text, const QString &detail) {
+                  questions.append(QStringLiteral("%1|%2").arg(title, text));
+                  questionDetails.append(detail);
+                  return confirmAnswer;
+              };
         form = std::make_unique<PreviewForm>(nullptr, std::move(services));
         form->playbackForm()->UpdateStoragePath(folder->path());
         form->resize(1000, 720);
@@ -176,6 +183,7 @@ private slots:
     {
         form.reset();
         folder.reset();
+        trash.reset();
     }
 
     void aStillOpensInTheThumbnailView()
@@ -519,7 +527,11 @@ private slots:
 
         confirmAnswer = true;
         form->DeleteButtonClicked();
+        QCOMPARE(questionDetails, (QStringList { name, name }));
         QVERIFY(!QFile::exists(pathOf(name)));
+        // Into the desktop's trash, where the file manager can put it back.
+        QCOMPARE(trash->trashedNames(), QStringList { name });
+        QCOMPARE(trash->originalPathOf(name), QFileInfo(pathOf(name)).absoluteFilePath());
         QCOMPARE(listCount(), 0);
         QCOMPARE(form->selectedItem(), nullptr);
         QCOMPARE(shown.count(), 1);

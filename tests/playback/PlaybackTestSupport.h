@@ -2,6 +2,7 @@
 
 // Files of a capture folder for the browser's tests: real JPEG stills and real MP4 recordings
 // (made by the ffmpeg program), with chosen modification times.
+#include "fixtures/TemporaryTrash.h"
 #include "fixtures/TestPictures.h"
 #include "playback/PlaybackForm.h"
 
@@ -69,6 +70,7 @@ inline QImage checkBadgeArea(const QImage &icon)
 #include "platform/XdgEmailComposer.h"
 #include "playback/PlaybackTBForm.h"
 #include "store/RegIniInfo.h"
+#include "widgets/TBButton.h"
 
 #include <QLabel>
 #include <QTemporaryDir>
@@ -97,10 +99,12 @@ public:
     {
         PlaybackFormServices services;
         services.warning = [this](const QString &text) { warnings << text; };
-        services.confirmOkCancel = [this](const QString &title, const QString &text) {
-            questions << title + QLatin1Char('|') + text;
-            return answerOk;
-        };
+        services.confirmOkCancel
+            = [this](const QString &title, const QString &text, const QString &detail) {
+                  questions << title + QLatin1Char('|') + text;
+                  details << detail;
+                  return answerOk;
+              };
         const VideoThumbnailCache::FrameGrabber real = VideoThumbnailCache::cameraLibraryGrabber();
         services.grabFrame = [this, real](const QString &video, const QString &jpeg) {
             ++decodes;
@@ -120,6 +124,8 @@ public:
                 QStringLiteral("xdg-email"), 3000);
         services.folderPollMs = 30;
         services.clickDelayMs = 150;
+        services.clockMs = clockMs;
+        services.doubleClickIntervalMs = doubleClickIntervalMs;
         form = std::make_unique<PlaybackForm>(nullptr, std::move(services));
         bar = std::make_unique<PlaybackTBForm>();
         QObject::connect(form.get(), &PlaybackForm::UpdateStoragePathTB, bar.get(),
@@ -128,6 +134,8 @@ public:
             &PlaybackTBForm::IsAddItemToList);
         QObject::connect(
             bar.get(), &PlaybackTBForm::Syncpage, form.get(), &PlaybackForm::PagePress);
+        QObject::connect(
+            bar.get(), &PlaybackTBForm::DelectPress, form.get(), &PlaybackForm::DelectPress);
         form->UpdateFormSize(1022, 630);
         return *form;
     }
@@ -141,17 +149,48 @@ public:
         return listed.wait(5000);
     }
 
+    // Made first and gone last: whatever the browser deletes lands in it.
+    TemporaryTrash trash;
     QTemporaryDir m_root;
     std::unique_ptr<PlaybackForm> form;
     std::unique_ptr<PlaybackTBForm> bar;
     QStringList warnings;
     QStringList questions;
+    // The detail under each question's text.
+    QStringList details;
     bool answerOk = true;
     QStringList boxes;
     QStringList saveQuestions;
     QString saveAnswer;
     bool useRealMail = false;
+    // The browser's clock; empty: its steady clock.
+    std::function<qint64()> clockMs;
+    int doubleClickIntervalMs = 0;
     std::atomic<int> decodes { 0 };
 };
+
+// Where the item's centre is in the window of a shown browser.
+inline QPoint windowPointOf(const PlaybackForm &form, const QString &name)
+{
+    const QListWidget *list = form.listWidget();
+    const QListWidgetItem *item = itemOf(form, name);
+    return item ? list->viewport()->mapTo(list->window(), list->visualItemRect(item).center())
+                : QPoint();
+}
+
+// A click on a shown browser's item, given to its window as the desktop gives it.
+inline void clickItem(const PlaybackForm &form, const QString &name)
+{
+    QTest::mouseClick(
+        form.listWidget()->window()->windowHandle(), Qt::LeftButton, {}, windowPointOf(form, name));
+}
+
+// A double click as the desktop gives it: two quick presses and releases, of which Qt itself
+// makes the double click.
+inline void doubleClickItem(const PlaybackForm &form, const QString &name)
+{
+    QTest::mouseDClick(
+        form.listWidget()->window()->windowHandle(), Qt::LeftButton, {}, windowPointOf(form, name));
+}
 
 } // namespace kx::test

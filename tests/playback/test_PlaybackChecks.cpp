@@ -1,5 +1,6 @@
 // Checking in the browser: a single click checks after the delay and a second one unchecks, the
-// badge drawn with the state; a double click opens the file and leaves it checked; Select All
+// badge drawn with the state; a double click opens the file and leaves it checked, and swallows
+// only a click of its own (same item, within the double-click interval); Select All
 // checks a page or unchecks it when all of it was checked; the checked names leave in checking
 // order; a clicked file that has gone is reported and dropped, never deleted.
 #include "PlaybackTestSupport.h"
@@ -18,6 +19,8 @@ private slots:
     void cleanup();
     void aClickChecksAfterTheDelayAndASecondUnchecks();
     void aDoubleClickOpensAndLeavesChecked();
+    void aDoubleClickSwallowsOnlyItsOwnClick_data();
+    void aDoubleClickSwallowsOnlyItsOwnClick();
     void selectAllTogglesThePage();
     void checkedNamesLeaveInCheckingOrder();
     void aClickedFileThatWentIsDropped();
@@ -102,6 +105,46 @@ void PlaybackChecksTest::aDoubleClickOpensAndLeavesChecked()
         QVERIFY(badged("a.jpg"));
     }
     QCOMPARE(opened, (QStringList { "a.jpg", "a.jpg" }));
+}
+
+void PlaybackChecksTest::aDoubleClickSwallowsOnlyItsOwnClick_data()
+{
+    QTest::addColumn<QString>("clicked");
+    QTest::addColumn<int>("afterMs");
+    QTest::addColumn<QStringList>("checked");
+    // a.jpg is checked by the double click; a click that counts toggles its item.
+    QTest::newRow("its own release") << "a.jpg" << 0 << QStringList { "a.jpg" };
+    QTest::newRow("its own, at the interval's end") << "a.jpg" << 400 << QStringList { "a.jpg" };
+    QTest::newRow("same item, later") << "a.jpg" << 401 << QStringList {};
+    QTest::newRow("another item at once") << "b.jpg" << 0 << QStringList { "a.jpg", "b.jpg" };
+    QTest::newRow("another item, much later")
+        << "c.jpg" << 60000 << QStringList { "a.jpg", "c.jpg" };
+}
+
+void PlaybackChecksTest::aDoubleClickSwallowsOnlyItsOwnClick()
+{
+    QFETCH(QString, clicked);
+    QFETCH(int, afterMs);
+    QFETCH(QStringList, checked);
+    m_bench.reset();
+    m_bench = std::make_unique<BrowserBench>();
+    for (const char *name : { "a.jpg", "b.jpg", "c.jpg" })
+        QVERIFY(writeStill(m_bench->pathOf(name)));
+    const auto nowMs = std::make_shared<qint64>(5000);
+    m_bench->clockMs = [nowMs] { return *nowMs; };
+    m_bench->doubleClickIntervalMs = 400;
+    QVERIFY(m_bench->open());
+    PlaybackForm &form = *m_bench->form;
+
+    form.slot_itemDoubleClicked(itemOf(form, "a.jpg"));
+    *nowMs += afterMs;
+    form.itemSelect(itemOf(form, clicked));
+    form.slot_processSelectListWidgetItem();
+    QCOMPARE(form.checkedNames(), checked);
+    // Whatever it did, the flag is spent: the next click counts.
+    form.itemSelect(itemOf(form, "a.jpg"));
+    form.slot_processSelectListWidgetItem();
+    QCOMPARE(form.checkedNames().contains(QStringLiteral("a.jpg")), !checked.contains("a.jpg"));
 }
 
 void PlaybackChecksTest::selectAllTogglesThePage()
