@@ -1,0 +1,5 @@
+#include "whiteboard/shapes/VxTransformCenter.h"
+
+VxTransformCenter::VxTransformCenter(QObject *parent)
+    : QObject(parent)
+{ }
