@@ -15,6 +15,7 @@
 #include <QGuiApplication>
 #include <algorithm>
 #include <chrono>
+#include <cstdlib>
 #include <iterator>
 #include <thread>
 
@@ -204,13 +205,34 @@ void resetOverlay()
 
 namespace {
 
-// A recording still open when the library is unloaded (or the process ends) gets its index.
-// Defined after the slots, so it runs before they are destroyed.
-struct RecordingAtUnload
+// What still runs when the process ends (or the library is unloaded): the sources' threads end
+// before any module state they use goes, and an open recording then gets its index.
+void stopPipelineAtExit()
 {
-    ~RecordingAtUnload() { releaseRecordingBranch(); }
-} recordingAtUnload;
+    std::lock_guard<std::recursive_mutex> lock(stateMutex());
+    if (g_pMediaControl)
+        g_pMediaControl->stop();
+    if (auto sender = std::dynamic_pointer_cast<IRtspServerControl>(g_pRTSPServer))
+        sender->setState(0);
+    releaseRecordingBranch();
+}
 
 } // namespace
+
+void stopPipelineAtExitOnce()
+{
+    static std::once_flag armed;
+    std::call_once(armed, [] {
+        // An exit handler runs before every static object made before it was registered is
+        // destroyed: the module state, the hooks, the lock, and the log categories the streaming
+        // threads write to are all made by now.
+        stateMutex();
+        hooks();
+        kxGrabnel();
+        kxFfmpeg();
+        kxPlatform();
+        std::atexit(&stopPipelineAtExit);
+    });
+}
 
 } // namespace grabnel

@@ -183,6 +183,9 @@ void debugText(const char *text);
 
 // Takes the recording branch out of the pipeline and clears its slots.
 void releaseRecordingBranch();
+// From the pipeline's first run on: when the process ends or the library is unloaded, the
+// pipeline is stopped and an open recording completed before the module state is destroyed.
+void stopPipelineAtExitOnce();
 // Clears the overlay's undo list, snapshot and flags (the state at load).
 void resetOverlay();
 

@@ -8,6 +8,7 @@
 #include "EncoderStage.h"
 #include "GrabnelGlobals.h"
 #include "GraphHelpers.h"
+#include "PipelineGraph.h"
 #include "PipelinePin.h"
 #include "VideoFrameEncoder.h"
 #include "platform/Log.h"
@@ -15,6 +16,7 @@
 #include <QString>
 #include <QWidget>
 #include <cwchar>
+#include <optional>
 
 using namespace grabnel;
 
@@ -32,6 +34,21 @@ constexpr int64_t kHoldBack = INT64_MAX;
 constexpr int64_t kSecond = 10000000;
 
 enum class Variant { Plain, Uvc, Kv110 };
+
+// What a start changed in the pipeline, so that the release puts it back as it was: while the
+// branch is being built, the pipeline as it stood before; once built, what was added (beyond
+// the branch's own stages, the decoders and converters a connection put in between and its
+// connections to free stages it borrowed).
+std::optional<PipelineGraph::Layout> g_layoutBeforeBranch;
+PipelineGraph::Additions g_branchAdditions;
+
+void noteBranchBuilt()
+{
+    auto graph = std::dynamic_pointer_cast<PipelineGraph>(g_pGraph);
+    if (g_layoutBeforeBranch && graph)
+        g_branchAdditions = graph->additionsSince(*g_layoutBeforeBranch);
+    g_layoutBeforeBranch.reset();
+}
 
 // When the sound of a recording starts, by the variant and its delay kind.
 int64_t audioStartTime(Variant variant, int kind)
@@ -165,6 +182,8 @@ int32_t startCapture(Variant variant, const wchar_t *fileName, const char *video
     g_pMediaControl->getState(0, &state);
     if (state != 0)
         g_pMediaControl->stop();
+    if (auto graph = std::dynamic_pointer_cast<PipelineGraph>(g_pGraph))
+        g_layoutBeforeBranch = graph->layout();
 
     std::shared_ptr<AviMuxStage> mux;
     int32_t result = AviMuxStage::create(path, &mux);
@@ -172,6 +191,7 @@ int32_t startCapture(Variant variant, const wchar_t *fileName, const char *video
         result = g_pGraph->addStage(mux, "AVI Mux");
     if (result != GRABNEL_S_OK) {
         debugText("***** SetOutputFileName fail! *****\n");
+        g_layoutBeforeBranch.reset();
         return result;
     }
     g_pAviMux = mux;
@@ -220,6 +240,7 @@ int32_t startCapture(Variant variant, const wchar_t *fileName, const char *video
         // The multiplexer is its own configuration.
         g_pConfigAviMux = g_pAviMux;
     }
+    noteBranchBuilt();
 
     if (variant != Variant::Plain) {
         if ((result = setStreamTimes(variant, audioSourceName != nullptr, audioDelayKind)))
@@ -254,6 +275,11 @@ void releaseRecordingBranch()
                 g_pGraph->removeStage(*stage);
         }
     }
+    // Then what the connections added: the pipeline is as it was before the start.
+    noteBranchBuilt();
+    if (auto graph = std::dynamic_pointer_cast<PipelineGraph>(g_pGraph))
+        graph->takeBack(g_branchAdditions);
+    g_branchAdditions = {};
     // The capture output lets everything through again for the next recording.
     if (auto capturePin = std::dynamic_pointer_cast<PipelinePin>(GetOutPin(g_pSmartTee, 0)))
         capturePin->clearGate();

@@ -161,6 +161,55 @@ int32_t PipelineGraph::connectPins(const std::shared_ptr<PipelinePin> &output,
     return kCannotConnect;
 }
 
+PipelineGraph::Layout PipelineGraph::layout()
+{
+    std::lock_guard<std::recursive_mutex> lock(mutex_);
+    Layout now;
+    for (const Entry &entry : entries_)
+        now.stages.push_back(entry.stage);
+    for (const auto &stage : ownStages()) {
+        for (int i = 0; i < stage->outputCount(); ++i) {
+            auto output = stage->outputPin(i);
+            if (auto input = output->peer())
+                now.links.emplace_back(output, input);
+        }
+    }
+    return now;
+}
+
+PipelineGraph::Additions PipelineGraph::additionsSince(const Layout &before)
+{
+    const Layout now = layout();
+    Additions added;
+    for (const auto &stage : now.stages) {
+        if (std::find(before.stages.begin(), before.stages.end(), stage) == before.stages.end())
+            added.stages.push_back(stage);
+    }
+    for (const Link &link : now.links) {
+        if (std::find(before.links.begin(), before.links.end(), link) == before.links.end())
+            added.links.emplace_back(link.first, link.second);
+    }
+    return added;
+}
+
+void PipelineGraph::takeBack(const Additions &additions)
+{
+    std::lock_guard<std::recursive_mutex> lock(mutex_);
+    for (const auto &[weakOutput, weakInput] : additions.links) {
+        auto output = weakOutput.lock();
+        auto input = weakInput.lock();
+        // Only the connection that was made: its ends may have been connected anew since.
+        if (output && input && output->peer() == input && input->peer() == output) {
+            output->setPeer(nullptr);
+            input->setPeer(nullptr);
+        }
+    }
+    for (const auto &weakStage : additions.stages) {
+        if (auto stage = weakStage.lock())
+            removeStage(stage);
+    }
+}
+
 void PipelineGraph::stopStages(bool sourcesOnly)
 {
     std::vector<std::shared_ptr<PipelineStage>> list;
@@ -186,6 +235,7 @@ int32_t PipelineGraph::run()
     std::lock_guard<std::recursive_mutex> lock(mutex_);
     if (state_ == Running)
         return GRABNEL_S_OK;
+    stopPipelineAtExitOnce();
     auto list = ownStages();
     for (auto &stage : list) {
         if (!stage->isSource())

@@ -11,6 +11,7 @@
 #include <deque>
 #include <mutex>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace kx::platform {
@@ -54,6 +55,26 @@ public:
     // Watches removals of the sources' devices.
     void watchDevices(std::unique_ptr<kx::platform::IDeviceMonitor> monitor);
     void onDeviceEvent(const kx::platform::DeviceEvent &event);
+
+    // The stages and connections as they stand, to tell later what was added since.
+    using Link = std::pair<std::shared_ptr<PipelinePin>, std::shared_ptr<PipelinePin>>;
+    struct Layout
+    {
+        std::vector<std::shared_ptr<IGraphStage>> stages;
+        std::vector<Link> links;
+    };
+    Layout layout();
+    // What was added since a layout: stages (those a connection put in between among them) and
+    // connections (those to free stages it borrowed among them). Held weakly: a stage that left
+    // since is not kept.
+    struct Additions
+    {
+        std::vector<std::weak_ptr<IGraphStage>> stages;
+        std::vector<std::pair<std::weak_ptr<PipelinePin>, std::weak_ptr<PipelinePin>>> links;
+    };
+    Additions additionsSince(const Layout &before);
+    // Takes the additions out again: their connections apart, their stages out of the pipeline.
+    void takeBack(const Additions &additions);
 
     // The stage's name in the pipeline, or empty.
     std::string nameOf(const IGraphStage *stage);

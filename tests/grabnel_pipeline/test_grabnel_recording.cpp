@@ -10,6 +10,7 @@
 #include "PipelineGraph.h"
 #include "PipelinePin.h"
 #include "RendererStage.h"
+#include "fixtures/AviProbe.h"
 #include "fixtures/EventWait.h"
 #include "fixtures/LogCapture.h"
 #include "fixtures/ThreadCount.h"
@@ -18,17 +19,15 @@
 
 #include <QAbstractButton>
 #include <QFile>
-#include <QJsonArray>
-#include <QJsonDocument>
-#include <QJsonObject>
 #include <QLineEdit>
-#include <QProcess>
 #include <QTemporaryDir>
 #include <QWidget>
 #include <gtest/gtest.h>
 
 using namespace grabnel;
 using kx::platform::VideoCoding;
+using kx::test::aviHasIndex;
+using kx::test::probeAvi;
 using kx::test::VirtualCameraFixture;
 
 namespace {
@@ -36,53 +35,6 @@ namespace {
 template <typename Condition> bool waitFor(Condition condition, int timeoutMs = 20000)
 {
     return kx::test::processEventsUntil(condition, timeoutMs);
-}
-
-struct ProbedStream
-{
-    std::string type;
-    std::string codec;
-    int frames = -1;
-    int sampleRate = 0;
-    int channels = 0;
-    double seconds = 0;
-};
-
-// The file's streams as ffprobe reads them, with the pictures or sound blocks it decoded.
-std::vector<ProbedStream> probe(const QString &path)
-{
-    QProcess ffprobe;
-    ffprobe.start("ffprobe",
-        { "-v", "error", "-count_frames", "-show_entries",
-            "stream=codec_type,codec_name,nb_read_frames,sample_rate,channels,duration,nb_frames",
-            "-of", "json", path });
-    std::vector<ProbedStream> streams;
-    if (!ffprobe.waitForFinished(60000) || ffprobe.exitCode() != 0)
-        return streams;
-    const auto document = QJsonDocument::fromJson(ffprobe.readAllStandardOutput());
-    for (const auto &value : document.object()["streams"].toArray()) {
-        const QJsonObject stream = value.toObject();
-        ProbedStream probed;
-        probed.type = stream["codec_type"].toString().toStdString();
-        probed.codec = stream["codec_name"].toString().toStdString();
-        probed.frames = stream["nb_read_frames"].toString("-1").toInt();
-        probed.sampleRate = stream["sample_rate"].toString("0").toInt();
-        probed.channels = stream["channels"].toInt();
-        // The demuxer gives no duration for PCM sound; its header counts the samples.
-        probed.seconds = stream.contains("duration") ? stream["duration"].toString().toDouble()
-            : probed.sampleRate > 0
-            ? stream["nb_frames"].toString("0").toDouble() / probed.sampleRate
-            : 0;
-        streams.push_back(probed);
-    }
-    return streams;
-}
-
-// An AVI file's index chunk, written when the file is completed.
-bool hasIndex(const QString &path)
-{
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) && file.readAll().contains("idx1");
 }
 
 std::wstring wide(const QString &text)
@@ -166,15 +118,43 @@ TEST_F(GrabnelRecording, TheFileHoldsEveryPictureTheCameraDelivered)
         EXPECT_EQ(g_pAviMux, nullptr);
         EXPECT_EQ(described().find("AVI Mux"), std::string::npos);
 
-        const auto streams = probe(path);
+        const auto streams = probeAvi(path);
         ASSERT_EQ(streams.size(), 1u);
         EXPECT_EQ(streams[0].type, "video");
         EXPECT_EQ(streams[0].codec, item.storedAs);
         EXPECT_EQ(streams[0].frames, kFrames);
-        EXPECT_TRUE(hasIndex(path));
+        EXPECT_TRUE(aviHasIndex(path));
         ReleaseDirectXObject();
         QFile::remove(path);
     }
+}
+
+TEST_F(GrabnelRecording, CapturesFollowOneAnotherOverCompressedRecordings)
+{
+    VirtualCameraFixture devices({ clipCamera(25, true, true) });
+    // The preview as the program builds it: the tee carries the camera's JPEG, so each
+    // compressed recording has a decoder put before its compressor.
+    ASSERT_EQ(GetDirectXObject_VMR9(&notify, &owner), 0);
+    ASSERT_EQ(InitializePreviewVideo_SetStreamFormat_Simple(0, 100, nullptr, &owner), 0);
+    ASSERT_EQ(StartPreviewVideo(), 0);
+    const std::string before = described();
+    for (int capture = 0; capture < 3; ++capture) {
+        SCOPED_TRACE(capture);
+        const QString path = folder.filePath(QString("capture %1.avi").arg(capture));
+        ASSERT_EQ(StartCaptureVideo(wide(path).c_str(), "mpeg4", nullptr), 0);
+        ASSERT_TRUE(waitFor([&] { return mux()->framesWritten() >= 5; }));
+        EXPECT_EQ(StopCaptureVideo(), 0);
+        // The release leaves the pipeline as the start found it.
+        EXPECT_EQ(described(), before);
+        const auto streams = probeAvi(path);
+        ASSERT_EQ(streams.size(), 1u);
+        EXPECT_EQ(streams[0].codec, "mpeg4");
+        EXPECT_GE(streams[0].frames, 5);
+        EXPECT_TRUE(aviHasIndex(path));
+    }
+    // The preview went on throughout.
+    const int drawn = renderer()->framesDelivered();
+    EXPECT_TRUE(waitFor([&] { return renderer()->framesDelivered() > drawn; }));
 }
 
 TEST_F(GrabnelRecording, AMicrophoneIsRecordedAsGsm)
@@ -187,7 +167,7 @@ TEST_F(GrabnelRecording, AMicrophoneIsRecordedAsGsm)
     EXPECT_EQ(g_pConfigAviMux, g_pAviMux);
     ASSERT_TRUE(waitFor([&] { return mux()->audioPacketsWritten() >= 20; }));
     EXPECT_EQ(StopCaptureVideo(), 0);
-    const auto streams = probe(path);
+    const auto streams = probeAvi(path);
     ASSERT_EQ(streams.size(), 2u);
     EXPECT_EQ(streams[0].type, "video");
     EXPECT_GT(streams[0].frames, 0);
@@ -212,9 +192,9 @@ TEST_F(GrabnelRecording, WithoutAGsmEncoderTheSoundIsStoredAsPcm)
     // About two seconds of both streams.
     ASSERT_TRUE(waitFor([&] { return mux()->framesWritten() >= 50; }));
     EXPECT_EQ(StopCaptureVideo(), 0);
-    EXPECT_TRUE(hasIndex(path));
+    EXPECT_TRUE(aviHasIndex(path));
 
-    const auto streams = probe(path);
+    const auto streams = probeAvi(path);
     ASSERT_EQ(streams.size(), 2u);
     EXPECT_EQ(streams[1].type, "audio");
     EXPECT_EQ(streams[1].codec, "pcm_s16le");
@@ -247,7 +227,7 @@ TEST_F(GrabnelRecording, RecordAndReleaseCyclesLeaveNoThreadBehind)
         }
         EXPECT_EQ(ReleaseDirectXObject(), 0);
         EXPECT_EQ(UninitializePreviewVideo(), 0);
-        EXPECT_TRUE(hasIndex(path));
+        EXPECT_TRUE(aviHasIndex(path));
         if (cycle == 0)
             threadsAfterFirstCycle = kx::test::steadyThreadCount();
         else
@@ -264,8 +244,8 @@ TEST_F(GrabnelRecording, ReleasingThePipelineCompletesTheFile)
     ASSERT_EQ(StartCaptureVideo(wide(path).c_str(), nullptr, nullptr), 0);
     ASSERT_TRUE(waitFor([&] { return mux()->framesWritten() == 40; }));
     EXPECT_EQ(ReleaseDirectXObject(), 0);
-    EXPECT_TRUE(hasIndex(path));
-    const auto streams = probe(path);
+    EXPECT_TRUE(aviHasIndex(path));
+    const auto streams = probeAvi(path);
     ASSERT_EQ(streams.size(), 1u);
     EXPECT_EQ(streams[0].frames, 40);
 }
@@ -288,8 +268,8 @@ TEST_F(GrabnelRecording, EndingTheProcessCompletesTheFile)
             std::exit(0);
         },
         ::testing::ExitedWithCode(0), "");
-    EXPECT_TRUE(hasIndex(path));
-    const auto streams = probe(path);
+    EXPECT_TRUE(aviHasIndex(path));
+    const auto streams = probeAvi(path);
     ASSERT_EQ(streams.size(), 1u);
     EXPECT_GE(streams[0].frames, 10);
 }
@@ -351,7 +331,7 @@ TEST_F(GrabnelRecording, ASecondStartIsRefusedAndTheFirstRecordingGoesOn)
     EXPECT_FALSE(QFile::exists(second));
     ASSERT_TRUE(waitFor([&] { return mux()->framesWritten() == 30; }));
     EXPECT_EQ(StopCaptureVideo(), 0);
-    EXPECT_EQ(probe(first).at(0).frames, 30);
+    EXPECT_EQ(probeAvi(first).at(0).frames, 30);
 }
 
 TEST_F(GrabnelRecording, TheStreamControlTimesHoldTheStreamsBack)
