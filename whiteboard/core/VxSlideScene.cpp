@@ -5,6 +5,7 @@
 #include "whiteboard/core/VxCommandItemNew.h"
 #include "whiteboard/core/VxCommandItemsAdjuster.h"
 #include "whiteboard/core/VxCommandItemsDelete.h"
+#include "whiteboard/core/VxCommandItemsPaste.h"
 #include "whiteboard/core/VxCommandItemsRotate.h"
 #include "whiteboard/core/VxCommandItemsScale.h"
 #include "whiteboard/core/VxCommandItemsTranslate.h"
@@ -18,6 +19,11 @@
 #include "whiteboard/items/VxSelectCenter.h"
 
 #include <QBrush>
+#include <QClipboard>
+#include <QGuiApplication>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
 #include <QMutexLocker>
 #include <QTimer>
 
@@ -40,6 +46,30 @@ QVector<VxPrimitiveItem *> withPermission(
             allowed.append(item);
     }
     return allowed;
+}
+
+// The items of the last copy, shared by all slides. Guarded: a slide, a presentation or a command
+// may destroy them while the clipboard still names them.
+QVector<QPointer<VxPrimitiveItem>> &copiedItems()
+{
+    static QVector<QPointer<VxPrimitiveItem>> items;
+    return items;
+}
+
+// A coordinate truncated toward zero; outlandish values (a crafted drawing) are held to a range
+// whose arithmetic cannot overflow and whose candidate list stays small.
+int truncated(double value)
+{
+    if (!(value == value))
+        return 0;
+    return int(qBound(-1000000.0, value, 1000000.0));
+}
+
+QClipboard *systemClipboard()
+{
+    return qobject_cast<QGuiApplication *>(QCoreApplication::instance())
+        ? QGuiApplication::clipboard()
+        : nullptr;
 }
 
 } // namespace
@@ -382,6 +412,252 @@ void VxSlideScene::numberItem(VxPrimitiveItem *item)
             item->setParameters(
                 QStringLiteral("showName"), name + QString::number(m_kindCounters[i]));
             return;
+        }
+    }
+}
+
+QVector<VxPrimitiveItem *> VxSlideScene::copiedItemList()
+{
+    QVector<VxPrimitiveItem *> alive;
+    for (const QPointer<VxPrimitiveItem> &item : copiedItems()) {
+        if (item)
+            alive.append(item.data());
+    }
+    return alive;
+}
+
+bool VxSlideScene::copyItems()
+{
+    copiedItems().clear();
+    const QVector<VxPrimitiveItem *> copyable
+        = withPermission(selectedItemList(), QStringLiteral("AllowCopy"));
+    if (copyable.isEmpty())
+        return false;
+    const QString text = writeClipboardText(copyable);
+    if (QClipboard *clipboard = systemClipboard())
+        clipboard->setText(text, QClipboard::Clipboard);
+    return true;
+}
+
+QString VxSlideScene::writeClipboardText(const QVector<VxPrimitiveItem *> &items)
+{
+    QJsonArray ids;
+    QJsonArray objects;
+    for (VxPrimitiveItem *item : items) {
+        ids.append(item->getParameters(QStringLiteral("ID")).toString());
+        QJsonObject object;
+        item->toJSONObj(object);
+        objects.append(object);
+        copiedItems().append(item);
+    }
+    QJsonObject root;
+    root.insert(QStringLiteral("type"), QStringLiteral("zttitem"));
+    root.insert(QStringLiteral("pid"),
+        QCoreApplication::instance()
+            ? QCoreApplication::instance()->property("Tolvrin_Pid").toString()
+            : QString());
+    root.insert(QStringLiteral("slideID"), slideId());
+    root.insert(QStringLiteral("itemsID"), ids);
+    root.insert(QStringLiteral("json"), objects);
+    return QString::fromUtf8(QJsonDocument(root).toJson());
+}
+
+void VxSlideScene::paste()
+{
+    QClipboard *clipboard = systemClipboard();
+    if (!clipboard)
+        return;
+    const QJsonObject object
+        = QJsonDocument::fromJson(clipboard->text(QClipboard::Clipboard).toUtf8()).object();
+    // Another program's text, or one that names none of the copied items, pastes nothing: the
+    // copied items stand in only for the ids of a whiteboard copy.
+    QVector<VxPrimitiveItem *> items;
+    if (!readClipboardItems(object, items))
+        return;
+    int x = 0;
+    int y = 0;
+    pasteOrigin(items, x, y);
+    pasteItems(items, x, y);
+}
+
+bool VxSlideScene::readClipboardItems(const QJsonObject &object, QVector<VxPrimitiveItem *> &found)
+{
+    found.clear();
+    if (object.value(QStringLiteral("type")).toString() != QLatin1String("zttitem"))
+        return false;
+    const QString slide = object.value(QStringLiteral("slideID")).toString();
+    QStringList ids;
+    for (const QJsonValue &id : object.value(QStringLiteral("itemsID")).toArray()) {
+        if (id.isString() && !id.toString().isEmpty())
+            ids.append(id.toString());
+    }
+    if (ids.isEmpty())
+        return false;
+    VxSlideScene *source = this;
+    if (slide != slideId())
+        source = m_presentation ? m_presentation->slideById(slide) : nullptr;
+    if (source)
+        found = source->itemsByIds(ids);
+    if (found.isEmpty()) {
+        // Taken out of the slide (deleted, undone) or on a slide that is gone: the copied items
+        // that still exist, as far as the text names them.
+        for (VxPrimitiveItem *item : copiedItemList()) {
+            if (ids.contains(item->getParameters(QStringLiteral("ID")).toString()))
+                found.append(item);
+        }
+    }
+    return !found.isEmpty();
+}
+
+void VxSlideScene::pasteOrigin(const QVector<VxPrimitiveItem *> &items, int &x, int &y)
+{
+    x = 10000;
+    y = 10000;
+    for (VxPrimitiveItem *item : items) {
+        if (!item)
+            continue;
+        const QRectF box = item->getParameters(QStringLiteral("BoundingBox")).toRectF();
+        x = qMin(x, truncated(box.left()));
+        y = qMin(y, truncated(box.top()));
+    }
+}
+
+QVector<VxPrimitiveItem *> VxSlideScene::pasteItems(
+    QVector<VxPrimitiveItem *> items, int x, int y)
+{
+    QVector<VxPrimitiveItem *> clones;
+    for (VxPrimitiveItem *item : items) {
+        if (!item)
+            continue;
+        if (VxPrimitiveItem *clone = item->clone())
+            clones.append(clone);
+    }
+    if (clones.isEmpty())
+        return clones;
+    if (!m_presentation) {
+        // No pump to record the paste on: nothing is pasted.
+        qDeleteAll(clones);
+        return {};
+    }
+    const QPoint offset = pasteOffset(clones.first(), x, y);
+    for (VxPrimitiveItem *clone : clones)
+        clone->translateBy(float(offset.x()), float(offset.y()));
+    pushCommand(new VxCommandItemsPaste(this, clones));
+    return clones;
+}
+
+QPoint VxSlideScene::pasteOffset(VxPrimitiveItem *first, int x, int y)
+{
+    if (!first)
+        return QPoint();
+    const QRectF box = first->boundingBox();
+    const QPointF topLeft = box.topLeft();
+    const QVariant matrixValue = first->getParameters(QStringLiteral("Matrix"));
+    const QMatrix matrix
+        = matrixValue.canConvert<QMatrix>() ? matrixValue.value<QMatrix>() : QMatrix();
+    const QPoint mappedTopLeft = matrix.map(topLeft).toPoint();
+    const QPointF origin(x, y);
+    if (m_pasteCandidates.isEmpty() || !(m_pasteCandidates.first() == origin)) {
+        buildPasteCandidates(m_pasteCandidates, x, y);
+        m_pasteTurn = 0;
+    }
+    for (const QPointF &candidate : qAsConst(m_pasteCandidates)) {
+        const QPoint offset = (candidate - origin).toPoint();
+        if (!isPlaceTaken(QPointF(mappedTopLeft + offset), box, QPointF(topLeft.toPoint() + offset)))
+            return offset;
+    }
+    const int ring = qMax(1, m_pasteCandidates.size() - qMax(0, m_pasteRingStart));
+    const int index = qBound(0, qMax(0, m_pasteRingStart) + m_pasteTurn % ring,
+        m_pasteCandidates.size() - 1);
+    ++m_pasteTurn;
+    return (m_pasteCandidates.at(index) - origin).toPoint();
+}
+
+bool VxSlideScene::isPlaceTaken(QPointF p, QRectF box, QPointF topLeft)
+{
+    for (VxPrimitiveItem *item : engineItemsInRect(QRectF(p.x() - 1, p.y() - 1, 2, 2))) {
+        const QRectF other = item->boundingBox();
+        if (qFuzzyCompare(other.width(), box.width())
+            && qFuzzyCompare(other.height(), box.height())
+            && (other.topLeft() - topLeft).manhattanLength() < 3)
+            return true;
+    }
+    return false;
+}
+
+QVector<VxPrimitiveItem *> VxSlideScene::engineItemsInRect(QRectF rect)
+{
+    QVector<VxPrimitiveItem *> result;
+    for (QGraphicsItem *graphicsItem :
+        items(rect, Qt::IntersectsItemBoundingRect, Qt::DescendingOrder, QTransform())) {
+        if (VxPrimitiveItem *item = engineItem(graphicsItem))
+            result.append(item);
+    }
+    return result;
+}
+
+void VxSlideScene::buildPasteCandidates(QVector<QPointF> &list, double x, double y)
+{
+    list.clear();
+    const int width = truncated(sceneRect().width());
+    const int height = truncated(sceneRect().height());
+    int cx = truncated(x);
+    int cy = truncated(y);
+    const int maxX = ((width - cx) / 50) * 50 + cx - 50;
+    const int maxY = ((height - cy) / 50) * 50 + cy - 50;
+    const int minX = (cx % 50) - 50;
+    const int minY = (cy % 50) - 50;
+    auto step = [&](int dx, int dy) {
+        cx += dx;
+        cy += dy;
+        list.append(QPointF(cx, cy));
+    };
+    list.append(QPointF(cx, cy));
+    if (cy < maxY) {
+        while (cx < maxX) {
+            step(50, 50);
+            if (cy >= maxY)
+                break;
+        }
+    }
+    m_pasteRingStart = list.size() - 1;
+    if (cy == maxY) {
+        while (cx < maxX)
+            step(50, 0);
+        if (cx == maxX) {
+            while (minY < cy)
+                step(0, -50);
+        }
+        if (cy == minY) {
+            while (minX < cx)
+                step(-50, 0);
+        }
+        if (cx == minX) {
+            while (cy < maxY)
+                step(0, 50);
+        }
+        if (cy == maxY && cx < maxX) {
+            while (cx < maxX)
+                step(50, 0);
+        }
+    } else if (cx == maxX) {
+        while (minY < cy)
+            step(0, -50);
+        if (cy == minY) {
+            while (minX < cx)
+                step(-50, 0);
+        }
+        if (cx == minX) {
+            while (cy < maxY)
+                step(0, 50);
+        }
+        if (cy == maxY) {
+            while (cx < maxX)
+                step(50, 0);
+        }
+        if (cx == maxX && minY < cy) {
+            while (minY < cy)
+                step(0, -50);
         }
     }
 }

@@ -4,11 +4,13 @@
 #include <QGraphicsScene>
 #include <QMatrix>
 #include <QPixmap>
+#include <QPoint>
 #include <QPointer>
 #include <QString>
 #include <QVariantMap>
 #include <QVector>
 
+class QJsonObject;
 class QPainter;
 class VxCommand;
 class VxPresentation;
@@ -59,6 +61,24 @@ public:
     virtual VxPresentation *presentation();
     virtual QString slideId();
     virtual void numberItem(VxPrimitiveItem *item);
+    // Copies the selected items that allow it to the system clipboard; false when none does.
+    virtual bool copyItems();
+    // Pastes clones of items, whose common top-left corner is (x, y), as one undo step, placed
+    // by pasteOffset; answers the clones.
+    virtual QVector<VxPrimitiveItem *> pasteItems(QVector<VxPrimitiveItem *> items, int x, int y);
+    // How far clones of items with the origin (x, y) go so as not to cover an identical item
+    // already there (judged on the first clone): (0, 0) where the place is free, then 50 by 50
+    // down the diagonal, then round the scene's edge.
+    virtual QPoint pasteOffset(VxPrimitiveItem *first, int x, int y);
+    // Pastes what the clipboard names: whiteboard items of the last copy that still exist.
+    void paste();
+
+    // The items of the last copy that still exist, in copy order (shared by all slides).
+    static QVector<VxPrimitiveItem *> copiedItemList();
+    // The paste origins tried in order for the last origin, and where its ring round the edge
+    // starts.
+    const QVector<QPointF> &pasteCandidates() const { return m_pasteCandidates; }
+    int pasteRingStart() const { return m_pasteRingStart; }
 
     // The slide's engine items' graphics items, topmost first; hidden ones on request.
     QList<QGraphicsItem *> getTopQItems(bool includeHidden);
@@ -92,6 +112,13 @@ private:
     void removeDecorations();
     // Every item of the scene, topmost first, by Qt's stacking rules.
     QList<QGraphicsItem *> itemsInStackingOrder();
+    // Clipboard text of items (and they become the copied items).
+    QString writeClipboardText(const QVector<VxPrimitiveItem *> &items);
+    bool readClipboardItems(const QJsonObject &object, QVector<VxPrimitiveItem *> &found);
+    void pasteOrigin(const QVector<VxPrimitiveItem *> &items, int &x, int &y);
+    void buildPasteCandidates(QVector<QPointF> &list, double x, double y);
+    bool isPlaceTaken(QPointF p, QRectF box, QPointF topLeft);
+    QVector<VxPrimitiveItem *> engineItemsInRect(QRectF rect);
 
     VxSelectCenter *m_selectCenter = nullptr;
     QPointer<VxPresentation> m_presentation;
