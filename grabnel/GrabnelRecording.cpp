@@ -315,14 +315,21 @@ int32_t StartCaptureVideo_KV110(const wchar_t *fileName, const char *videoCodecN
 
 int32_t StartRecordVideo(void)
 {
+    std::function<void(int)> sleep;
+    {
+        Lock lock(stateMutex());
+        // The video first (the tee's capture output), then the sound half a second later (the
+        // mux's second input).
+        const int32_t video = startPinNow(g_pSmartTee, PinDirection::Output, 0);
+        if (video != GRABNEL_S_OK)
+            return video;
+        sleep = hooks().sleep;
+    }
+    // Without the lock: the preview and every other export go on meanwhile. A recording stopped
+    // in the meantime has no mux left, which the sound's start then reports.
+    if (sleep)
+        sleep(500);
     Lock lock(stateMutex());
-    // The video first (the tee's capture output), then the sound half a second later (the mux's
-    // second input).
-    const int32_t video = startPinNow(g_pSmartTee, PinDirection::Output, 0);
-    if (video != GRABNEL_S_OK)
-        return video;
-    if (hooks().sleep)
-        hooks().sleep(500);
     return startPinNow(g_pAviMux, PinDirection::Input, 1);
 }
 

@@ -22,6 +22,9 @@
 #include <QLineEdit>
 #include <QTemporaryDir>
 #include <QWidget>
+#include <atomic>
+#include <chrono>
+#include <future>
 #include <gtest/gtest.h>
 
 using namespace grabnel;
@@ -396,6 +399,44 @@ TEST_F(GrabnelRecording, TheStreamControlTimesHoldTheStreamsBack)
         UninitializePreviewVideo();
         QFile::remove(path);
     }
+}
+
+TEST_F(GrabnelRecording, OtherCallsAreNotHeldWhileStartRecordVideoWaitsForTheSound)
+{
+    std::promise<void> waiting;
+    std::promise<void> wake;
+    std::shared_future<void> woken = wake.get_future().share();
+    std::atomic<int> sleeps { 0 };
+    hooks().sleep = [&](int) {
+        if (sleeps++ == 0)
+            waiting.set_value();
+        woken.wait();
+    };
+    VirtualCameraFixture devices({ clipCamera(25, true, true) },
+        { VirtualCameraFixture::sineMicrophone("Desk Microphone", 8000, 1) });
+    buildPreview();
+    ASSERT_EQ(StartCaptureVideo_UVC(
+                  wide(folder.filePath("held.avi")).c_str(), nullptr, "Desk Microphone", 1),
+        0);
+    auto recording = std::async(std::launch::async, [] { return StartRecordVideo(); });
+    ASSERT_EQ(waiting.get_future().wait_for(std::chrono::seconds(10)), std::future_status::ready);
+    // While it waits, the others answer at once: the renderer's count and the picture size.
+    auto others = std::async(std::launch::async, [] {
+        int frames = -1;
+        GetFrameRate(&frames);
+        int width = 0;
+        int height = 0;
+        int sizeCode = 0;
+        GetNativeVideoSize(&width, &height, &sizeCode);
+        return frames >= 0 && width == 320 && height == 240;
+    });
+    const bool answered = others.wait_for(std::chrono::seconds(5)) == std::future_status::ready;
+    wake.set_value();
+    EXPECT_TRUE(answered);
+    EXPECT_TRUE(others.get());
+    EXPECT_EQ(recording.get(), 0);
+    EXPECT_EQ(sleeps, 1);
+    EXPECT_TRUE(passes(g_pAviMux, PinDirection::Input, 1));
 }
 
 TEST_F(GrabnelRecording, ThePlainStartHoldsNothingBackAndRunsWithoutMasterStream)
