@@ -320,6 +320,15 @@ GRABNEL_API int32_t SetBorderColor(int colour);
  * the list; 0 also when the list is empty. */
 GRABNEL_API int32_t GDIOverlay_UndoRedo(int step);
 
+/* Video file thumbnails, independent of the pipeline (any thread; calls may overlap).
+ * GetVideoFileSize: the picture size of the file's video stream; width and height stay as they
+ * were when the file has none or cannot be read. GrabVideoThumbnail: the first picture of the
+ * file's video into pixels, which holds width x height x 4 bytes of that size, as BGRA rows
+ * bottom-up; 1 when a picture was copied, -1 when none came (no file, no video, nothing
+ * decodable within 10 s). Only local regular files are read. */
+GRABNEL_API int32_t GrabVideoThumbnail(const wchar_t *path, void *pixels);
+GRABNEL_API void GetVideoFileSize(const char *path, int *width, int *height);
+
 #ifdef __cplusplus
 }
 #endif
