@@ -320,6 +320,18 @@ GRABNEL_API int32_t SetBorderColor(int colour);
  * the list; 0 also when the list is empty. */
 GRABNEL_API int32_t GDIOverlay_UndoRedo(int step);
 
+/* The recording volume of the camera's microphone, on the ALSA mixer of the sound card whose name
+ * is mixerName (without regard to case): the microphone's capture volume, else the card's capture
+ * destination's. Volumes are in that control's own range. InitializeMicVolume: 0 ready, 1 no
+ * card of that name, 2 its mixer cannot be opened, 3 no recording microphone, 4 no usable volume
+ * control, 5 out of memory; notifyWindow is kept. SetMicVolume (every channel alike): 0, 1
+ * reading failed, 2 setting failed. GetMicVolume (the first channel): 0, 1 reading failed. Both
+ * answer 1 before a successful InitializeMicVolume. UninitializeMicVolume: 0. */
+GRABNEL_API int32_t InitializeMicVolume(void *notifyWindow, const char *mixerName);
+GRABNEL_API int32_t UninitializeMicVolume(void);
+GRABNEL_API int32_t SetMicVolume(int volume);
+GRABNEL_API int32_t GetMicVolume(int *volume);
+
 /* Video file thumbnails, independent of the pipeline (any thread; calls may overlap).
  * GetVideoFileSize: the picture size of the file's video stream; width and height stay as they
  * were when the file has none or cannot be read. GrabVideoThumbnail: the first picture of the
