@@ -8,6 +8,7 @@
 #include "platform/CaptureDevices.h"
 #include "platform/Log.h"
 
+#include <cstdio>
 #include <cstring>
 #include <strings.h>
 
@@ -59,6 +60,18 @@ bool CaptureDeviceList::isSupportedPath(const std::string &devicePath)
             return true;
     }
     return false;
+}
+
+std::vector<std::pair<uint16_t, uint16_t>> CaptureDeviceList::supportedUsbIds()
+{
+    std::vector<std::pair<uint16_t, uint16_t>> ids;
+    for (const char *id : kSupportedIds) {
+        unsigned vendor = 0;
+        unsigned product = 0;
+        if (std::sscanf(id, "usb#vid_%4x&pid_%4x", &vendor, &product) == 2)
+            ids.emplace_back(uint16_t(vendor), uint16_t(product));
+    }
+    return ids;
 }
 
 void CaptureDeviceList::ensureBuilt()

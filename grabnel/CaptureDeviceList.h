@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace grabnel {
@@ -31,6 +32,9 @@ public:
     // Whether a path's text from its first "usb" carries a supported id (the first 21
     // characters, without regard to case).
     static bool isSupportedPath(const std::string &devicePath);
+
+    // The supported cameras' USB ids (vendor, product), in the table's order.
+    static std::vector<std::pair<uint16_t, uint16_t>> supportedUsbIds();
 
     // Binds the capture source: the first camera with a supported id (its name becomes the
     // selected name), or the dock while no other device is selected. 0 with a stage, S_FALSE

@@ -320,6 +320,33 @@ GRABNEL_API int32_t SetBorderColor(int colour);
  * the list; 0 also when the list is empty. */
 GRABNEL_API int32_t GDIOverlay_UndoRedo(int step);
 
+/* Camera power and mass-storage mode.
+ * MSDC_...: the camera while it is a removable USB drive, named by its SCSI generic node's kernel
+ * name ("sg3", at most 7 characters: drive holds 8 bytes). MSDC_GetDriveName: 0 and the name of
+ * the first drive of a supported camera's USB device whose inquiry names the camera, 1 none
+ * (drive untouched). The others: 0, 1 no such USB drive (the vendor commands also refuse a drive
+ * that is not a supported camera's), 2 the command failed. data: 36 bytes of inquiry data. */
+GRABNEL_API int32_t MSDC_GetDriveName(char *drive);
+GRABNEL_API int32_t MSDC_GetInquireData(const char *device, void *data);
+GRABNEL_API int32_t MSDC_SwitchToCamera(const char *device);
+GRABNEL_API int32_t MSDC_PowerOn(const char *device);
+GRABNEL_API int32_t MSDC_PowerOff(const char *device);
+GRABNEL_API int32_t MSDC_QueryPower(const char *device, int *state);
+/* The older models, found by a supported camera's USB ids: 0, or 1 when the camera cannot be
+ * reached (state then untouched). OldModel_SetPower waits 8 s after the request. */
+GRABNEL_API int32_t OldModel_QueryPower(int *state);
+GRABNEL_API int32_t OldModel_SetPower(int state);
+/* The model number of the chosen camera (6, 7, or 0); answers 1. */
+GRABNEL_API int32_t Query_DeviceModel(int *model);
+/* The capture driver's private configuration interface has no counterpart on this system:
+ * CAM_GetConfigObject answers 3 without capture devices, 5 when the camera it is for is present,
+ * else 0; the others answer 1 (no configuration object), CAM_ReleaseConfigObject 0. */
+GRABNEL_API int32_t CAM_GetConfigObject(void);
+GRABNEL_API int32_t CAM_ReleaseConfigObject(void);
+GRABNEL_API int32_t CAM_SwitchToMSDC(void);
+GRABNEL_API int32_t CAM_SetPower(int state);
+GRABNEL_API int32_t CAM_QueryPower(int *state);
+
 /* The recording volume of the camera's microphone, on the ALSA mixer of the sound card whose name
  * is mixerName (without regard to case): the microphone's capture volume, else the card's capture
  * destination's. Volumes are in that control's own range. InitializeMicVolume: 0 ready, 1 no

@@ -214,4 +214,22 @@ TEST_F(GrabnelLoad, SharingRecordIsRead)
     EXPECT_EQ(set(record), GRABNEL_E_INVALIDARG);
 }
 
+TEST_F(GrabnelLoad, ExportsThePeripheryFunctions)
+{
+    for (const char *name : { "MSDC_GetDriveName", "MSDC_GetInquireData", "MSDC_SwitchToCamera",
+             "MSDC_PowerOn", "MSDC_PowerOff", "MSDC_QueryPower", "OldModel_QueryPower",
+             "OldModel_SetPower", "Query_DeviceModel", "CAM_GetConfigObject",
+             "CAM_ReleaseConfigObject", "CAM_SwitchToMSDC", "CAM_SetPower", "CAM_QueryPower",
+             "InitializeMicVolume", "UninitializeMicVolume", "SetMicVolume", "GetMicVolume",
+             "GrabVideoThumbnail", "GetVideoFileSize" }) {
+        EXPECT_NE(::dlsym(library_, name), nullptr) << name;
+    }
+    // Without a mixer the volume calls answer 1 and write nothing.
+    int volume = 12;
+    EXPECT_EQ(get<int32_t(int)>("SetMicVolume")(3), 1);
+    EXPECT_EQ(get<int32_t(int *)>("GetMicVolume")(&volume), 1);
+    EXPECT_EQ(volume, 12);
+    EXPECT_EQ(get<int32_t()>("UninitializeMicVolume")(), 0);
+}
+
 } // namespace

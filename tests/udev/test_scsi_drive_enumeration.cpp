@@ -1,13 +1,13 @@
 // The SCSI generic nodes of USB drives as ScsiPassThrough finds them through libudev, over a
 // umockdev test bed of fake sysfs devices.
 
+#include "fixtures/UdevTestBedMain.h"
+#include "fixtures/UsbTestBed.h"
 #include "platform/ScsiPassThrough.h"
 
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
-#include "fixtures/UdevTestBedMain.h"
-
 #include <gtest/gtest.h>
 #include <string>
 #include <umockdev.h>
@@ -22,51 +22,19 @@ namespace {
 class UdevScsiDrives : public ::testing::Test
 {
 protected:
-    void SetUp() override { testbed_ = umockdev_testbed_new(); }
-    void TearDown() override { g_object_unref(testbed_); }
-
     std::string add(const char *subsystem, const std::string &name, const std::string &parent,
         std::initializer_list<const char *> attributes,
         std::initializer_list<const char *> properties)
     {
-        // NULL-terminated name/value lists.
-        std::vector<const gchar *> a(attributes);
-        std::vector<const gchar *> p(properties);
-        a.push_back(nullptr);
-        p.push_back(nullptr);
-        gchar *path = umockdev_testbed_add_devicev(testbed_, subsystem, name.c_str(),
-            parent.empty() ? nullptr : parent.c_str(), const_cast<gchar **>(a.data()),
-            const_cast<gchar **>(p.data()));
-        std::string result = path ? path : "";
-        g_free(path);
-        return result;
+        return bed_.add(subsystem, name, parent, attributes, properties);
     }
-
-    // A USB mass-storage device with its SCSI device, generic node and disk.
     void addUsbDrive(const std::string &usbName, const char *vendor, const char *product, int host,
         int generic, const char *disk, const char *removable)
     {
-        const std::string usb = add("usb", usbName, "",
-            { "idVendor", vendor, "idProduct", product }, { "DEVTYPE", "usb_device" });
-        const std::string interface = add("usb", usbName + ":1.0", usb, { "bInterfaceClass", "08" },
-            { "DEVTYPE", "usb_interface" });
-        const std::string hostName = "host" + std::to_string(host);
-        const std::string scsiHost
-            = add("scsi", hostName, interface, {}, { "DEVTYPE", "scsi_host" });
-        const std::string address = std::to_string(host) + ":0:0:0";
-        const std::string scsiDevice
-            = add("scsi", address, scsiHost, { "type", "0" }, { "DEVTYPE", "scsi_device" });
-        const std::string sg = "sg" + std::to_string(generic);
-        const std::string sgNode = "/dev/" + sg;
-        add("scsi_generic", sg, scsiDevice, {}, { "DEVNAME", sgNode.c_str() });
-        if (disk) {
-            const std::string diskNode = std::string("/dev/") + disk;
-            add("block", disk, scsiDevice, { "removable", removable },
-                { "DEVTYPE", "disk", "DEVNAME", diskNode.c_str() });
-        }
+        bed_.addUsbDrive(usbName, vendor, product, host, generic, disk, removable);
     }
 
-    UMockdevTestbed *testbed_ = nullptr;
+    kx::test::UsbTestBed bed_;
 };
 
 TEST_F(UdevScsiDrives, UsbDrivesWithTheirIdsInNodeOrder)
