@@ -569,9 +569,11 @@ void optionform_4k::FactoryResetButtonClicked()
 {
     const QString text = tr("Are you sure you want to reset to factory defaults?")
         + QLatin1Char('\n') + tr("You will need to restart Kestrix 4K manually.");
+    // The warning already says the program ends: one question, then the one about work still
+    // running, if any.
     if (!m_ask(tr("Warning"), text))
         return;
-    if (!confirmRestart())
+    if (!confirmRunningWorkEnds())
         return;
     // Only the settings file: the next start writes every default again.
     QFile::remove(settingsFilePath());
@@ -582,6 +584,11 @@ bool optionform_4k::confirmRestart()
 {
     if (!m_ask(tr("Notice"), tr("Please restart application to implement changes?")))
         return false;
+    return confirmRunningWorkEnds();
+}
+
+bool optionform_4k::confirmRunningWorkEnds()
+{
     bool timeLapse = false;
     bool recording = false;
     bool busy = false;

@@ -133,6 +133,9 @@ private:
     // The restart question, then, when a recording, time lapse or upload runs, whether the
     // stop may finish it. True when the program may end.
     bool confirmRestart();
+    // When a recording, time lapse or upload runs: whether the stop may finish it. True when
+    // nothing runs.
+    bool confirmRunningWorkEnds();
     // Ends the program through the orderly stop; logs failureLog when nobody can.
     void requestRestart(const char *failureLog);
 

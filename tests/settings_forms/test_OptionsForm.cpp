@@ -103,11 +103,12 @@ private:
     }
 
     // A recording, time lapse or upload as the main window reports it.
-    static void reportBusy(optionform_4k &page, bool recording, bool uploading)
+    static void reportBusy(
+        optionform_4k &page, bool recording, bool uploading, bool timeLapseRunning = false)
     {
         QObject::connect(&page, &optionform_4k::QueryTimerRecordState, &page,
-            [recording](bool &timeLapse, bool &record) {
-                timeLapse = false;
+            [recording, timeLapseRunning](bool &timeLapse, bool &record) {
+                timeLapse = timeLapseRunning;
                 record = recording;
             });
         QObject::connect(&page, &optionform_4k::QueryBusyStateSignals, &page,
@@ -303,22 +304,39 @@ private slots:
 
     void factoryReset_data()
     {
+        QTest::addColumn<bool>("recording");
+        QTest::addColumn<bool>("timeLapse");
         QTest::addColumn<bool>("uploading");
         QTest::addColumn<QList<bool>>("answers");
+        QTest::addColumn<int>("questions");
         QTest::addColumn<bool>("resets");
-        QTest::newRow("No") << false << QList<bool> { false } << false;
-        QTest::newRow("Yes, then restart") << false << QList<bool> { true, true } << true;
-        QTest::newRow("Yes, but not restart now") << false << QList<bool> { true, false } << false;
+        QTest::newRow("No") << false << false << false << QList<bool> { false } << 1 << false;
+        // The warning says the program ends: nothing asks again whether to restart.
+        QTest::newRow("Yes resets at once")
+            << false << false << false << QList<bool> { true, true } << 1 << true;
+        QTest::newRow("recording running: not finished")
+            << true << false << false << QList<bool> { true, false } << 2 << false;
+        QTest::newRow("recording running: finished")
+            << true << false << false << QList<bool> { true, true } << 2 << true;
+        QTest::newRow("time lapse running: not finished")
+            << false << true << false << QList<bool> { true, false } << 2 << false;
+        QTest::newRow("time lapse running: finished")
+            << false << true << false << QList<bool> { true, true } << 2 << true;
         QTest::newRow("upload running: not finished")
-            << true << QList<bool> { true, true, false } << false;
+            << false << false << true << QList<bool> { true, false } << 2 << false;
         QTest::newRow("upload running: finished")
-            << true << QList<bool> { true, true, true } << true;
+            << false << false << true << QList<bool> { true, true } << 2 << true;
+        QTest::newRow("running, but No to the reset")
+            << true << true << true << QList<bool> { false, true } << 1 << false;
     }
 
     void factoryReset()
     {
+        QFETCH(bool, recording);
+        QFETCH(bool, timeLapse);
         QFETCH(bool, uploading);
         QFETCH(QList<bool>, answers);
+        QFETCH(int, questions);
         QFETCH(bool, resets);
         storeSetting("Language", 0); // the settings file exists
         const QString settingsFile = optionform_4k::settingsFilePath();
@@ -332,13 +350,18 @@ private slots:
         other.close();
 
         auto page = makePage();
-        reportBusy(*page, false, uploading);
+        reportBusy(*page, recording, uploading, timeLapse);
         QSignalSpy restart(page.get(), &optionform_4k::RestartProgram);
         QSignalSpy path(page.get(), &optionform_4k::FactoryResetUpdateDirectoryPath);
         m_user.answers = answers;
         QTest::mouseClick(page->factoryResetButton(), Qt::LeftButton);
-        QVERIFY(m_user.asked.first().startsWith(QStringLiteral(
-            "Warning: Are you sure you want to reset to factory defaults?\nYou will")));
+        QCOMPARE(m_user.asked.size(), questions);
+        QCOMPARE(m_user.asked.first(),
+            QStringLiteral("Warning: Are you sure you want to reset to factory defaults?\n"
+                           "You will need to restart Kestrix 4K manually."));
+        if (questions > 1)
+            QVERIFY(m_user.asked.at(1).startsWith(QStringLiteral(
+                "Warning: Timelapse, record or cloud are running. They are finished before")));
         QCOMPARE(QFile::exists(settingsFile), !resets);
         QVERIFY(QFile::exists(neighbour));
         QCOMPARE(restart.count(), resets ? 1 : 0);
