@@ -131,10 +131,7 @@ void BrightnessForm::BrightnessButtonPress(bool showForm)
             qCWarning(kxApp).noquote() << QString::asprintf("get Brightness Error:%x", result);
             return;
         }
-        // Each step reaches the camera through the value handler: it gets its own value back.
-        m_slider->setMinimum(m_range.min);
-        m_slider->setMaximum(m_range.max);
-        m_slider->setValue(m_range.value);
+        showRange(m_range.min, m_range.max, m_range.value);
         if (m_model != CameraModel::TR410)
             m_slider->setTickInterval(kTickInterval);
         show();
@@ -142,14 +139,9 @@ void BrightnessForm::BrightnessButtonPress(bool showForm)
         return;
     }
     if (m_connectionKind == 2) {
-        // Opening only reads: no value goes back to the camera.
-        disconnect(m_sliderConnection);
         emit getBrightnessValue_NV900(&m_range);
-        m_slider->setMinimum(m_range.min);
-        m_slider->setMaximum(m_range.max);
-        m_slider->setValue(m_range.value);
+        showRange(m_range.min, m_range.max, m_range.value);
         m_slider->setTickInterval(kTickInterval);
-        connectSlider();
         show();
         raise();
         return;
@@ -178,11 +170,20 @@ void BrightnessForm::InitialBrightnessSliderValue(int min, int max, int value)
     default:
         return;
     }
-    m_slider->setMinimum(min);
-    m_slider->setMaximum(max);
-    m_slider->setValue(value);
+    showRange(min, max, value);
     show();
     raise();
+}
+
+void BrightnessForm::showRange(int minimum, int maximum, int value)
+{
+    // Each step may move the slider (a new minimum pulls the old value up with it); the camera
+    // hears none of them. Anything else listening to the slider still does.
+    disconnect(m_sliderConnection);
+    m_slider->setMinimum(minimum);
+    m_slider->setMaximum(maximum);
+    m_slider->setValue(value);
+    connectSlider();
 }
 
 void BrightnessForm::BrightnessSliderOnChangedL3(int value)

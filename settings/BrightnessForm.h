@@ -65,6 +65,9 @@ private:
     bool isLocal() const;
     bool isImageSharingClient() const;
     void connectSlider();
+    // Shows the camera's range and value on the slider without sending them back: showing what
+    // the camera reports is no change of the user's.
+    void showRange(int minimum, int maximum, int value);
     // Sends value to a camera that is not local, unless a send is already under way.
     void sendToRemote(int value);
     // The value to the camera that is not local, by its path.

@@ -24,10 +24,15 @@ QStringList photoTextTexts()
         NV900EthernetSettingForm::tr("Gray") };
 }
 
-QStringList imageModeTexts()
+// Model 19 has no microscope mode.
+QStringList imageModeTexts(int model)
 {
-    return { NV900EthernetSettingForm::tr("Normal"), NV900EthernetSettingForm::tr("Film"),
-        NV900EthernetSettingForm::tr("Slide"), NV900EthernetSettingForm::tr("Microscope") };
+    QStringList texts { NV900EthernetSettingForm::tr("Normal"),
+        NV900EthernetSettingForm::tr("Film"), NV900EthernetSettingForm::tr("Slide"),
+        NV900EthernetSettingForm::tr("Microscope") };
+    if (model == 19)
+        texts = texts.mid(0, kImageModesOfModel19);
+    return texts;
 }
 
 } // namespace
@@ -119,7 +124,7 @@ int NV900EthernetSettingForm::getCommend(int number, char *name)
     else if (which == "imageState")
         base->setPhotoTextList(photoTextTexts(), index);
     else if (which == "imageMode")
-        base->setImageModeList(imageModeTexts(), index, true);
+        base->setImageModeList(imageModeTexts(m_model), index, true);
     return 0;
 }
 
@@ -249,19 +254,17 @@ void NV900EthernetSettingForm::nv900SettingFormShow(const NV900DeviceInfo_t *log
     }
     if (login && mEthernetCommend)
         readCamera();
-    mLoading = false;
 
-    // Model 19 has no microscope mode; model 17 has all four (the list may still be short from
-    // a showing for model 19 whose query failed this time).
+    // The image-mode list is the model's even when the camera did not answer this time and the
+    // list is left from a showing for the other model. It is refilled through the panel, so the
+    // camera hears nothing of it: a mode the model does not offer selects nothing.
     QComboBox *modes = panel()->imageModeComboBox();
-    if (model == 19) {
-        while (modes->count() > kImageModesOfModel19)
-            modes->removeItem(modes->count() - 1);
-    } else if (modes->count() > 0 && modes->count() < imageModeTexts().size()) {
+    const QStringList modeTexts = imageModeTexts(model);
+    if (modes->count() > 0 && modes->count() != modeTexts.size()) {
         mLoading = true;
-        panel()->setImageModeList(imageModeTexts(), modes->currentIndex(), true);
-        mLoading = false;
+        panel()->setImageModeList(modeTexts, modes->currentIndex(), true);
     }
+    mLoading = false;
     m_frame.show();
 }
 

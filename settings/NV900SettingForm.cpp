@@ -6,7 +6,6 @@
 
 #include <QChar>
 #include <QComboBox>
-#include <limits>
 
 namespace {
 
@@ -47,14 +46,10 @@ NV900SettingForm::~NV900SettingForm() = default;
 void NV900SettingForm::nv900SettingFormShow(int model)
 {
     m_model = model;
-    QComboBox *imageModes = m_frame.panel()->imageModeComboBox();
-    // The limit is set on every show: a form shown for model 18 before still offers
-    // "Microscope" when shown for model 16.
-    imageModes->setMaxCount(std::numeric_limits<int>::max());
+    // Everything the lists become is settled while initialising: a list changed after the
+    // flag is cleared would report the change, and the camera would be switched to it.
     initialise();
     m_frame.setInitialising(false);
-    if (model == kModelWithoutMicroscope)
-        imageModes->setMaxCount(kImageModesWithoutMicroscope);
     m_frame.show();
 }
 
@@ -108,8 +103,14 @@ void NV900SettingForm::initialise()
     ModelFormFrame::logControlResult(
         m_frame.showFirmwareVersion(), QStringLiteral("updateFWVersionValue"));
 
-    panel->setImageModeList({ tr("Normal"), tr("Film"), tr("Slide"), tr("Microscope") }, 0, true);
-    // The camera counts its image modes from 1.
+    // Model 18 has no microscope mode; the list is built for the model on every show, so a
+    // form shown for model 18 before still offers "Microscope" for model 16.
+    QStringList imageModes { tr("Normal"), tr("Film"), tr("Slide"), tr("Microscope") };
+    if (m_model == kModelWithoutMicroscope)
+        imageModes = imageModes.mid(0, kImageModesWithoutMicroscope);
+    panel->setImageModeList(imageModes, 0, true);
+    // The camera counts its image modes from 1. A mode the list does not offer (microscope on
+    // model 18) selects nothing rather than a mode the camera is not in.
     m_frame.loggedRead(panel->imageModeComboBox(), -1, QStringLiteral("imagemodel_comboBox"),
         kNoCamera, [](DC_Recv &camera, int *value) { return camera.getImageMode(value); });
 }

@@ -162,11 +162,12 @@ private slots:
         QCOMPARE(m_rig.network->calls, QStringList { "remote(10.0.0.7,5,0)" });
         emit form->InitialBrightnessSliderValue(0, 255, 100); // the station's answer
         QVERIFY(popup.isVisible());
+        // Showing the station's answer sends nothing back; the user's move goes out.
+        QCOMPARE(popup.value(), 100);
+        QCOMPARE(m_rig.network->calls, QStringList { "remote(10.0.0.7,5,0)" });
         popup.slider()->setValue(120);
-        // The answer's value is set back once; then the user's move.
         QCOMPARE(m_rig.network->calls,
-            (QStringList {
-                "remote(10.0.0.7,5,0)", "remote(10.0.0.7,6,100)", "remote(10.0.0.7,6,120)" }));
+            (QStringList { "remote(10.0.0.7,5,0)", "remote(10.0.0.7,6,120)" }));
     }
 };
 

@@ -282,10 +282,17 @@ private slots:
         QCOMPARE(panel->findChild<QLabel *>("fwverson_label")->text(),
             QStringLiteral("FW Version: 1.2.3"));
 
-        // Model 19 has three image modes at every showing; model 17 four again.
+        // Model 19 has three image modes at every showing; model 17 four again. The camera is
+        // in microscope mode, which model 19 does not offer: no mode is chosen, and the camera
+        // is not switched to another.
         for (const int model : { 19, 19, 17 }) {
+            const int before = int(m_server->requests().size());
             form.nv900SettingFormShow(&record, model);
             QCOMPARE(panel->imageModeComboBox()->count(), model == 19 ? 3 : 4);
+            QCOMPARE(panel->imageModeComboBox()->currentText(),
+                model == 19 ? QString() : QStringLiteral("Microscope"));
+            for (const QString &asked : askedIds().mid(before))
+                QVERIFY2(!asked.contains(QLatin1Char('=')), qPrintable(asked));
         }
     }
 

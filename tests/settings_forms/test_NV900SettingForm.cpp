@@ -107,6 +107,11 @@ private slots:
             << "Flip"
             << "Text"
             << "Slide" << true << 3;
+        // Model 18 has no microscope mode: no mode is chosen, rather than one the camera is
+        // not in.
+        QTest::newRow("18: microscope") << 18 << 1 << 0x1100 << 0x1100 << 4 << 3 << false << "Off"
+                                        << QString::fromUtf8("0\u00b0") << "Photo"
+                                        << "" << true << 3;
         QTest::newRow("16: failed reads") << 16 << 2 << 5 << 1 << 4 << 2 << true << "Off"
                                           << QString::fromUtf8("0\u00b0") << "Photo"
                                           << "Normal" << true << 4;
