@@ -259,8 +259,10 @@ GRABNEL_API int32_t InitializePreviewVideo_RTSP_Simple_GDI(
     int unused1, int unused2, void *reserved, void *owner);
 
 /* AVI recording on the capture output of a built preview chain. fileName: at most 255
- * characters. videoCodecName: a video encoder ("mjpeg", "libx264", ...), none or an unknown one
- * records the video as it comes. audioSourceName: a microphone by its name, its sound compressed
+ * characters. videoCodecName: a compressor by its name in the "Video Compressors" category
+ * (EnumCategoryFilters; without regard to case), e.g. "MPEG-4 part 2"; null or empty records the
+ * video as it comes, a name not listed there is refused with GRABNEL_E_FAIL and makes no file.
+ * audioSourceName: a microphone by its name, its sound compressed
  * as GSM 6.10. The _UVC start holds the video back until StartRecordVideo and starts the sound
  * after a delay of its kind (1..5: 12, 16, 19, 23, 31 s, else 10 s); the _KV110 start starts the
  * video at 12 s and the sound after its kind (1: 18 s, 2: 27 s, else 12 s). Each start runs the
@@ -275,8 +277,9 @@ GRABNEL_API int32_t StartCaptureVideo_KV110(const wchar_t *fileName, const char 
     const char *audioSourceName, int audioDelayKind);
 GRABNEL_API int32_t StartRecordVideo(void);
 GRABNEL_API int32_t StopCaptureVideo(void);
-/* The settings of the video encoder codecName (without regard to case) as a modal dialog over
- * owner (a QWidget*): 0, also when no encoder has that name; 1 when there is no video encoder. */
+/* The settings of the compressor listed as codecName in the "Video Compressors" category
+ * (without regard to case) as a modal dialog over owner (a QWidget*): 0, also when none has that
+ * name; 1 when the category is empty. */
 GRABNEL_API int32_t ShowCompressCodecConfiguration(void *owner, const char *codecName);
 
 /* Device categories. table: GRABNEL_CATEGORY_COUNT rows. */

@@ -9,8 +9,24 @@ extern "C" {
 }
 
 #include <cstring>
+#include <strings.h>
 
 namespace grabnel {
+
+namespace {
+
+// Each video encoder of libavcodec, with the name the video compressor category lists it by.
+template <typename Visit> void forEachVideoCompressor(Visit visit)
+{
+    void *iterator = nullptr;
+    while (const AVCodec *codec = av_codec_iterate(&iterator)) {
+        if (av_codec_is_encoder(codec) && codec->type == AVMEDIA_TYPE_VIDEO
+            && visit(codec, codec->long_name ? codec->long_name : codec->name))
+            return;
+    }
+}
+
+} // namespace
 
 const GUID GrabnelCategories::kAudioInputDevice
     = { 0x33D9A762, 0x90C8, 0x11D0, { 0xBD, 0x43, 0x00, 0xA0, 0xC9, 0x11, 0xCE, 0x86 } };
@@ -59,16 +75,29 @@ int32_t GrabnelCategories::deviceNames(const GUID &category, std::vector<std::st
         names = CaptureDeviceList::stageNames();
     } else if (sameGuid(category, kVideoCompressor) || sameGuid(category, kAudioCompressor)) {
         // The recording branch compresses sound as GSM 6.10 only.
-        if (sameGuid(category, kAudioCompressor))
+        if (sameGuid(category, kAudioCompressor)) {
             names.push_back("GSM 6.10");
-        void *iterator = nullptr;
-        while (const AVCodec *codec = av_codec_iterate(&iterator)) {
-            if (av_codec_is_encoder(codec) && codec->type == AVMEDIA_TYPE_VIDEO
-                && sameGuid(category, kVideoCompressor))
-                names.push_back(codec->long_name ? codec->long_name : codec->name);
+        } else {
+            forEachVideoCompressor([&names](const AVCodec *, const char *name) {
+                names.push_back(name);
+                return false;
+            });
         }
     }
     return 0;
+}
+
+const AVCodec *GrabnelCategories::findVideoCompressor(const char *name)
+{
+    const AVCodec *found = nullptr;
+    if (name && *name) {
+        forEachVideoCompressor([&found, name](const AVCodec *codec, const char *listed) {
+            if (strcasecmp(listed, name) == 0)
+                found = codec;
+            return found != nullptr;
+        });
+    }
+    return found;
 }
 
 } // namespace grabnel

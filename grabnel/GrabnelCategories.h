@@ -6,6 +6,8 @@
 #include <string>
 #include <vector>
 
+struct AVCodec;
+
 namespace grabnel {
 
 // The device categories the library lists: their ids, display names and members.
@@ -26,6 +28,9 @@ public:
     // devices, its playback devices, the stages the library makes by name, the video encoders
     // of libavcodec, and "GSM 6.10" as the one audio compressor. Always 0.
     static int32_t deviceNames(const GUID &category, std::vector<std::string> &names);
+    // The video encoder listed under name in the video compressor category (without regard to
+    // case; the first of equal names), or null.
+    static const AVCodec *findVideoCompressor(const char *name);
 
     static bool sameGuid(const GUID &a, const GUID &b);
 };

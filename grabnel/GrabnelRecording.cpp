@@ -6,11 +6,11 @@
 #include "AviMuxStage.h"
 #include "CodecOptionsDialog.h"
 #include "EncoderStage.h"
+#include "GrabnelCategories.h"
 #include "GrabnelGlobals.h"
 #include "GraphHelpers.h"
 #include "PipelineGraph.h"
 #include "PipelinePin.h"
-#include "VideoFrameEncoder.h"
 #include "platform/Log.h"
 
 #include <QString>
@@ -177,6 +177,16 @@ int32_t startCapture(Variant variant, const wchar_t *fileName, const char *video
         debugText("***** SetOutputFileName fail! *****\n");
         return GRABNEL_E_POINTER;
     }
+    // A compressor named but not listed is refused before anything is made: recording the
+    // pictures some other way than asked would go unnoticed. An empty name names none.
+    const AVCodec *videoCodec = nullptr;
+    if (videoCodecName && *videoCodecName
+        && !(videoCodec = GrabnelCategories::findVideoCompressor(videoCodecName))) {
+        debugText("***** Get Video Codec Filter fail! *****\n");
+        qCWarning(kxGrabnel, "Recording to %s refused: no video compressor is named %s",
+            path.c_str(), videoCodecName);
+        return GRABNEL_E_FAIL;
+    }
     // Stages are connected only while the pipeline stands; a running preview goes on at the end.
     int state = 0;
     g_pMediaControl->getState(0, &state);
@@ -197,10 +207,8 @@ int32_t startCapture(Variant variant, const wchar_t *fileName, const char *video
     g_pAviMux = mux;
     g_pFileSink = mux;
 
-    if (videoCodecName) {
-        if (const AVCodec *codec = VideoFrameEncoder::findVideoEncoder(videoCodecName))
-            g_pVideoCodec = std::make_shared<EncoderStage>(codec);
-    }
+    if (videoCodec)
+        g_pVideoCodec = std::make_shared<EncoderStage>(videoCodec);
     const std::shared_ptr<IGraphPin> capturePin = GetOutPin(g_pSmartTee, 0);
     if (g_pVideoCodec) {
         if ((result = g_pGraph->addStage(g_pVideoCodec, "Video Codec")))
@@ -342,23 +350,16 @@ int32_t StopCaptureVideo(void)
 
 int32_t ShowCompressCodecConfiguration(void *owner, const char *codecName)
 {
-    bool any = false;
-    void *state = nullptr;
-    while (const AVCodec *codec = av_codec_iterate(&state)) {
-        if (!av_codec_is_encoder(codec) || codec->type != AVMEDIA_TYPE_VIDEO)
-            continue;
-        any = true;
-        if (!codecName
-            || QString::compare(QString::fromUtf8(codec->name), QString::fromUtf8(codecName),
-                   Qt::CaseInsensitive)
-                != 0)
-            continue;
+    std::vector<std::string> names;
+    GrabnelCategories::deviceNames(GrabnelCategories::kVideoCompressor, names);
+    if (names.empty())
+        return GRABNEL_S_FALSE;
+    if (const AVCodec *codec = GrabnelCategories::findVideoCompressor(codecName)) {
         CodecOptionsDialog dialog(static_cast<QWidget *>(owner), codec);
         if (hooks().runDialog)
             hooks().runDialog(dialog);
-        return GRABNEL_S_OK;
     }
-    return any ? GRABNEL_S_OK : GRABNEL_S_FALSE;
+    return GRABNEL_S_OK;
 }
 
 } // extern "C"

@@ -10,7 +10,6 @@ extern "C" {
 }
 
 #include <string>
-#include <strings.h>
 
 namespace grabnel {
 
@@ -25,19 +24,6 @@ VideoFrameEncoder::~VideoFrameEncoder()
 {
     avcodec_free_context(&context_);
     sws_freeContext(scaler_);
-}
-
-const AVCodec *VideoFrameEncoder::findVideoEncoder(const char *name)
-{
-    if (!name || !*name)
-        return nullptr;
-    void *state = nullptr;
-    while (const AVCodec *codec = av_codec_iterate(&state)) {
-        if (av_codec_is_encoder(codec) && codec->type == AVMEDIA_TYPE_VIDEO
-            && strcasecmp(codec->name, name) == 0)
-            return codec;
-    }
-    return nullptr;
 }
 
 bool VideoFrameEncoder::open(const AVFrame &picture)

@@ -23,9 +23,6 @@ public:
     VideoFrameEncoder(const VideoFrameEncoder &) = delete;
     VideoFrameEncoder &operator=(const VideoFrameEncoder &) = delete;
 
-    // The encoder of that name (without regard to case), or null.
-    static const AVCodec *findVideoEncoder(const char *name);
-
     // Encodes one picture; the packets it completes go to sink. False when the encoder cannot
     // be opened for the picture.
     bool encode(const AVFrame &picture, const PacketSink &sink);

@@ -45,8 +45,8 @@ TEST(GrabnelExit, AProcessEndingDuringPreviewAndRecordingExitsCleanlyWithAComple
         const char *storedAs;
     } cases[] = {
         { "exit", nullptr, "mjpeg" },
-        { "exit", "mpeg4", "mpeg4" },
-        { "return", "mpeg4", "mpeg4" },
+        { "exit", "MPEG-4 part 2", "mpeg4" },
+        { "return", "MPEG-4 part 2", "mpeg4" },
     };
     int number = 0;
     for (const Case &item : cases) {

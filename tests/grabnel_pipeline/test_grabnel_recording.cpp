@@ -22,8 +22,10 @@
 #include <QLineEdit>
 #include <QTemporaryDir>
 #include <QWidget>
+#include <algorithm>
 #include <atomic>
 #include <chrono>
+#include <cstring>
 #include <future>
 #include <gtest/gtest.h>
 
@@ -43,6 +45,26 @@ template <typename Condition> bool waitFor(Condition condition, int timeoutMs = 
 std::wstring wide(const QString &text)
 {
     return text.toStdWString();
+}
+
+// The names GetCategoryInfo's "Video Compressors" category lists.
+std::vector<std::string> listedVideoCompressors()
+{
+    GrabnelCategoryInfo table[GRABNEL_CATEGORY_COUNT] = {};
+    int count = 0;
+    std::vector<std::string> names;
+    if (GetCategoryInfo(table, &count) != 0)
+        return names;
+    for (int row = 0; row < count; ++row) {
+        if (std::string(table[row].name) != "Video Compressors")
+            continue;
+        std::vector<char> buffer(256 * 1024, 0);
+        if (EnumCategoryFilters(table[row].category, buffer.data(), int(buffer.size())) != 0)
+            return names;
+        for (const char *name = buffer.data(); *name; name += std::strlen(name) + 1)
+            names.emplace_back(name);
+    }
+    return names;
 }
 
 class GrabnelRecording : public GrabnelWindowTest
@@ -98,10 +120,10 @@ TEST_F(GrabnelRecording, TheFileHoldsEveryPictureTheCameraDelivered)
         const char *storedAs;
     } cases[] = {
         { "the camera's JPEG as it comes", false, nullptr, "mjpeg" },
-        { "a compressor that is not installed", false, "No Such Codec", "mjpeg" },
-        { "recompressed by name, in other case", false, "MPEG4", "mpeg4" },
+        { "an empty compressor name", false, "", "mjpeg" },
+        { "recompressed by name, in other case", false, "mpeg-4 PART 2", "mpeg4" },
         { "pictures stored uncompressed", true, nullptr, "rawvideo" },
-        { "pictures compressed", true, "mjpeg", "mjpeg" },
+        { "pictures compressed", true, "MJPEG (Motion JPEG)", "mjpeg" },
     };
     for (const Case &item : cases) {
         SCOPED_TRACE(item.title);
@@ -112,8 +134,7 @@ TEST_F(GrabnelRecording, TheFileHoldsEveryPictureTheCameraDelivered)
         ASSERT_EQ(StartCaptureVideo(wide(path).c_str(), item.codec, nullptr), 0);
         EXPECT_EQ(g_runState, 3);
         EXPECT_FALSE(log.contains("Get Video Codec Filter fail"));
-        EXPECT_EQ(
-            g_pVideoCodec != nullptr, item.codec && std::string(item.codec) != "No Such Codec");
+        EXPECT_EQ(g_pVideoCodec != nullptr, item.codec && *item.codec);
         // The clip ends after its last picture; the preview saw each one.
         ASSERT_TRUE(waitFor([&] { return renderer()->framesDelivered() == kFrames; }));
         EXPECT_EQ(StopCaptureVideo(), 0);
@@ -141,17 +162,22 @@ TEST_F(GrabnelRecording, CapturesFollowOneAnotherOverCompressedRecordings)
     ASSERT_EQ(InitializePreviewVideo_SetStreamFormat_Simple(0, 100, nullptr, &owner), 0);
     ASSERT_EQ(StartPreviewVideo(), 0);
     const std::string before = described();
-    for (int capture = 0; capture < 3; ++capture) {
-        SCOPED_TRACE(capture);
-        const QString path = folder.filePath(QString("capture %1.avi").arg(capture));
-        ASSERT_EQ(StartCaptureVideo(wide(path).c_str(), "mpeg4", nullptr), 0);
+    // Each with a compressor named as the category lists it.
+    const std::vector<std::string> listed = listedVideoCompressors();
+    const std::pair<const char *, const char *> compressors[] = { { "MPEG-4 part 2", "mpeg4" },
+        { "MJPEG (Motion JPEG)", "mjpeg" }, { "Huffyuv / HuffYUV", "huffyuv" } };
+    for (const auto &[name, storedAs] : compressors) {
+        SCOPED_TRACE(name);
+        ASSERT_NE(std::find(listed.begin(), listed.end(), name), listed.end());
+        const QString path = folder.filePath(QString("capture %1.avi").arg(storedAs));
+        ASSERT_EQ(StartCaptureVideo(wide(path).c_str(), name, nullptr), 0);
         ASSERT_TRUE(waitFor([&] { return mux()->framesWritten() >= 5; }));
         EXPECT_EQ(StopCaptureVideo(), 0);
         // The release leaves the pipeline as the start found it.
         EXPECT_EQ(described(), before);
         const auto streams = probeAvi(path);
         ASSERT_EQ(streams.size(), 1u);
-        EXPECT_EQ(streams[0].codec, "mpeg4");
+        EXPECT_EQ(streams[0].codec, storedAs);
         EXPECT_GE(streams[0].frames, 5);
         EXPECT_TRUE(aviHasIndex(path));
     }
@@ -221,7 +247,7 @@ TEST_F(GrabnelRecording, RecordAndReleaseCyclesLeaveNoThreadBehind)
         SCOPED_TRACE(cycle);
         buildPreview();
         const QString path = folder.filePath(QString("cycle %1.avi").arg(cycle));
-        ASSERT_EQ(StartCaptureVideo(wide(path).c_str(), "mpeg4", "Desk Microphone"), 0);
+        ASSERT_EQ(StartCaptureVideo(wide(path).c_str(), "MPEG-4 part 2", "Desk Microphone"), 0);
         ASSERT_TRUE(waitFor(
             [&] { return mux()->framesWritten() >= 5 && mux()->audioPacketsWritten() >= 5; }));
         // Every other recording is stopped first; the others end with the pipeline.
@@ -318,6 +344,35 @@ TEST_F(GrabnelRecording, StartsThatCannotRecordFailClearlyAndLeaveNoBranch)
     ReleaseDirectXObject();
     EXPECT_EQ(StartCaptureVideo(wide(folder.filePath("x.avi")).c_str(), nullptr, nullptr),
         GRABNEL_E_POINTER);
+}
+
+TEST_F(GrabnelRecording, ACompressorNotListedIsRefusedAndMakesNoFile)
+{
+    VirtualCameraFixture devices({ clipCamera(25, true, true) });
+    ASSERT_EQ(GetDirectXObject_VMR9(&notify, &owner), 0);
+    ASSERT_EQ(InitializePreviewVideo_SetStreamFormat_Simple(0, 100, nullptr, &owner), 0);
+    ASSERT_EQ(StartPreviewVideo(), 0);
+    const std::string before = described();
+    // FFmpeg's own short name is not how the category lists the compressor.
+    for (const char *name : { "No Such Codec", "mpeg4" }) {
+        SCOPED_TRACE(name);
+        const QString path = folder.filePath("refused.avi");
+        kx::test::LogCapture log;
+        EXPECT_EQ(StartCaptureVideo(wide(path).c_str(), name, nullptr), GRABNEL_E_FAIL);
+        EXPECT_EQ(StartCaptureVideo_UVC(wide(path).c_str(), name, nullptr, 1), GRABNEL_E_FAIL);
+        EXPECT_TRUE(log.contains("***** Get Video Codec Filter fail! *****"));
+        EXPECT_FALSE(QFile::exists(path));
+        EXPECT_EQ(g_pAviMux, nullptr);
+        EXPECT_EQ(described(), before);
+        // The preview was not touched.
+        const int drawn = renderer()->framesDelivered();
+        EXPECT_TRUE(waitFor([&] { return renderer()->framesDelivered() > drawn; }));
+    }
+    const QString path = folder.filePath("listed.avi");
+    ASSERT_EQ(StartCaptureVideo(wide(path).c_str(), "MPEG-4 part 2", nullptr), 0);
+    ASSERT_TRUE(waitFor([&] { return mux()->framesWritten() >= 5; }));
+    EXPECT_EQ(StopCaptureVideo(), 0);
+    EXPECT_EQ(probeAvi(path).at(0).codec, "mpeg4");
 }
 
 TEST_F(GrabnelRecording, ASecondStartIsRefusedAndTheFirstRecordingGoesOn)
@@ -450,7 +505,7 @@ TEST_F(GrabnelRecording, ThePlainStartHoldsNothingBackAndRunsWithoutMasterStream
     EXPECT_EQ(g_runState, 3);
 }
 
-TEST_F(GrabnelRecording, TheCompressorSettingsDialogFindsTheEncoderInAnyCase)
+TEST_F(GrabnelRecording, TheCompressorSettingsDialogFindsTheListedNameInAnyCase)
 {
     std::vector<std::string> shown;
     hooks().runDialog = [&shown](QDialog &dialog) {
@@ -465,7 +520,7 @@ TEST_F(GrabnelRecording, TheCompressorSettingsDialogFindsTheEncoderInAnyCase)
                 button->click();
         }
     };
-    EXPECT_EQ(ShowCompressCodecConfiguration(&owner, "MJPEG"), 0);
+    EXPECT_EQ(ShowCompressCodecConfiguration(&owner, "mjpeg (MOTION jpeg)"), 0);
     ASSERT_EQ(shown.size(), 1u);
     EXPECT_EQ(CodecOptionsDialog::savedOptions("mjpeg")["huffman"], "0");
     EXPECT_EQ(ShowCompressCodecConfiguration(&owner, "no such encoder"), 0);
