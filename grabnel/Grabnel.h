@@ -189,7 +189,7 @@ GRABNEL_API int32_t SetRTSPParameter(const void *record);
 GRABNEL_API int32_t DetVosRTSPLinkState(int *state);
 /* The RTSP sender (image sharing): GetDirectXObjectRTSPServer adds it and its branch's stages to
  * a renderer pipeline, for the InitializePreviewVideo_RTSPServer chains. SetRTSPServerParameter:
- * port (0: 8554), the stream path (name, cut at 127 characters; empty: "rtpvideo01.sdp"), bit
+ * port (0: 8554), the stream path (name, cut at 127 characters; empty: "vp8"), bit
  * rate in kbit/s (p3, 0: 2000), frames per second (p6, 0: 30), key-frame interval in frames (p7,
  * 0: 30), the most clients at once (p9, 0: any); p4, p5 and p8 are not used. They apply at the
  * next SetRTSPServerState(1), which starts listening; SetRTSPServerState(0) closes the port and
