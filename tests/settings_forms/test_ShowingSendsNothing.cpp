@@ -315,12 +315,23 @@ private:
 
     DC_Recv *usbStream(int model) { return isUsb(model) ? m_usb->recv() : nullptr; }
 
+    // A USB model form: no pauses, the main window's formats, the camera's stream, and the stop
+    // of the preview watched as a command.
     template <class Form>
-    void answerFormats(Form *form, void (Form::*signal)(std::list<DC_VideoFormat> &))
+    Form *modelForm(ShownForm &shown, void (Form::*formats)(std::list<DC_VideoFormat> &),
+        void (Form::*setCamera)(DC_Recv *), void (Form::*stopPreview)(), const char *stopName,
+        int model)
     {
-        connect(form, signal, this, [](std::list<DC_VideoFormat> &formats) {
-            formats = videoFormats({ { 4, 320, 240, 30 }, { 1, 1280, 720, 30 } });
+        auto *form = new Form;
+        shown.widget.reset(form);
+        form->setWait([](int) {});
+        connect(form, formats, this, [](std::list<DC_VideoFormat> &list) {
+            list = videoFormats({ { 4, 320, 240, 30 }, { 1, 1280, 720, 30 } });
         });
+        (form->*setCamera)(usbStream(model));
+        shown.signalCommands.watch(form, stopPreview, stopName);
+        shown.panel = form->panel();
+        return form;
     }
 
     // The form as the main window builds, wires and shows it for the model.
@@ -330,42 +341,26 @@ private:
         m_model = model;
         auto answerModel = [this](DWORD &current) { current = DWORD(m_model); };
         if (name == QLatin1String("TR520")) {
-            auto *form = new TR520SettingForm;
-            shown.widget.reset(form);
-            form->setWait([](int) {});
-            answerFormats(form, &TR520SettingForm::GetResolutionList);
+            auto *form = modelForm(shown, &TR520SettingForm::GetResolutionList,
+                &TR520SettingForm::SetCameraControl, &TR520SettingForm::StopPreview_4K,
+                "StopPreview_4K", model);
             connect(form, &TR520SettingForm::SynDeviceModel, this, answerModel);
-            form->SetCameraControl(usbStream(model));
             shown.show = [form] { form->TR520SettingFormShow(); };
-            shown.signalCommands.watch(form, &TR520SettingForm::StopPreview_4K, "StopPreview_4K");
-            shown.panel = form->panel();
         } else if (name == QLatin1String("FX200")) {
-            auto *form = new FX200SettingForm;
-            shown.widget.reset(form);
-            form->setWait([](int) {});
-            answerFormats(form, &FX200SettingForm::GetResolutionList);
-            form->setCameraControl(usbStream(model));
+            auto *form = modelForm(shown, &FX200SettingForm::GetResolutionList,
+                &FX200SettingForm::setCameraControl, &FX200SettingForm::StopPreview_4K,
+                "StopPreview_4K", model);
             shown.show = [form] { form->fx200SettingFormShow(); };
-            shown.signalCommands.watch(form, &FX200SettingForm::StopPreview_4K, "StopPreview_4K");
-            shown.panel = form->panel();
         } else if (name == QLatin1String("TR410")) {
-            auto *form = new TR410SettingForm;
-            shown.widget.reset(form);
-            form->setWait([](int) {});
-            answerFormats(form, &TR410SettingForm::GetResolutionList);
-            form->SetCameraControl(usbStream(model));
+            auto *form = modelForm(shown, &TR410SettingForm::GetResolutionList,
+                &TR410SettingForm::SetCameraControl, &TR410SettingForm::StopPreview_4K,
+                "StopPreview_4K", model);
             shown.show = [form, model] { form->TR410SettingFormShow(model); };
-            shown.signalCommands.watch(form, &TR410SettingForm::StopPreview_4K, "StopPreview_4K");
-            shown.panel = form->panel();
         } else if (name == QLatin1String("NV900")) {
-            auto *form = new NV900SettingForm;
-            shown.widget.reset(form);
-            form->setWait([](int) {});
-            answerFormats(form, &NV900SettingForm::getResolutionList);
-            form->setCameraControl(usbStream(model));
+            auto *form = modelForm(shown, &NV900SettingForm::getResolutionList,
+                &NV900SettingForm::setCameraControl, &NV900SettingForm::stopPreview_4K,
+                "stopPreview_4K", model);
             shown.show = [form, model] { form->nv900SettingFormShow(model); };
-            shown.signalCommands.watch(form, &NV900SettingForm::stopPreview_4K, "stopPreview_4K");
-            shown.panel = form->panel();
         } else if (name == QLatin1String("NV900Ethernet")) {
             auto *form = new NV900EthernetSettingForm;
             shown.widget.reset(form);
