@@ -39,8 +39,8 @@ protected:
             if (!known.contains(item))
                 corners.append(item->boundingBox().topLeft());
         }
-        std::sort(corners.begin(), corners.end(),
-            [](QPointF l, QPointF r) { return l.x() < r.x(); });
+        std::sort(
+            corners.begin(), corners.end(), [](QPointF l, QPointF r) { return l.x() < r.x(); });
         return corners;
     }
     VxCommandPump *pump() { return host.presentation->commandPump(); }
@@ -148,8 +148,7 @@ TEST_F(ClipboardTest, AfterACutTheClonesLandInTheOriginalsPlace)
     host.scene->deleteSelectedItems();
     ASSERT_TRUE(host.scene->allItems().isEmpty());
     host.scene->paste();
-    EXPECT_EQ(newCorners(host.scene, {}),
-        (QVector<QPointF> { QPointF(20, 30), QPointF(100, 50) }));
+    EXPECT_EQ(newCorners(host.scene, {}), (QVector<QPointF> { QPointF(20, 30), QPointF(100, 50) }));
 }
 
 TEST_F(ClipboardTest, PastesOnAnotherSlideOfThePresentation)
@@ -226,7 +225,8 @@ TEST_F(ClipboardTest, CraftedClipboardTextsPasteNothing)
         EXPECT_EQ(pump()->undoCount(), 1) << text;
     }
     // The genuine text, naming the copied item from another slide id, still finds it.
-    setClipboardText("{\"type\": \"zttitem\", \"slideID\": \"elsewhere\", \"itemsID\": [\"clip1\"]}");
+    setClipboardText(
+        "{\"type\": \"zttitem\", \"slideID\": \"elsewhere\", \"itemsID\": [\"clip1\"]}");
     host.scene->paste();
     EXPECT_EQ(newCorners(host.scene, {}), QVector<QPointF> { QPointF(20, 30) });
 }

@@ -109,8 +109,8 @@ protected:
 };
 
 // Every item that the drag moved comes back with one undo and goes again with one redo.
-void expectOneUndoStep(VxCommandPump *pump, int undoBefore,
-    const QVector<VxPrimitiveItem *> &items, const QVector<Placement> &before)
+void expectOneUndoStep(VxCommandPump *pump, int undoBefore, const QVector<VxPrimitiveItem *> &items,
+    const QVector<Placement> &before)
 {
     ASSERT_EQ(pump->undoCount(), undoBefore + 1);
     QVector<Placement> after;
@@ -290,8 +290,8 @@ TEST_F(SelectionDragTest, TopLevelClicksNarrowOrShrinkTheSelection)
         VxActionParamsTopLevelTransform params(
             &centre, box, box->actionAtPoint(QPointF(50, 40), {}));
         drive(params, QPointF(50, 40), { QPointF(51, 41) });
-        EXPECT_EQ(selection(), ctrl ? QVector<VxPrimitiveItem *> { other }
-                                    : QVector<VxPrimitiveItem *> { box })
+        EXPECT_EQ(selection(),
+            ctrl ? QVector<VxPrimitiveItem *> { other } : QVector<VxPrimitiveItem *> { box })
             << "ctrl " << ctrl;
         EXPECT_EQ(pump()->undoCount(), undoBefore);
     }
@@ -315,8 +315,8 @@ TEST_F(SelectionDragTest, DirectMoveDragTranslatesTheTouchedItemAlone)
     expectOneUndoStep(pump(), undoBefore, { stroke, a }, before);
 
     // A drag too short for the action to report pushes nothing.
-    VxActionParamsDirectMove shortDrag(&centre, a, a->createActionByName(
-                                                       "VxItemTransformActionDirectMove", {}, {}));
+    VxActionParamsDirectMove shortDrag(
+        &centre, a, a->createActionByName("VxItemTransformActionDirectMove", {}, {}));
     const int undoShort = pump()->undoCount();
     drive(shortDrag, QPointF(40, 40), { QPointF(44, 40) });
     EXPECT_EQ(pump()->undoCount(), undoShort);
@@ -400,8 +400,8 @@ TEST_F(SelectionDragTest, CloneDragIsOneUndoStepAndACloneClickLeavesNothing)
         QVector<QPointF> corners;
         for (VxPrimitiveItem *clone : clones)
             corners.append(clone->boundingBox().topLeft());
-        std::sort(corners.begin(), corners.end(),
-            [](QPointF l, QPointF r) { return l.x() < r.x(); });
+        std::sort(
+            corners.begin(), corners.end(), [](QPointF l, QPointF r) { return l.x() < r.x(); });
         return corners;
     };
     EXPECT_EQ(cloneCorners(), dropped);

@@ -3,29 +3,12 @@
 // canvas pastes. Runs under an X server of its own (xvfb-run) on the xcb platform.
 #include "CanvasTestHost.h"
 #include "WhiteboardTestItems.h"
+#include "fixtures/EventWait.h"
 
 #include <QClipboard>
-#include <QElapsedTimer>
 #include <QGuiApplication>
 #include <QProcess>
 #include <gtest/gtest.h>
-
-namespace {
-
-// Runs the event loop (the clipboard's X events included) until done() or the time is up.
-template <typename Done> bool spinUntil(Done done, int milliseconds = 10000)
-{
-    QElapsedTimer timer;
-    timer.start();
-    while (!done()) {
-        if (timer.elapsed() > milliseconds)
-            return false;
-        QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
-    }
-    return true;
-}
-
-} // namespace
 
 TEST(X11Clipboard, CopyOnOneCanvasPastesOnAnotherThroughTheXClipboard)
 {
@@ -45,12 +28,13 @@ TEST(X11Clipboard, CopyOnOneCanvasPastesOnAnotherThroughTheXClipboard)
     relay.start(QStringLiteral(KX_CLIPBOARD_RELAY), QStringList());
     ASSERT_TRUE(relay.waitForStarted(5000));
     // This program owns the selection: it must keep serving X requests while the relay reads.
-    ASSERT_TRUE(spinUntil([&relay]() { return relay.canReadLine(); }))
+    ASSERT_TRUE(kx::test::processEventsUntil([&relay]() { return relay.canReadLine(); }, 10000))
         << relay.readAllStandardError().constData();
     const QString relayed = QString::fromUtf8(QByteArray::fromBase64(relay.readLine().trimmed()));
     EXPECT_EQ(relayed, copied);
     // The relay took the selection over: this program no longer owns it.
-    ASSERT_TRUE(spinUntil([clipboard]() { return !clipboard->ownsClipboard(); }));
+    ASSERT_TRUE(
+        kx::test::processEventsUntil([clipboard]() { return !clipboard->ownsClipboard(); }, 10000));
 
     pasting.scene->paste();
     const QVector<VxPrimitiveItem *> pasted = pasting.scene->allItems();

@@ -522,8 +522,7 @@ void VxSlideScene::pasteOrigin(const QVector<VxPrimitiveItem *> &items, int &x, 
     }
 }
 
-QVector<VxPrimitiveItem *> VxSlideScene::pasteItems(
-    QVector<VxPrimitiveItem *> items, int x, int y)
+QVector<VxPrimitiveItem *> VxSlideScene::pasteItems(QVector<VxPrimitiveItem *> items, int x, int y)
 {
     QVector<VxPrimitiveItem *> clones;
     for (VxPrimitiveItem *item : items) {
@@ -563,12 +562,13 @@ QPoint VxSlideScene::pasteOffset(VxPrimitiveItem *first, int x, int y)
     }
     for (const QPointF &candidate : qAsConst(m_pasteCandidates)) {
         const QPoint offset = (candidate - origin).toPoint();
-        if (!isPlaceTaken(QPointF(mappedTopLeft + offset), box, QPointF(topLeft.toPoint() + offset)))
+        if (!isPlaceTaken(
+                QPointF(mappedTopLeft + offset), box, QPointF(topLeft.toPoint() + offset)))
             return offset;
     }
     const int ring = qMax(1, m_pasteCandidates.size() - qMax(0, m_pasteRingStart));
-    const int index = qBound(0, qMax(0, m_pasteRingStart) + m_pasteTurn % ring,
-        m_pasteCandidates.size() - 1);
+    const int index
+        = qBound(0, qMax(0, m_pasteRingStart) + m_pasteTurn % ring, m_pasteCandidates.size() - 1);
     ++m_pasteTurn;
     return (m_pasteCandidates.at(index) - origin).toPoint();
 }
@@ -577,8 +577,7 @@ bool VxSlideScene::isPlaceTaken(QPointF p, QRectF box, QPointF topLeft)
 {
     for (VxPrimitiveItem *item : engineItemsInRect(QRectF(p.x() - 1, p.y() - 1, 2, 2))) {
         const QRectF other = item->boundingBox();
-        if (qFuzzyCompare(other.width(), box.width())
-            && qFuzzyCompare(other.height(), box.height())
+        if (qFuzzyCompare(other.width(), box.width()) && qFuzzyCompare(other.height(), box.height())
             && (other.topLeft() - topLeft).manhattanLength() < 3)
             return true;
     }
@@ -621,44 +620,43 @@ void VxSlideScene::buildPasteCandidates(QVector<QPointF> &list, double x, double
         }
     }
     m_pasteRingStart = list.size() - 1;
-    if (cy == maxY) {
+    // Round the edge, each side walked until its corner.
+    auto right = [&]() {
         while (cx < maxX)
             step(50, 0);
-        if (cx == maxX) {
-            while (minY < cy)
-                step(0, -50);
-        }
-        if (cy == minY) {
-            while (minX < cx)
-                step(-50, 0);
-        }
-        if (cx == minX) {
-            while (cy < maxY)
-                step(0, 50);
-        }
-        if (cy == maxY && cx < maxX) {
-            while (cx < maxX)
-                step(50, 0);
-        }
-    } else if (cx == maxX) {
+    };
+    auto up = [&]() {
         while (minY < cy)
             step(0, -50);
-        if (cy == minY) {
-            while (minX < cx)
-                step(-50, 0);
-        }
-        if (cx == minX) {
-            while (cy < maxY)
-                step(0, 50);
-        }
-        if (cy == maxY) {
-            while (cx < maxX)
-                step(50, 0);
-        }
-        if (cx == maxX && minY < cy) {
-            while (minY < cy)
-                step(0, -50);
-        }
+    };
+    auto left = [&]() {
+        while (minX < cx)
+            step(-50, 0);
+    };
+    auto down = [&]() {
+        while (cy < maxY)
+            step(0, 50);
+    };
+    if (cy == maxY) {
+        right();
+        if (cx == maxX)
+            up();
+        if (cy == minY)
+            left();
+        if (cx == minX)
+            down();
+        if (cy == maxY)
+            right();
+    } else if (cx == maxX) {
+        up();
+        if (cy == minY)
+            left();
+        if (cx == minX)
+            down();
+        if (cy == maxY)
+            right();
+        if (cx == maxX)
+            up();
     }
 }
 

@@ -235,8 +235,7 @@ void VxActionParamsDirectMove::performTouchMove(VxSimpleCanvas *, VxSlideScene *
         m_item->performTouchMove(point, {});
 }
 
-void VxActionParamsDirectMove::performTouchEnd(
-    VxSimpleCanvas *, VxSlideScene *scene, QPointF point)
+void VxActionParamsDirectMove::performTouchEnd(VxSimpleCanvas *, VxSlideScene *scene, QPointF point)
 {
     if (!m_item)
         return;
@@ -244,8 +243,8 @@ void VxActionParamsDirectMove::performTouchEnd(
     if (!scene)
         return;
     if (isClick(m_startPoint, point)) {
-        scene->selectItems(ctrlAlone() ? selectMoreItems(m_items, m_item)
-                                       : QVector<VxPrimitiveItem *> { m_item });
+        scene->selectItems(
+            ctrlAlone() ? selectMoreItems(m_items, m_item) : QVector<VxPrimitiveItem *> { m_item });
         return;
     }
     scene->selectItems({ m_item });
