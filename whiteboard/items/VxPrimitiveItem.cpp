@@ -357,12 +357,20 @@ QMatrix VxPrimitiveItem::storedMatrix()
     return m_storedMatrix;
 }
 
+void VxPrimitiveItem::setStoredMatrix(const QMatrix &matrix)
+{
+    m_storedMatrix = matrix;
+    storedMatrixChanged();
+}
+
+void VxPrimitiveItem::storedMatrixChanged() { }
+
 void VxPrimitiveItem::setMatrixFromRects(QRectF from, QRectF to)
 {
     const float sx = float(to.width() / from.width());
     const float sy = float(to.height() / from.height());
-    m_storedMatrix = QMatrix() * translation(to.left() - from.left(), to.top() - from.top())
-        * matrixScaleAt(sx, sy, float(to.left()), float(to.top()));
+    setStoredMatrix(QMatrix() * translation(to.left() - from.left(), to.top() - from.top())
+        * matrixScaleAt(sx, sy, float(to.left()), float(to.top())));
 }
 
 void VxPrimitiveItem::moveCenterTo(QRectF)
@@ -371,7 +379,7 @@ void VxPrimitiveItem::moveCenterTo(QRectF)
     const QPointF centre = box.center();
     const QPointF onScreen = graphicsMatrix().map(centre);
     const QPointF shift = onScreen - centre;
-    m_storedMatrix = m_storedMatrix * translation(shift.x(), shift.y());
+    setStoredMatrix(m_storedMatrix * translation(shift.x(), shift.y()));
     box.translate(shift);
     setGraphicsMatrix(matrixRotateAt(degreesOf(m_angle), onScreen));
     prepareGeometryChange();

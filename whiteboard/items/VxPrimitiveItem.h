@@ -98,8 +98,9 @@ public:
     VxItem_Selection *itemSelection();
     void deleteSelection();
     bool hasSelection() const { return m_selection != nullptr; }
-    // Puts back a content transform saved earlier (drag roll-back).
-    void setStoredMatrix(const QMatrix &matrix) { m_storedMatrix = matrix; }
+    // Replaces the content transform (a drag's roll-back puts back the one saved at its start).
+    // Whatever the item derives from it follows (storedMatrixChanged).
+    void setStoredMatrix(const QMatrix &matrix);
 
     void setScaleEqual(bool keepRatio) { m_scaleEqual = keepRatio; }
     bool isScaleEqual() const { return m_scaleEqual; }
@@ -119,6 +120,10 @@ signals:
     void sigalItemPropertyChange(QString name);
 
 protected:
+    // The stored matrix was replaced from outside the item's own geometry operations: an item
+    // that derives geometry from it (a stroke's mapped path and hit outline) recomputes it here.
+    virtual void storedMatrixChanged();
+
     void hoverEnterEvent(QGraphicsSceneHoverEvent *event) override;
     void hoverLeaveEvent(QGraphicsSceneHoverEvent *event) override;
     void mousePressEvent(QGraphicsSceneMouseEvent *event) override;

@@ -217,6 +217,11 @@ void VxStrokesItem::updateGeometry()
     m_hitPathCache = QPainterPath();
 }
 
+void VxStrokesItem::storedMatrixChanged()
+{
+    updateGeometry();
+}
+
 QRectF VxStrokesItem::boundingBox()
 {
     if (m_boundingBox.isEmpty()) {

@@ -65,6 +65,8 @@ public:
     static QString xyText(const VxInkPointVector &points);
 
 protected:
+    // The mapped path, the box and the hit outline all follow the stored matrix.
+    void storedMatrixChanged() override;
     void applyPenDefaults();
     void applyColour();
     QMatrix contentMatrix();
