@@ -1,4 +1,5 @@
 // The flat JSON form: byte-exact number and flag texts, and reading an item back.
+#include "WhiteboardTestItems.h"
 #include "whiteboard/items/VxPrimitiveItem.h"
 
 #include <QJsonDocument>
@@ -95,11 +96,11 @@ TEST(ItemJson, ReadsBackIntoAnEqualItem)
     EXPECT_TRUE(copy.isCoverOn());
     EXPECT_EQ(copy.boundingBox(), source.boundingBox());
     EXPECT_EQ(copy.getParameters("Angle").toFloat(), float(QStringLiteral("0.75").toFloat()));
-    // "Angle" sorts before "BoundingBox": it arrives while the box is still empty, so the item's
-    // rotation comes only when it is applied.
-    EXPECT_TRUE(copy.graphicsMatrix().isIdentity());
-    copy.applyRotation();
+    // "Angle" sorts before "BoundingBox" and arrives while the box is still empty; the item is
+    // turned once the box is read, so it shows as the source does.
+    EXPECT_FALSE(copy.graphicsMatrix().isIdentity());
     EXPECT_EQ(copy.graphicsMatrix(), source.graphicsMatrix());
+    EXPECT_EQ(sceneCorners(copy), sceneCorners(source));
 }
 
 TEST(ItemJson, KindComesFromTheConstructor)

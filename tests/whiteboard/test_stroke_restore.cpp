@@ -5,7 +5,10 @@
 
 #include <QGraphicsScene>
 #include <QImage>
+#include <QJsonObject>
 #include <QPainter>
+#include <algorithm>
+#include <cstdlib>
 #include <functional>
 #include <gtest/gtest.h>
 #include <memory>
@@ -62,6 +65,22 @@ int differingPixels(const QImage &a, const QImage &b)
             count += a.pixel(x, y) != b.pixel(x, y);
     }
     return count;
+}
+
+// The largest difference in any channel of any pixel.
+int largestDifference(const QImage &a, const QImage &b)
+{
+    int largest = 0;
+    for (int y = 0; y < a.height(); ++y) {
+        for (int x = 0; x < a.width(); ++x) {
+            const QRgb p = a.pixel(x, y);
+            const QRgb q = b.pixel(x, y);
+            for (int shift = 0; shift < 32; shift += 8)
+                largest = std::max(
+                    largest, std::abs(int((p >> shift) & 0xff) - int((q >> shift) & 0xff)));
+        }
+    }
+    return largest;
 }
 
 // A sample of the stroke as the scene shows it.
@@ -128,5 +147,75 @@ TEST(StrokeRestore, RolledBackDragIsHitAndDrawnWhereItWas)
         EXPECT_TRUE(scene.items(grab).contains(stroke)) << shape.name;
         EXPECT_FALSE(scene.items(moved).contains(stroke)) << shape.name;
         EXPECT_EQ(differingPixels(render(scene), before), 0) << shape.name;
+    }
+}
+
+TEST(StrokeRestore, JsonReadIntoANewStrokeRendersPixelEqual)
+{
+    // Factors and offsets whose box still writes exactly in six significant digits.
+    const auto movedScaledTurned = [](VxStrokesItem &s) {
+        s.translateBy(-12, 9);
+        s.scaleBy(QPointF(100, 120), 1.5f, 0.5f);
+        s.rotateBy(s.boundingBox().center(), 0.3f);
+        s.translateBy(15, -7);
+    };
+    const Shape shapes[] = {
+        { "solid", false, [](VxStrokesItem &) {} },
+        { "solid, turned by 0.5", false, [](VxStrokesItem &s) { s.setParameters("Angle", 0.5); } },
+        { "dashed, turned about its centre", true,
+            [](VxStrokesItem &s) { s.rotateBy(s.boundingBox().center(), 0.5f); } },
+        { "solid, moved, scaled and turned", false, movedScaledTurned },
+        { "dashed, moved, scaled and turned", true, movedScaledTurned },
+        { "solid, mirrored and turned", false,
+            [](VxStrokesItem &s) {
+                s.setParameters("HorizonFlip", true);
+                s.rotateBy(s.boundingBox().center(), -0.7f);
+            } },
+    };
+    for (const Shape &shape : shapes) {
+        std::unique_ptr<VxStrokesSmoothV1> original(newStroke(shape.dashed));
+        shape.before(*original);
+        QJsonObject json;
+        original->toJSONObj(json);
+        std::unique_ptr<VxStrokesSmoothV1> read(new VxStrokesSmoothV1("ZtSmoothStroke"));
+        read->fromJSONObj(json);
+
+        QGraphicsScene scene(kArea);
+        scene.addItem(original.get());
+        const QImage expected = render(scene);
+        scene.removeItem(original.get());
+        ASSERT_GT(inkedPixels(expected), 200) << shape.name;
+        scene.addItem(read.get());
+        EXPECT_EQ(differingPixels(render(scene), expected), 0) << shape.name;
+        EXPECT_TRUE(read->containsPoint(onScreen(*original, 3), QVariantMap())) << shape.name;
+        scene.removeItem(read.get());
+        EXPECT_EQ(
+            read->getParameters("Angle").toFloat(), original->getParameters("Angle").toFloat())
+            << shape.name;
+    }
+}
+
+// Positions are written with six significant digits, so a stroke turned about a point outside
+// it (its box at a position with more digits) comes back within a fraction of a pixel: its edge
+// pixels may differ a little, nothing more.
+TEST(StrokeRestore, JsonReadKeepsAStrokeTurnedAboutAPointOutside)
+{
+    for (bool dashed : { false, true }) {
+        std::unique_ptr<VxStrokesSmoothV1> original(newStroke(dashed));
+        original->rotateBy(QPointF(20, 20), 0.3f);
+        QJsonObject json;
+        original->toJSONObj(json);
+        std::unique_ptr<VxStrokesSmoothV1> read(new VxStrokesSmoothV1("ZtSmoothStroke"));
+        read->fromJSONObj(json);
+
+        QGraphicsScene scene(kArea);
+        scene.addItem(original.get());
+        const QImage expected = render(scene);
+        scene.removeItem(original.get());
+        scene.addItem(read.get());
+        const QImage actual = render(scene);
+        scene.removeItem(read.get());
+        EXPECT_LE(largestDifference(actual, expected), 8) << dashed;
+        EXPECT_TRUE(read->containsPoint(onScreen(*original, 3), QVariantMap())) << dashed;
     }
 }

@@ -495,7 +495,8 @@ void VxPrimitiveItem::setParameters(const QString &key, const QVariant &value)
         m_showName = value.toString();
     } else if (key == QLatin1String("Angle")) {
         VxPrimitiveItemImpl::setParameters(key, value);
-        // A box still empty (an item being read back) gets its rotation with the box.
+        // A box still empty (an item being read back) gets its rotation once the box is read
+        // (fromJSONObj).
         const QRectF box = boundingBox();
         if (!box.isEmpty())
             setGraphicsMatrix(matrixRotateAt(degreesOf(m_angle), box.center()));
@@ -618,6 +619,15 @@ void VxPrimitiveItem::toJSONObj(QJsonObject &json)
     json.insert(QStringLiteral("Visible"), true);
     json.insert(
         QStringLiteral("CoverLayer"), m_coverOn ? QStringLiteral("true") : QStringLiteral("false"));
+}
+
+void VxPrimitiveItem::fromJSONObj(QJsonObject &json)
+{
+    const float angleBefore = m_angle;
+    const QRectF boxBefore = m_boundingBox;
+    VxPrimitiveItemImpl::fromJSONObj(json);
+    if (m_angle != angleBefore || m_boundingBox != boxBefore)
+        applyRotation();
 }
 
 bool VxPrimitiveItem::hitTest(QPointF p)

@@ -88,6 +88,10 @@ public:
         QPainter *painter, const QStyleOptionGraphicsItem *option, QWidget *widget) override;
     void scaleOrMove(QPointF anchor, float sx, float sy) override;
     void toJSONObj(QJsonObject &json) override;
+    // Reads every key; when that changed the angle or the box, turns the item by "Angle" about
+    // the box read. The angle arrives first (keys come in sorted order), while the box may still
+    // be empty.
+    void fromJSONObj(QJsonObject &json) override;
     bool hitTest(QPointF p) override;
     void onBoundingBoxChanged(bool notify) override;
 

@@ -60,6 +60,22 @@ void VxPrimitiveItemImpl::setBoundingBox(const QRectF &box, bool notify)
     onBoundingBoxChanged(notify);
 }
 
+bool VxPrimitiveItemImpl::boxFromValue(const QVariant &value, QRectF *box)
+{
+    QString text;
+    if (!textOf(value, &text))
+        return false;
+    const QStringList parts = text.split(QLatin1Char(','));
+    if (parts.size() < 4)
+        return false;
+    const float left = parts.at(0).toFloat();
+    const float top = parts.at(1).toFloat();
+    const float right = parts.at(2).toFloat();
+    const float bottom = parts.at(3).toFloat();
+    *box = QRectF(left, top, right - left, bottom - top);
+    return true;
+}
+
 bool VxPrimitiveItemImpl::flagFromValue(const QVariant &value)
 {
     QString text;
@@ -91,17 +107,10 @@ void VxPrimitiveItemImpl::setParameters(const QString &key, const QVariant &valu
         else
             m_width = float(value.toInt());
     } else if (key == QLatin1String("BoundingBox")) {
-        QString text;
-        if (!textOf(value, &text))
-            return;
-        const QStringList parts = text.split(QLatin1Char(','));
-        if (parts.size() < 4)
+        QRectF box;
+        if (!boxFromValue(value, &box))
             return; // not a box: keep the one we have
-        const float left = parts.at(0).toFloat();
-        const float top = parts.at(1).toFloat();
-        const float right = parts.at(2).toFloat();
-        const float bottom = parts.at(3).toFloat();
-        m_boundingBox = QRectF(left, top, right - left, bottom - top);
+        m_boundingBox = box;
         onBoundingBoxChanged(true);
     } else if (key == QLatin1String("State")) {
         m_state = value.toInt();

@@ -73,6 +73,8 @@ public:
     virtual bool hitTest(QPointF p);
     virtual void onBoundingBoxChanged(bool notify);
 
+    // The box a "BoundingBox" value gives: text "left,top,right,bottom"; false for anything else.
+    static bool boxFromValue(const QVariant &value, QRectF *box);
     // The flag rule of the JSON form: text is true only as "1" or "true" (case-sensitive), any
     // other value by QVariant::toBool().
     static bool flagFromValue(const QVariant &value);

@@ -8,6 +8,8 @@
 #include <QPainterPathStroker>
 #include <QPolygonF>
 #include <QStringList>
+#include <algorithm>
+#include <cmath>
 
 namespace {
 
@@ -46,6 +48,22 @@ float numberOf(const QVariant &value)
     if (json.isDouble())
         return float(json.toDouble());
     return value.toFloat();
+}
+
+// Whether two numbers agree to the six significant digits that the JSON form writes.
+bool sameToWrittenDigits(double a, double b)
+{
+    const double magnitude = std::max(std::abs(a), std::abs(b));
+    if (magnitude == 0)
+        return true;
+    const double lastDigit = std::pow(10.0, std::floor(std::log10(magnitude)) - 5);
+    return std::abs(a - b) <= lastDigit;
+}
+
+bool sameToWrittenDigits(const QRectF &a, const QRectF &b)
+{
+    return sameToWrittenDigits(a.left(), b.left()) && sameToWrittenDigits(a.top(), b.top())
+        && sameToWrittenDigits(a.right(), b.right()) && sameToWrittenDigits(a.bottom(), b.bottom());
 }
 
 void registerTypes()
@@ -375,6 +393,8 @@ void VxStrokesItem::toJSONObj(QJsonObject &json)
 
 void VxStrokesItem::fromJSONObj(QJsonObject &json)
 {
+    const float angleBefore = m_angle;
+    const QRectF boxBefore = m_boundingBox;
     if (json.contains(QStringLiteral("Color"))) {
         m_colour.setNamedColor(json.value(QStringLiteral("Color")).toString());
         m_opacity = float(m_colour.alphaF());
@@ -383,4 +403,18 @@ void VxStrokesItem::fromJSONObj(QJsonObject &json)
     if (!json.contains(QStringLiteral("TextureStrokes")))
         m_pen.setColor(m_colour);
     m_pen.setWidthF(m_width);
+    // The samples come after the box (keys are read in sorted order) and give the stroke their
+    // own extent. The box read is where the stroke stood, moved and scaled: the path is fitted
+    // back into it and turned by "Angle" about its centre. A box that agrees with the samples'
+    // own extent to the digits written stands for no move at all, and the samples stay exactly
+    // where they are; a box that could place nothing (empty, not finite) is not used.
+    QRectF box;
+    const bool placed = !m_path.isEmpty()
+        && boxFromValue(json.value(QStringLiteral("BoundingBox")).toVariant(), &box)
+        && box.width() > 0 && box.height() > 0 && std::isfinite(box.width())
+        && std::isfinite(box.height()) && std::isfinite(box.left()) && std::isfinite(box.top());
+    if (placed && !sameToWrittenDigits(box, boundingBox()))
+        setBoundingBox(box, true);
+    if (placed || m_angle != angleBefore || m_boundingBox != boxBefore)
+        applyRotation();
 }
