@@ -4,6 +4,7 @@
 #include "VxControlRegistry.h"
 #include "VxSupportedCameras.h"
 #include "platform/Log.h"
+#include "platform/ScsiInquiry.h"
 #include "platform/ScsiPassThrough.h"
 
 #include <algorithm>
@@ -14,35 +15,19 @@
 using kx::platform::IScsiPassThrough;
 using kx::platform::ScsiDataDirection;
 using kx::platform::ScsiDrive;
+using kx::platform::ScsiInquiry;
 using kx::platform::ScsiReply;
 using kx::platform::ScsiRequest;
 
 namespace {
 
 constexpr unsigned kScsiTimeoutMs = 2000;
-constexpr unsigned kInquiryLength = 36;
-constexpr unsigned kInquirySenseLength = 32;
-// The inquiry data is read into a zeroed buffer larger than the answer, so that a text
-// without a NUL still ends.
-constexpr size_t kInquiryBufferLength = 96;
 constexpr size_t kInquiryTextOffset = 8;
 
 // Power-off through the extension unit: command 16 with 0x1103 on selector 13.
 constexpr int kPowerOffSelector = 13;
 constexpr uint16_t kPowerOffCommand = 16;
 constexpr uint16_t kPowerOffValue = 0x1103;
-
-ScsiRequest inquiryRequest()
-{
-    ScsiRequest request;
-    // INQUIRY, allocation length 36, sent as a 10-byte CDB.
-    request.cdb = { 0x12, 0x00, 0x00, 0x00, 0x24, 0x00, 0x00, 0x00, 0x00, 0x00 };
-    request.direction = ScsiDataDirection::FromDevice;
-    request.data.assign(kInquiryLength, 0);
-    request.timeoutMs = kScsiTimeoutMs;
-    request.senseLength = kInquirySenseLength;
-    return request;
-}
 
 ScsiRequest wakeUpRequest()
 {
@@ -53,13 +38,6 @@ ScsiRequest wakeUpRequest()
     request.timeoutMs = kScsiTimeoutMs;
     request.senseLength = 0;
     return request;
-}
-
-std::string inquiryText(const std::vector<uint8_t> &data)
-{
-    std::vector<char> buffer(kInquiryBufferLength, 0);
-    std::copy_n(data.begin(), std::min(data.size(), buffer.size() - 1), buffer.begin());
-    return std::string(buffer.data() + kInquiryTextOffset);
 }
 
 } // namespace
@@ -103,11 +81,11 @@ int DC_MSDC_Control::scanDrives()
             || !isCameraUsbId(drive.usbVendorId, drive.usbProductId))
             continue;
         ScsiReply reply;
-        if (scsi_->execute(drive.genericNode, inquiryRequest(), &reply)
+        if (scsi_->execute(drive.genericNode, ScsiInquiry::request(), &reply)
                 != IScsiPassThrough::Delivered
             || reply.status != 0)
             continue;
-        if (isCameraInquiryText(inquiryText(reply.data))) {
+        if (isCameraInquiryText(ScsiInquiry::text(reply.data))) {
             drivePath_ = drive.genericNode;
             return 0;
         }

@@ -49,10 +49,18 @@ std::vector<UsbDeviceIds> cameraIds()
     return ids;
 }
 
-std::unique_ptr<kx::platform::IUsbVendorTransport> openOldModel()
+// Opens the older model and sends it a vendor request; null when it cannot be reached or the
+// request failed.
+std::unique_ptr<kx::platform::IUsbVendorTransport> sendToOldModel(uint8_t request, uint16_t value)
 {
     auto usb = cameraPowerHooks().usb ? cameraPowerHooks().usb() : nullptr;
     if (!usb || !usb->open(cameraIds()))
+        return nullptr;
+    UsbSetupPacket setup;
+    setup.requestType = kVendorRequestType;
+    setup.request = request;
+    setup.value = value;
+    if (!usb->control(setup, nullptr, kUsbTimeoutMs))
         return nullptr;
     return usb;
 }
@@ -97,15 +105,9 @@ int32_t MSDC_QueryPower(const char *device, int *state)
 
 int32_t OldModel_QueryPower(int *state)
 {
-    auto usb = openOldModel();
-    if (!usb)
-        return 1;
-    UsbSetupPacket query;
-    query.requestType = kVendorRequestType;
-    query.request = kQueryPowerRequest;
+    auto usb = sendToOldModel(kQueryPowerRequest, 0);
     std::vector<uint8_t> answer;
-    if (!usb->control(query, nullptr, kUsbTimeoutMs)
-        || !usb->bulkRead(kPowerAnswerLength, &answer, kUsbTimeoutMs) || answer.empty())
+    if (!usb || !usb->bulkRead(kPowerAnswerLength, &answer, kUsbTimeoutMs) || answer.empty())
         return 1;
     if (state)
         *state = int(static_cast<signed char>(answer[0]));
@@ -114,16 +116,7 @@ int32_t OldModel_QueryPower(int *state)
 
 int32_t OldModel_SetPower(int state)
 {
-    auto usb = openOldModel();
-    if (!usb)
-        return 1;
-    UsbSetupPacket set;
-    set.requestType = kVendorRequestType;
-    set.request = kSetPowerRequest;
-    set.value = uint16_t(state & 0xFFFF);
-    const bool sent = usb->control(set, nullptr, kUsbTimeoutMs);
-    usb->close();
-    if (!sent)
+    if (!sendToOldModel(kSetPowerRequest, uint16_t(state & 0xFFFF)))
         return 1;
     if (cameraPowerHooks().sleep)
         cameraPowerHooks().sleep(kPowerSettleMs);

@@ -1,6 +1,7 @@
 #include "MassStorageCamera.h"
 
 #include "CaptureDeviceList.h"
+#include "platform/ScsiInquiry.h"
 
 #include <algorithm>
 #include <cstring>
@@ -9,6 +10,7 @@
 using kx::platform::IScsiPassThrough;
 using kx::platform::ScsiDataDirection;
 using kx::platform::ScsiDrive;
+using kx::platform::ScsiInquiry;
 using kx::platform::ScsiReply;
 using kx::platform::ScsiRequest;
 
@@ -16,10 +18,6 @@ namespace grabnel {
 
 namespace {
 
-constexpr unsigned kInquirySenseLength = 32;
-// Inquiry data is read into a zeroed buffer larger than the answer, so its text always ends.
-constexpr size_t kInquiryBufferLength = 96;
-constexpr size_t kInquiryTextOffset = 8;
 // The caller's buffer for a drive name holds 8 characters with the NUL.
 constexpr size_t kNameSize = 8;
 
@@ -64,18 +62,6 @@ std::string MassStorageCamera::genericNode(const std::string &name)
         || !std::all_of(name.begin() + 2, name.end(), [](char c) { return c >= '0' && c <= '9'; }))
         return std::string();
     return "/dev/" + name;
-}
-
-ScsiRequest MassStorageCamera::inquiryRequest()
-{
-    ScsiRequest request;
-    // INQUIRY, allocation length 36, as a 10-byte CDB.
-    request.cdb = { 0x12, 0x00, 0x00, 0x00, 0x24, 0x00, 0x00, 0x00, 0x00, 0x00 };
-    request.direction = ScsiDataDirection::FromDevice;
-    request.data.assign(kInquiryLength, 0);
-    request.timeoutMs = kTimeoutMs;
-    request.senseLength = kInquirySenseLength;
-    return request;
 }
 
 ScsiRequest MassStorageCamera::vendorRequest(uint8_t operation, size_t dataIn)
@@ -139,14 +125,11 @@ bool MassStorageCamera::findDrive(std::string *name)
         if (genericNode(candidate) != drive.genericNode)
             continue; // a node outside /dev, or a name that does not fit
         ScsiReply reply;
-        if (scsi_->execute(drive.genericNode, inquiryRequest(), &reply)
+        if (scsi_->execute(drive.genericNode, ScsiInquiry::request(), &reply)
                 != IScsiPassThrough::Delivered
             || reply.status != 0)
             continue;
-        std::vector<char> buffer(kInquiryBufferLength, 0);
-        std::copy_n(
-            reply.data.begin(), std::min(reply.data.size(), kInquiryLength), buffer.begin());
-        if (isCameraInquiryText(std::string(buffer.data() + kInquiryTextOffset))) {
+        if (isCameraInquiryText(ScsiInquiry::text(reply.data))) {
             *name = candidate;
             return true;
         }
@@ -157,10 +140,10 @@ bool MassStorageCamera::findDrive(std::string *name)
 MassStorageCamera::Result MassStorageCamera::inquiry(const std::string &name, uint8_t *data)
 {
     ScsiReply reply;
-    const Result result = send(name, false, inquiryRequest(), &reply);
+    const Result result = send(name, false, ScsiInquiry::request(), &reply);
     if (result == Done && data) {
-        std::memset(data, 0, kInquiryLength);
-        std::memcpy(data, reply.data.data(), std::min(reply.data.size(), kInquiryLength));
+        std::memset(data, 0, ScsiInquiry::kDataLength);
+        std::memcpy(data, reply.data.data(), std::min(reply.data.size(), ScsiInquiry::kDataLength));
     }
     return result;
 }

@@ -20,7 +20,6 @@ public:
     // 0 done, 1 the drive is not there or may not be sent the command, 2 the command failed.
     enum Result { Done = 0, NoDrive = 1, CommandFailed = 2 };
 
-    static constexpr size_t kInquiryLength = 36;
     static constexpr unsigned kTimeoutMs = 2000;
 
     explicit MassStorageCamera(std::shared_ptr<kx::platform::IScsiPassThrough> scsi);
@@ -41,7 +40,6 @@ public:
     // The /dev node of a kernel name "sgN"; empty for any other text.
     static std::string genericNode(const std::string &name);
 
-    static kx::platform::ScsiRequest inquiryRequest();
     // The vendor command whose first CDB byte is operation, with dataIn bytes to read back.
     static kx::platform::ScsiRequest vendorRequest(uint8_t operation, size_t dataIn = 0);
 
