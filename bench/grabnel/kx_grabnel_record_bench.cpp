@@ -16,10 +16,9 @@
 
 #include "BenchClipCamera.h"
 #include "BenchMeasure.h"
+#include "BenchTimedLink.h"
 #include "GrabnelGlobals.h"
 #include "GraphHelpers.h"
-#include "PipelinePin.h"
-#include "PipelineStage.h"
 #include "ReferenceRun.h"
 
 #include <QApplication>
@@ -39,50 +38,6 @@
 using namespace grabnel;
 
 namespace {
-
-// Passes every sample on unchanged, counting them and the processor time of the calling thread
-// spent downstream of it (everything the samples cost after this link, on the camera's thread).
-class TimedLink : public PipelineStage
-{
-public:
-    TimedLink()
-        : PipelineStage("timed link", 1, 1)
-    {
-        setInsertable(false);
-    }
-    bool accepts(int input, const MediaType &type) const override
-    {
-        return input == 0 && type.kind != MediaType::Kind::None;
-    }
-    MediaType outputType(int) const override { return inputType(0); }
-    void receive(int, const MediaSample &sample) override
-    {
-        const double before = BenchMeasure::threadCpuSeconds();
-        deliver(0, sample);
-        const double spent = BenchMeasure::threadCpuSeconds() - before;
-        // One writer (the camera's thread); readers take the totals after it stopped.
-        seconds.store(seconds.load() + spent);
-        ++count;
-    }
-    std::atomic<double> seconds { 0 };
-    std::atomic<int64_t> count { 0 };
-};
-
-// Puts link between the output pin of stage and whatever it is connected to; false when the pin
-// is not connected or the pipeline refuses a connection.
-bool insertLink(const std::shared_ptr<IGraphStage> &stage, int output,
-    const std::shared_ptr<TimedLink> &link, const char *name)
-{
-    auto out = std::dynamic_pointer_cast<PipelinePin>(GetOutPin(stage, output));
-    auto in = out ? out->peer() : nullptr;
-    auto downstream = in ? in->stage() : nullptr;
-    if (!downstream)
-        return false;
-    out->setPeer(nullptr);
-    in->setPeer(nullptr);
-    return g_pGraph->addStage(link, name) == 0 && ConnectFilters(g_pGraph, out, link) == 0
-        && ConnectFilters(g_pGraph, link, downstream) == 0;
-}
 
 int framesInFile(const QString &path)
 {
@@ -184,9 +139,7 @@ int main(int argc, char **argv)
         return 2;
     }
     const double oursCpu0 = BenchMeasure::ownCpuSeconds();
-    std::map<int, double> threads0;
-    for (const auto &thread : BenchMeasure::ownThreadsCpu())
-        threads0[thread.id] = thread.seconds;
+    const auto threads0 = BenchMeasure::ownThreadsCpu();
     copy.begin();
     display.begin();
     // The pipeline runs from here: every picture the camera delivers goes to the file.
@@ -227,16 +180,8 @@ int main(int argc, char **argv)
     std::printf("  recording branch alone (tee output to file) %.3f ms: ratio %.2f against the "
                 "copy\n",
         recordingPerPicture * 1000, ratio(recordingPerPicture, copy.perFrame()));
-    double cameraThread = 0;
-    std::vector<std::pair<std::string, double>> spentByThread;
-    for (const auto &thread : threads) {
-        const auto before = threads0.find(thread.id);
-        const double spent = thread.seconds - (before == threads0.end() ? 0 : before->second);
-        if (thread.name == "kx-camera")
-            cameraThread += spent;
-        if (spent > 0)
-            spentByThread.emplace_back(thread.name, spent);
-    }
+    const auto spentByThread = threadsSpentSince(threads0, threads);
+    const double cameraThread = spentOn(spentByThread, "kx-camera");
     // What the copy does: read the camera's pictures and write them into the file.
     const double readingPerPicture = perPicture(cameraThread - teeCpu);
     const double recorderPerPicture = readingPerPicture + recordingPerPicture;
