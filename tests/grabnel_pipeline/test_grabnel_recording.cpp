@@ -92,6 +92,13 @@ protected:
         }
         ASSERT_EQ(ConnectFilters(g_pGraph, GetOutPin(g_pSmartTee, 1), g_pVMR), 0);
     }
+    // The preview as the program builds and starts it, through the exports.
+    void startProgramPreview()
+    {
+        ASSERT_EQ(GetDirectXObject_VMR9(&notify, &owner), 0);
+        ASSERT_EQ(InitializePreviewVideo_SetStreamFormat_Simple(0, 100, nullptr, &owner), 0);
+        ASSERT_EQ(StartPreviewVideo(), 0);
+    }
     std::shared_ptr<RendererStage> renderer()
     {
         return std::dynamic_pointer_cast<RendererStage>(g_pVMR);
@@ -156,11 +163,9 @@ TEST_F(GrabnelRecording, TheFileHoldsEveryPictureTheCameraDelivered)
 TEST_F(GrabnelRecording, CapturesFollowOneAnotherOverCompressedRecordings)
 {
     VirtualCameraFixture devices({ clipCamera(25, true, true) });
-    // The preview as the program builds it: the tee carries the camera's JPEG, so each
-    // compressed recording has a decoder put before its compressor.
-    ASSERT_EQ(GetDirectXObject_VMR9(&notify, &owner), 0);
-    ASSERT_EQ(InitializePreviewVideo_SetStreamFormat_Simple(0, 100, nullptr, &owner), 0);
-    ASSERT_EQ(StartPreviewVideo(), 0);
+    // The tee carries the camera's JPEG, so each compressed recording has a decoder put before
+    // its compressor.
+    ASSERT_NO_FATAL_FAILURE(startProgramPreview());
     const std::string before = described();
     // Each with a compressor named as the category lists it.
     const std::vector<std::string> listed = listedVideoCompressors();
@@ -349,9 +354,7 @@ TEST_F(GrabnelRecording, StartsThatCannotRecordFailClearlyAndLeaveNoBranch)
 TEST_F(GrabnelRecording, ACompressorNotListedIsRefusedAndMakesNoFile)
 {
     VirtualCameraFixture devices({ clipCamera(25, true, true) });
-    ASSERT_EQ(GetDirectXObject_VMR9(&notify, &owner), 0);
-    ASSERT_EQ(InitializePreviewVideo_SetStreamFormat_Simple(0, 100, nullptr, &owner), 0);
-    ASSERT_EQ(StartPreviewVideo(), 0);
+    ASSERT_NO_FATAL_FAILURE(startProgramPreview());
     const std::string before = described();
     // FFmpeg's own short name is not how the category lists the compressor.
     for (const char *name : { "No Such Codec", "mpeg4" }) {
