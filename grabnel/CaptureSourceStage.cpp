@@ -261,13 +261,23 @@ std::vector<StreamCapability> CaptureSourceStage::readCapabilities()
             list.push_back(capability);
     };
     if (auto node = openNode()) {
+        // However many entries the driver claims: at most kMaxDriverAnswers are read in all.
+        size_t answersLeft = kMaxDriverAnswers;
+        const auto answer = [&answersLeft] {
+            if (answersLeft == 0)
+                return false;
+            --answersLeft;
+            return true;
+        };
         v4l2_fmtdesc format {};
         format.type = V4L2_BUF_TYPE_VIDEO_CAPTURE;
-        for (format.index = 0; list.size() < kMaxCapabilities && node->enumFormat(format);
+        for (format.index = 0;
+             list.size() < kMaxCapabilities && answer() && node->enumFormat(format);
              ++format.index) {
             v4l2_frmsizeenum size {};
             size.pixel_format = format.pixelformat;
-            for (size.index = 0; list.size() < kMaxCapabilities && node->enumFrameSizes(size);
+            for (size.index = 0;
+                 list.size() < kMaxCapabilities && answer() && node->enumFrameSizes(size);
                  ++size.index) {
                 // Stepwise sizes are offered at their largest.
                 const bool discrete = size.type == V4L2_FRMSIZE_TYPE_DISCRETE;
@@ -280,7 +290,8 @@ std::vector<StreamCapability> CaptureSourceStage::readCapabilities()
                 interval.width = uint32_t(capability.width);
                 interval.height = uint32_t(capability.height);
                 bool any = false;
-                for (interval.index = 0; node->enumFrameIntervals(interval); ++interval.index) {
+                for (interval.index = 0; answer() && node->enumFrameIntervals(interval);
+                     ++interval.index) {
                     if (interval.type == V4L2_FRMIVAL_TYPE_DISCRETE) {
                         capability.interval100ns
                             = kx::platform::V4l2DeviceSource::intervalIn100ns(interval.discrete);

@@ -55,6 +55,9 @@ public:
 
     // At most this many formats are listed.
     static constexpr size_t kMaxCapabilities = 256;
+    // At most this many answers of the driver (formats, sizes and intervals together) are read:
+    // a camera's lists take a few hundred, a driver's that never end would hold the caller.
+    static constexpr size_t kMaxDriverAnswers = 4096;
     // The fourcc of a coding the platform names (virtual cameras).
     static uint32_t pixelFormatOf(kx::platform::VideoCoding coding);
     static kx::platform::VideoCoding codingOf(uint32_t pixelFormat);

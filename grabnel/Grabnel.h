@@ -66,7 +66,10 @@ enum {
     GRABNEL_SHARING_WIDTH_OFFSET = 880,
     GRABNEL_SHARING_HEIGHT_OFFSET = 884,
     GRABNEL_SHARING_PATH_OFFSET = 888,
-    GRABNEL_SHARING_PATH_SIZE = 32
+    GRABNEL_SHARING_PATH_SIZE = 32,
+    /* The largest picture width or height a record may name (it sizes the pictures and the
+     * overlay before the first packet arrives); a larger one is refused. */
+    GRABNEL_SHARING_MAX_SIDE = 8192
 };
 
 /* A rectangle in a window's client area. */

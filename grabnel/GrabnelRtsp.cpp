@@ -58,9 +58,18 @@ int32_t SetRTSPParameter(const void *record)
                   "record refused");
         return GRABNEL_E_INVALIDARG;
     }
+    // The width and height size pictures before any packet: a peer's 65535 x 65535 would ask
+    // for gigabytes. Negative ones arrive as values past 2^31, and are refused with them.
+    const uint32_t width = bigEndian32(bytes + GRABNEL_SHARING_WIDTH_OFFSET);
+    const uint32_t height = bigEndian32(bytes + GRABNEL_SHARING_HEIGHT_OFFSET);
+    if (width > GRABNEL_SHARING_MAX_SIDE || height > GRABNEL_SHARING_MAX_SIDE) {
+        debugText("SetRTSPParameter: picture size past the largest a record may name; record "
+                  "refused");
+        return GRABNEL_E_INVALIDARG;
+    }
     Lock lock(stateMutex());
-    g_rtspWidth = static_cast<int>(bigEndian32(bytes + GRABNEL_SHARING_WIDTH_OFFSET));
-    g_rtspHeight = static_cast<int>(bigEndian32(bytes + GRABNEL_SHARING_HEIGHT_OFFSET));
+    g_rtspWidth = static_cast<int>(width);
+    g_rtspHeight = static_cast<int>(height);
     std::snprintf(g_rtspUrl, sizeof g_rtspUrl, "rtsp://%s:%u/%s",
         reinterpret_cast<const char *>(address), bigEndian32(bytes + GRABNEL_SHARING_PORT_OFFSET),
         reinterpret_cast<const char *>(path));

@@ -29,7 +29,8 @@ int32_t RtspSourceStage::setParameters(int width, int height, const char *url)
 {
     // An empty address is taken (no record was given yet): the stream then cannot be opened and
     // the link shows as lost. Any other address must be an RTSP one.
-    if (!url || (*url && std::strncmp(url, "rtsp://", 7) != 0) || width < 0 || height < 0)
+    if (!url || (*url && std::strncmp(url, "rtsp://", 7) != 0) || width < 0 || height < 0
+        || width > GRABNEL_SHARING_MAX_SIDE || height > GRABNEL_SHARING_MAX_SIDE)
         return GRABNEL_E_INVALIDARG;
     std::lock_guard<std::mutex> lock(mutex_);
     url_ = url;

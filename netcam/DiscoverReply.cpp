@@ -2,6 +2,7 @@
 
 #include <QVariant>
 #include <algorithm>
+#include <cmath>
 #include <cstring>
 
 bool readTagValue(const char *text, const char *tag, char *out, std::size_t outSize)
@@ -60,7 +61,9 @@ QByteArray discoverValueText(const QVariant &value)
     // JSON numbers arrive as doubles; whole ones are written as "8557", not "8557.0".
     if (value.type() == QVariant::Double) {
         const double number = value.toDouble();
-        if (number == double(qint64(number)))
+        // Only a number qint64 holds is converted: a peer's 1e300 or -1e19 would make the
+        // conversion undefined, and is written as Qt writes it.
+        if (std::abs(number) < 9223372036854775808.0 && number == std::trunc(number))
             return QByteArray::number(qint64(number));
     }
     return value.toString().toUtf8();

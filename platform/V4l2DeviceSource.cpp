@@ -14,8 +14,20 @@ namespace kx::platform {
 
 namespace {
 
-// A broken driver (or a test double) must not keep an enumeration going for ever.
+// A broken driver (or a test double) must not keep an enumeration going for ever: each list holds
+// at most this many entries, and one device's formats, sizes and intervals together take at most
+// kMaxDriverAnswers answers (a camera's take a few hundred; nested lists of 1024 would take 10^9).
 constexpr uint32_t kMaxEnumerationEntries = 1024;
+constexpr uint32_t kMaxDriverAnswers = 4096;
+
+// Takes one of the answers left; false when none is.
+bool takeAnswer(uint32_t &answersLeft)
+{
+    if (answersLeft == 0)
+        return false;
+    --answersLeft;
+    return true;
+}
 
 struct UdevDeleter
 {
@@ -63,11 +75,11 @@ struct IntervalRange
     }
 };
 
-IntervalRange readIntervals(
-    IV4l2Device &device, uint32_t pixelFormat, uint32_t width, uint32_t height)
+IntervalRange readIntervals(IV4l2Device &device, uint32_t pixelFormat, uint32_t width,
+    uint32_t height, uint32_t &answersLeft)
 {
     IntervalRange range;
-    for (uint32_t index = 0; index < kMaxEnumerationEntries; ++index) {
+    for (uint32_t index = 0; index < kMaxEnumerationEntries && takeAnswer(answersLeft); ++index) {
         v4l2_frmivalenum interval {};
         interval.index = index;
         interval.pixel_format = pixelFormat;
@@ -87,10 +99,11 @@ IntervalRange readIntervals(
     return range;
 }
 
-std::vector<std::pair<uint32_t, uint32_t>> readFrameSizes(IV4l2Device &device, uint32_t pixelFormat)
+std::vector<std::pair<uint32_t, uint32_t>> readFrameSizes(
+    IV4l2Device &device, uint32_t pixelFormat, uint32_t &answersLeft)
 {
     std::vector<std::pair<uint32_t, uint32_t>> sizes;
-    for (uint32_t index = 0; index < kMaxEnumerationEntries; ++index) {
+    for (uint32_t index = 0; index < kMaxEnumerationEntries && takeAnswer(answersLeft); ++index) {
         v4l2_frmsizeenum size {};
         size.index = index;
         size.pixel_format = pixelFormat;
@@ -144,15 +157,16 @@ int64_t V4l2DeviceSource::intervalIn100ns(const v4l2_fract &interval)
 std::vector<VideoCapability> V4l2DeviceSource::readCapabilities(IV4l2Device &device)
 {
     std::vector<VideoCapability> capabilities;
-    for (uint32_t index = 0; index < kMaxEnumerationEntries; ++index) {
+    uint32_t answersLeft = kMaxDriverAnswers;
+    for (uint32_t index = 0; index < kMaxEnumerationEntries && takeAnswer(answersLeft); ++index) {
         v4l2_fmtdesc format {};
         format.index = index;
         format.type = V4L2_BUF_TYPE_VIDEO_CAPTURE;
         if (!device.enumFormat(format))
             break;
-        for (const auto &[width, height] : readFrameSizes(device, format.pixelformat)) {
+        for (const auto &[width, height] : readFrameSizes(device, format.pixelformat, answersLeft)) {
             const IntervalRange intervals
-                = readIntervals(device, format.pixelformat, width, height);
+                = readIntervals(device, format.pixelformat, width, height, answersLeft);
             VideoCapability capability;
             capability.width = static_cast<int>(width);
             capability.height = static_cast<int>(height);

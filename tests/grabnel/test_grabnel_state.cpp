@@ -475,6 +475,25 @@ TEST_F(GrabnelState, SharingRecordBuildsTheStreamAddress)
     record[GRABNEL_SHARING_ADDRESS_SIZE - 1] = 0;
     EXPECT_EQ(SetRTSPParameter(record), 0);
     EXPECT_EQ(std::string(g_rtspUrl), "rtsp://" + std::string(32, 'a') + ":554/vp8");
+
+    // The picture size is bounded: up to GRABNEL_SHARING_MAX_SIDE a side is taken, a larger or a
+    // negative one refuses the whole record and keeps the last.
+    u32(GRABNEL_SHARING_WIDTH_OFFSET, GRABNEL_SHARING_MAX_SIDE);
+    u32(GRABNEL_SHARING_HEIGHT_OFFSET, GRABNEL_SHARING_MAX_SIDE);
+    EXPECT_EQ(SetRTSPParameter(record), 0);
+    EXPECT_EQ(g_rtspWidth, GRABNEL_SHARING_MAX_SIDE);
+    const struct
+    {
+        uint32_t width, height;
+    } refused[] = { { GRABNEL_SHARING_MAX_SIDE + 1, 720 }, { 1280, 65535 },
+        { 0xFFFFFFFF, 720 }, { 1280, 0x80000000 } };
+    for (const auto &size : refused) {
+        u32(GRABNEL_SHARING_WIDTH_OFFSET, size.width);
+        u32(GRABNEL_SHARING_HEIGHT_OFFSET, size.height);
+        EXPECT_EQ(SetRTSPParameter(record), GRABNEL_E_INVALIDARG) << size.width << "x" << size.height;
+        EXPECT_EQ(g_rtspWidth, GRABNEL_SHARING_MAX_SIDE);
+        EXPECT_EQ(g_rtspHeight, GRABNEL_SHARING_MAX_SIDE);
+    }
 }
 
 TEST_F(GrabnelState, LinkStateAndSenderState)

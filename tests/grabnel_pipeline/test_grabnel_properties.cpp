@@ -30,7 +30,7 @@ namespace {
 class SharedNode : public kx::platform::IV4l2Device
 {
 public:
-    explicit SharedNode(std::shared_ptr<FakeV4l2Device> node)
+    explicit SharedNode(std::shared_ptr<kx::platform::IV4l2Device> node)
         : node_(std::move(node))
     { }
     bool queryCapability(v4l2_capability &c) override { return node_->queryCapability(c); }
@@ -43,7 +43,7 @@ public:
     bool setParameters(v4l2_streamparm &p) override { return node_->setParameters(p); }
 
 private:
-    std::shared_ptr<FakeV4l2Device> node_;
+    std::shared_ptr<kx::platform::IV4l2Device> node_;
 };
 
 class SharedControls : public kx::platform::IV4l2Controls
@@ -146,6 +146,27 @@ TEST_F(GrabnelProperties, FormatsAreListedAsTextsInTheNodesOrder)
     node->setCurrent(V4L2_PIX_FMT_MJPEG, 800, 600, fps(30));
     EXPECT_EQ(GetCurrentResolutionInfo(&index), 0);
     EXPECT_EQ(index, -1); // no format matches: untouched
+}
+
+// A driver whose lists never end: the list stops at its cap of formats and the driver is asked a
+// bounded number of questions, also when no entry it gives has a size worth listing.
+TEST_F(GrabnelProperties, EndlessDriverListsAreReadOnlyThatFar)
+{
+    for (const bool sized : { true, false }) {
+        SCOPED_TRACE(sized);
+        auto driver = std::make_shared<kx::test::EndlessV4l2Device>(sized);
+        hooks().openV4l2Device = [driver](const std::string &) {
+            return std::make_unique<SharedNode>(driver);
+        };
+        kx::platform::VideoCaptureDevice device;
+        device.input.format = "video4linux2";
+        device.input.url = "/dev/video7";
+        CaptureSourceStage source(device);
+        std::vector<StreamCapability> list;
+        EXPECT_EQ(source.capabilities(list), GRABNEL_S_OK);
+        EXPECT_EQ(list.size(), sized ? CaptureSourceStage::kMaxCapabilities : 0u);
+        EXPECT_LE(driver->answers, static_cast<long long>(CaptureSourceStage::kMaxDriverAnswers));
+    }
 }
 
 TEST_F(GrabnelProperties, SetStreamFormatSetsFormatAndInterval)

@@ -6,6 +6,7 @@
 using kx::platform::V4l2DeviceSource;
 using kx::platform::VideoCapability;
 using kx::platform::VideoCoding;
+using kx::test::EndlessV4l2Device;
 using kx::test::FakeV4l2Device;
 
 namespace {
@@ -94,4 +95,17 @@ TEST(V4l2Capabilities, NodeWithoutCaptureFormatsHasNone)
 {
     FakeV4l2Device metadata("Camera", V4L2_CAP_META_CAPTURE | V4L2_CAP_STREAMING);
     EXPECT_TRUE(V4l2DeviceSource::readCapabilities(metadata).empty());
+}
+
+// A driver whose lists never end is asked a bounded number of questions in all (without the bound,
+// 1024 formats of 1024 sizes of 1024 intervals each), whatever sizes it gives.
+TEST(V4l2Capabilities, EndlessDriverListsAreReadOnlyThatFar)
+{
+    for (const bool sized : { true, false }) {
+        EndlessV4l2Device driver(sized);
+        const auto capabilities = V4l2DeviceSource::readCapabilities(driver);
+        EXPECT_LE(driver.answers, 4096 + 3) << "sized " << sized;
+        EXPECT_FALSE(capabilities.empty());
+        EXPECT_LE(capabilities.size(), 4096u);
+    }
 }
