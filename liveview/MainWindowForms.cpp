@@ -47,6 +47,8 @@ MainWindowForms::MainWindowForms(Services services)
     m_statusForm->hide();
     m_frameRateForm->hide();
     connectForms();
+    // The ring keeps to the main window's own geometry in every window state.
+    m_resizeForm->followWindow(m_previewForm.get());
 }
 
 MainWindowForms::~MainWindowForms() = default;

@@ -47,6 +47,51 @@ void ResizeForm::setResolutionIdSource(std::function<int()> source)
     m_resolutionId = std::move(source);
 }
 
+void ResizeForm::followWindow(QWidget *window)
+{
+    if (m_window)
+        m_window->removeEventFilter(this);
+    m_window = window;
+    if (!window)
+        return;
+    window->installEventFilter(this);
+    followWindowState();
+}
+
+bool ResizeForm::eventFilter(QObject *watched, QEvent *event)
+{
+    if (watched == m_window) {
+        switch (event->type()) {
+        case QEvent::Move:
+        case QEvent::Resize:
+        case QEvent::Show:
+        case QEvent::WindowStateChange:
+            followWindowState();
+            break;
+        default:
+            break;
+        }
+    }
+    return QWidget::eventFilter(watched, event);
+}
+
+void ResizeForm::followWindowState()
+{
+    if (!m_window)
+        return;
+    // The frame's own visibility does not follow a hidden window: it is one of the program's
+    // windows that keep the event loop's last-window rule from ending the program early.
+    const Qt::WindowStates state = m_window->windowState();
+    const bool framed = !m_fullScreen
+        && !(state & (Qt::WindowMinimized | Qt::WindowMaximized | Qt::WindowFullScreen));
+    if (!framed) {
+        hide();
+        return;
+    }
+    setGeometry(m_window->geometry().adjusted(-kRingWidth, -kRingWidth, kRingWidth, kRingWidth));
+    show();
+}
+
 int ResizeForm::resolutionId() const
 {
     return m_resolutionId ? m_resolutionId() : 0;
@@ -129,6 +174,12 @@ void ResizeForm::UpdateResizeFormPos(
     Q_UNUSED(dy);
     if (baseWidth != 0)
         m_pictureRatio = float(baseHeight) / float(baseWidth);
+    if (m_window) {
+        // The size comes from the window itself: a picture smaller than the window (a
+        // letterboxed or browsed picture) would give a frame whose ring crosses the window.
+        followWindowState();
+        return;
+    }
     if (m_fullScreen) {
         setGeometry(0, 0, m_screenWidth, m_screenHeight);
         return;
@@ -139,6 +190,10 @@ void ResizeForm::UpdateResizeFormPos(
 
 void ResizeForm::MovePositionForResizeForm(int x, int y)
 {
+    if (m_window) {
+        followWindowState();
+        return;
+    }
     move(x - kRingWidth, y - kRingWidth);
 }
 
@@ -154,6 +209,8 @@ void ResizeForm::FullScreenForResizeForm(bool full)
     }
     updateInputShape();
     update();
+    // Around a window: hidden in full screen, back around the window after it.
+    followWindowState();
 }
 
 void ResizeForm::HiddenState(bool hide)
@@ -163,6 +220,11 @@ void ResizeForm::HiddenState(bool hide)
 
 void ResizeForm::ChangeMinimize(bool minimized)
 {
+    if (m_window && !minimized) {
+        // Restored: back around the window unless it is maximised or in full screen.
+        followWindowState();
+        return;
+    }
     setHidden(minimized);
 }
 

@@ -2,6 +2,7 @@
 
 #include "liveview/IWindowMover.h"
 
+#include <QPointer>
 #include <QWidget>
 #include <functional>
 #include <memory>
@@ -23,6 +24,11 @@ public:
 
     // Where the resolution id of the current picture is read; without one it counts as 0.
     void setResolutionIdSource(std::function<int()> source);
+    // The main window the ring surrounds: from now on the frame takes its place and size from
+    // that window's geometry (10 px around it) whenever the window moves, resizes, shows or
+    // changes state, and hides while the window is minimised, maximised or in full screen,
+    // where there is nothing to drag and the frame must not lie over anything.
+    void followWindow(QWidget *window);
 
     // The smallest frame the main window may shrink to, by resolution id (see the press rules).
     static int minimumHeightFor(int resolutionId, int frameHeight);
@@ -63,13 +69,18 @@ protected:
     void enterEvent(QEvent *event) override;
     void mousePressEvent(QMouseEvent *event) override;
     void mouseMoveEvent(QMouseEvent *event) override;
+    bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
+    // Places and shows or hides the frame for the followed window's present state.
+    void followWindowState();
+
     int resolutionId() const;
     void updateInputShape();
 
     std::unique_ptr<IWindowMover> m_mover;
     std::function<int()> m_resolutionId;
+    QPointer<QWidget> m_window;
 
     int m_screenWidth = 0;
     int m_screenHeight = 0;

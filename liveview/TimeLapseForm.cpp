@@ -5,6 +5,7 @@
 #include "store/RegIniInfo.h"
 #include "store/SettingsStore.h"
 #include "widgets/ButtonPictures.h"
+#include "widgets/PanelLook.h"
 #include "widgets/TBButton.h"
 
 #include <QCalendarWidget>
@@ -34,15 +35,38 @@ void writeToSettingsFile(const char *key, const QByteArray &value)
     SetIniData_Standard("BASIC_INFO", key, value.constData(), settingsFolderString());
 }
 
-TBButton *makeRadio(QWidget *parent, const QRect &geometry, const char *name)
+// The window's own look: it opens over the live picture, so it paints all of itself on black,
+// with white texts and the program's dark-teal fields.
+const char *const kWindowStyle
+    = "QLabel, QGroupBox { color: white; }"
+      "QGroupBox { border: 1px solid rgb(90, 90, 90); margin-top: 12px; }"
+      "QGroupBox::title { subcontrol-origin: margin; left: 8px; padding: 0 4px; }"
+      "QLineEdit, QTimeEdit, QPushButton#DateButton { color: white; border-radius: 5px;"
+      " background-color: rgb(19, 50, 51); padding: 0 4px; }"
+      "QLineEdit:disabled, QTimeEdit:disabled, QPushButton#DateButton:disabled"
+      " { color: gray; background-color: rgb(35, 35, 35); }";
+const char *const kStartStyle
+    = "QPushButton:flat { border: none;} QPushButton{font: Normal 12pt \"Arial\"; color: white;"
+      " border-radius: 5px; background-color: rgb(19, 50, 51);}";
+
+// A radio picture of the window: a flat picture button whose state 0/1 is the checked flag.
+TBButton *makeRadio(QWidget *parent, QPoint place, const char *name)
 {
-    auto *radio = new TBButton(nullptr, -1, 0);
+    auto *radio = new TBButton(nullptr, 19, 0);
     radio->setParent(parent);
     radio->setObjectName(QLatin1String(name));
     radio->setFlat(true);
-    radio->setGeometry(geometry);
-    radio->setIconSize(geometry.size());
+    radio->setFocusPolicy(Qt::NoFocus);
+    radio->setGeometry(QRect(place, QSize(24, 24)));
+    radio->setIconSize(QSize(24, 24));
     return radio;
+}
+
+QLabel *makeLabel(QWidget *parent, const QRect &geometry)
+{
+    auto *label = new QLabel(parent);
+    label->setGeometry(geometry);
+    return label;
 }
 
 } // namespace
@@ -60,6 +84,13 @@ TimeLapseForm::TimeLapseForm(QWidget *parent, Services services)
     m_chosenDate = m_services.now().date();
 
     setObjectName(QStringLiteral("TimeLapseForm"));
+    // A window of its own above the annotation layer, centred on the main window: inside the
+    // layer it would be cut off at the picture's edges and show the picture through.
+    setWindowFlags(Qt::Window | Qt::FramelessWindowHint | Qt::WindowSystemMenuHint);
+    setWindowTitle(tr("Time Lapse"));
+    setWindowIcon(ButtonPictures::icon(QStringLiteral("BMP/Kestrix3.ico")));
+    PanelLook::paintOwnBackground(this);
+    setStyleSheet(QLatin1String(kWindowStyle));
     resize(456, 459);
 
     m_cancelButton = new TBButton(nullptr, -1, 0);
@@ -68,63 +99,61 @@ TimeLapseForm::TimeLapseForm(QWidget *parent, Services services)
     m_cancelButton->setGeometry(406, 0, 50, 50);
     m_cancelButton->setIconSize(QSize(50, 50));
     m_cancelButton->setFlat(true);
+    m_cancelButton->setFocusPolicy(Qt::NoFocus);
     m_cancelButton->setPicture(QStringLiteral("BMP/TopBar/close_btn_N.png"));
 
-    m_nameLabel = new QLabel(this);
-    m_nameLabel->setGeometry(20, 60, 120, 30);
+    m_nameLabel = makeLabel(this, QRect(20, 55, 125, 30));
     m_nameEdit = new QLineEdit(this);
     m_nameEdit->setObjectName(QStringLiteral("FileNameEdit"));
-    m_nameEdit->setGeometry(150, 60, 280, 30);
+    m_nameEdit->setGeometry(150, 55, 280, 30);
 
+    // Start time: Right Now and Start at with the date button and the time field.
     m_startGroup = new QGroupBox(this);
-    m_startGroup->setGeometry(20, 100, 416, 120);
-    m_nowRadio = makeRadio(m_startGroup, QRect(10, 30, 24, 24), "NowRadioButton");
-    m_orderRadio = makeRadio(m_startGroup, QRect(10, 75, 24, 24), "OrderRadioButton");
-    auto *nowLabel = new QLabel(m_startGroup);
-    nowLabel->setGeometry(40, 30, 150, 24);
-    auto *orderLabel = new QLabel(m_startGroup);
-    orderLabel->setGeometry(40, 75, 100, 24);
+    m_startGroup->setGeometry(15, 92, 426, 104);
+    m_nowRadio = makeRadio(m_startGroup, QPoint(15, 30), "NowRadioButton");
+    m_orderRadio = makeRadio(m_startGroup, QPoint(15, 66), "OrderRadioButton");
+    QLabel *nowLabel = makeLabel(m_startGroup, QRect(45, 27, 170, 30));
+    QLabel *orderLabel = makeLabel(m_startGroup, QRect(45, 63, 100, 30));
     m_dateButton = new QPushButton(m_startGroup);
     m_dateButton->setObjectName(QStringLiteral("DateButton"));
-    m_dateButton->setGeometry(150, 72, 120, 30);
+    m_dateButton->setGeometry(150, 63, 125, 30);
     m_startTime = new QTimeEdit(m_startGroup);
     m_startTime->setObjectName(QStringLiteral("StartTimeEdit"));
     m_startTime->setDisplayFormat(QStringLiteral("hh:mm:ss"));
     m_startTime->setMaximumTime(QTime(23, 59, 59));
-    m_startTime->setGeometry(280, 72, 120, 30);
+    m_startTime->setGeometry(285, 63, 125, 30);
 
+    // How long: the interval, then hours (Time) or a number of stills (Frame).
     m_settingsGroup = new QGroupBox(this);
-    m_settingsGroup->setGeometry(20, 230, 416, 160);
+    m_settingsGroup->setGeometry(15, 206, 426, 152);
     auto field = [this](int y, const char *name) {
         auto *edit = new QLineEdit(m_settingsGroup);
         edit->setObjectName(QLatin1String(name));
-        edit->setGeometry(190, y, 100, 30);
+        edit->setGeometry(200, y, 100, 30);
         edit->setMaxLength(4);
         return edit;
     };
-    m_intervalEdit = field(30, "IntervalEdit");
-    m_timeEdit = field(75, "TimeEdit");
-    m_frameEdit = field(120, "FrameEdit");
-    m_timeRadio = makeRadio(m_settingsGroup, QRect(10, 78, 24, 24), "TimeRadioButton");
-    m_frameRadio = makeRadio(m_settingsGroup, QRect(10, 123, 24, 24), "FrameRadioButton");
-    auto *intervalLabel = new QLabel(m_settingsGroup);
-    intervalLabel->setGeometry(40, 30, 140, 30);
-    auto *timeLabel = new QLabel(m_settingsGroup);
-    timeLabel->setGeometry(40, 75, 140, 30);
-    auto *frameLabel = new QLabel(m_settingsGroup);
-    frameLabel->setGeometry(40, 120, 140, 30);
-    auto *secondsLabel = new QLabel(m_settingsGroup);
-    secondsLabel->setGeometry(300, 30, 100, 30);
-    auto *hoursLabel = new QLabel(m_settingsGroup);
-    hoursLabel->setGeometry(300, 75, 100, 30);
-    auto *framesLabel = new QLabel(m_settingsGroup);
-    framesLabel->setGeometry(300, 120, 100, 30);
+    m_intervalEdit = field(33, "IntervalEdit");
+    m_timeEdit = field(72, "TimeEdit");
+    m_frameEdit = field(111, "FrameEdit");
+    m_timeRadio = makeRadio(m_settingsGroup, QPoint(15, 75), "TimeRadioButton");
+    m_frameRadio = makeRadio(m_settingsGroup, QPoint(15, 114), "FrameRadioButton");
+    QLabel *intervalLabel = makeLabel(m_settingsGroup, QRect(45, 33, 150, 30));
+    QLabel *timeLabel = makeLabel(m_settingsGroup, QRect(45, 72, 150, 30));
+    QLabel *frameLabel = makeLabel(m_settingsGroup, QRect(45, 111, 150, 30));
+    QLabel *secondsLabel = makeLabel(m_settingsGroup, QRect(310, 33, 100, 30));
+    QLabel *hoursLabel = makeLabel(m_settingsGroup, QRect(310, 72, 100, 30));
+    QLabel *framesLabel = makeLabel(m_settingsGroup, QRect(310, 111, 100, 30));
     m_labels = { m_nameLabel, nowLabel, orderLabel, intervalLabel, timeLabel, frameLabel,
         secondsLabel, hoursLabel, framesLabel };
 
-    m_startButton = new QPushButton(this);
-    m_startButton->setObjectName(QStringLiteral("StartButton"));
-    m_startButton->setGeometry(168, 400, 120, 40);
+    auto *start = new TBButton(nullptr, 20, 0);
+    start->setParent(this);
+    start->setObjectName(QStringLiteral("StartButton"));
+    start->setGeometry(152, 400, 125, 31);
+    start->setFocusPolicy(Qt::NoFocus);
+    start->setStyleSheet(QLatin1String(kStartStyle));
+    m_startButton = start;
 
     m_calendar = std::make_unique<QCalendarWidget>();
     m_calendar->setWindowModality(Qt::ApplicationModal);

@@ -3,6 +3,7 @@
 #include "platform/Log.h"
 #include "store/RegIniInfo.h"
 #include "store/SettingsStore.h"
+#include "widgets/PanelLook.h"
 
 #include <QComboBox>
 #include <QHBoxLayout>
@@ -15,6 +16,8 @@ ConfigForm::ConfigForm(QWidget *parent)
 {
     setObjectName(QStringLiteral("ConfigForm"));
     resize(300, 170);
+    // A panel over the live picture: it paints its own background.
+    PanelLook::paintOwnBackground(this);
 
     m_titleLabel = new QLabel(tr("Power Frequency"), this);
     m_powerFrequencyCombo = new QComboBox(this);

@@ -1,6 +1,7 @@
 #include "settings/RTSPIPVer2Form.h"
 
 #include "settings/ServerList.h"
+#include "widgets/PanelLook.h"
 
 #include <QLabel>
 #include <QPushButton>
@@ -11,6 +12,8 @@ RTSPIPVer2Form::RTSPIPVer2Form(QWidget *parent)
 {
     setObjectName(QStringLiteral("RTSPIPVer2Form"));
     resize(320, 300);
+    // A panel over the live picture: it paints its own background.
+    PanelLook::paintOwnBackground(this);
     auto *title = new QLabel(tr("Image Sharing"), this);
     m_list = new ServerList(this);
     m_buttons = RefreshCloseButtons(this);

@@ -1,5 +1,7 @@
 #include "settings/SettingForm.h"
 
+#include "widgets/PanelLook.h"
+
 #include <QCheckBox>
 #include <QComboBox>
 #include <QFormLayout>
@@ -14,6 +16,8 @@ SettingForm::SettingForm(QWidget *parent)
 {
     setObjectName(QStringLiteral("SettingForm"));
     resize(340, 380);
+    // A panel over the live picture: it paints its own background.
+    PanelLook::paintOwnBackground(this);
 
     m_titleLabel = new QLabel(tr("Camera Settings"), this);
     m_resolutionCombo = new QComboBox(this);

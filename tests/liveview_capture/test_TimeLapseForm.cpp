@@ -7,6 +7,7 @@
 #include "widgets/TBButton.h"
 
 #include <QCalendarWidget>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QSignalSpy>
@@ -39,6 +40,7 @@ private slots:
     void cancelEmitsCloseTwice();
     void radioPairs();
     void placement();
+    void ownWindowWithTheDesignedLayout();
 
 private:
     std::unique_ptr<TimeLapseForm> makeForm();
@@ -315,6 +317,64 @@ void TimeLapseFormTest::placement()
     QCOMPARE(form.geometry(), QRect(10 + 272, 20 + 120, 456, 459));
     form.slot_UpdateFormSizeGloab(0, 0, -1, -1);
     QCOMPARE(form.geometry(), QRect(272, 120, 456, 459));
+}
+
+void TimeLapseFormTest::ownWindowWithTheDesignedLayout()
+{
+    // Over the annotation layer, yet a window of its own: placed on the screen, not inside the
+    // layer, which would cut it off at the picture's edges.
+    QWidget layer;
+    TimeLapseForm form(&layer);
+    QVERIFY(form.isWindow());
+    QCOMPARE(form.parentWidget(), &layer);
+    form.TimeLapseFormShow(true);
+    QCOMPARE(form.size(), QSize(456, 459));
+
+    auto *start = qobject_cast<TBButton *>(form.startButton());
+    QVERIFY(start);
+    QCOMPARE(start->kind(), 20);
+    QCOMPARE(start->geometry(), QRect(152, 400, 125, 31));
+    QCOMPARE(start->text(), QStringLiteral("Start"));
+    const struct
+    {
+        const char *name;
+        QPoint place;
+    } radios[] = { { "NowRadioButton", QPoint(15, 30) }, { "OrderRadioButton", QPoint(15, 66) },
+        { "TimeRadioButton", QPoint(15, 75) }, { "FrameRadioButton", QPoint(15, 114) } };
+    for (const auto &radio : radios) {
+        auto *button = form.findChild<TBButton *>(QLatin1String(radio.name));
+        QVERIFY2(button, radio.name);
+        QCOMPARE(button->kind(), 19);
+        QCOMPARE(button->geometry(), QRect(radio.place, QSize(24, 24)));
+    }
+
+    // Every control lies inside the widget it sits in: nothing is cut off.
+    for (QWidget *child : form.findChildren<QWidget *>()) {
+        if (child->isWindow() || !child->isVisibleTo(&form))
+            continue;
+        QVERIFY2(child->parentWidget()->rect().contains(child->geometry()),
+            qPrintable(child->objectName() + QLatin1Char(' ')
+                + QString::fromLatin1(child->metaObject()->className())));
+    }
+
+    // Drawn on its own black: every pixel opaque, the corners and the margins black, the texts
+    // light.
+    const QImage picture = form.grab().toImage().convertToFormat(QImage::Format_ARGB32);
+    int transparent = 0;
+    for (int y = 0; y < picture.height(); ++y)
+        for (int x = 0; x < picture.width(); ++x)
+            transparent += qAlpha(picture.pixel(x, y)) < 255;
+    QCOMPARE(transparent, 0);
+    for (const QPoint point : { QPoint(2, 2), QPoint(453, 456), QPoint(5, 300), QPoint(450, 380) })
+        QCOMPARE(picture.pixel(point) & 0xffffff, 0u);
+    QLabel *nameLabel = form.findChildren<QLabel *>().first();
+    QCOMPARE(nameLabel->text(), QStringLiteral("File Name:"));
+    const QRect label = nameLabel->geometry();
+    int light = 0;
+    for (int y = label.top(); y <= label.bottom(); ++y)
+        for (int x = label.left(); x <= label.right(); ++x)
+            light += QColor(picture.pixel(x, y)).lightness() > 200;
+    QVERIFY2(light > 20, "the label's text is not light on the black");
 }
 
 QTEST_MAIN(TimeLapseFormTest)
