@@ -12,14 +12,18 @@
 // tests find as windows of their own by the size printed as "<window>.window.size". The capture
 // browser's cells ("browser.cell1" ... "browser.cell15", centres, and "browser.cell.size") come
 // from the browser's own page build for that geometry; its bar's Save to PDF button is "ptb.pdf".
+// The time-lapse window's controls ("timelapse.*") are inside that window, found by its size; the
+// progress window's stop button ("process.stop") is inside the drawing layer over the picture.
 // The right bar's drawing tools are on its second page: "rtb.next" turns to it, "rtb.freehand" is
 // the pencil there. With --ink it prints the red, green and blue of the annotation palette's
 // colour INDEX (the settings' "Annotation_ColorState"), the pen's ink.
 #include "liveview/LTBForm.h"
 #include "liveview/MTBForm.h"
+#include "liveview/ProcessForm.h"
 #include "liveview/RTBForm.h"
 #include "liveview/RecordForm.h"
 #include "liveview/SearchWindowForm.h"
+#include "liveview/TimeLapseForm.h"
 #include "playback/PlaybackForm.h"
 #include "playback/PlaybackTBForm.h"
 #include "settings/RTSPIPWirelessForm.h"
@@ -107,6 +111,8 @@ int main(int argc, char *argv[])
         centreOnScreen(leftBar.button(LTBForm::Capture), leftBar.geometry().topLeft()));
     print(out, "ltb.search",
         centreOnScreen(leftBar.button(LTBForm::Search), leftBar.geometry().topLeft()));
+    print(out, "ltb.timelapse",
+        centreOnScreen(leftBar.button(LTBForm::TimeLapse), leftBar.geometry().topLeft()));
 
     RTBForm rightBar;
     rightBar.UpdateFormSizeGloabPos(x, y, width, height);
@@ -129,6 +135,7 @@ int main(int argc, char *argv[])
     mainWindow.show();
     settle(*topBar);
     print(out, "mtb.close", centreOnScreen(topBar->closeButton(), QPoint(x, y)));
+    print(out, "mtb.fullscreen", centreOnScreen(topBar->fullScreenButton(), QPoint(x, y)));
     const char *const tabNames[MTBForm::TabCount]
         = { "mtb.preview", "mtb.playback", "mtb.options", "mtb.about" };
     for (int tab = 0; tab < MTBForm::TabCount; ++tab)
@@ -171,6 +178,18 @@ int main(int argc, char *argv[])
         QPoint(recordForm.geometry().width(), recordForm.geometry().height()));
     print(out, "record.record", centreOnScreen(recordForm.recordButton(), QPoint()));
     print(out, "record.stop", centreOnScreen(recordForm.stopButton(), QPoint()));
+
+    // The time-lapse settings window and, inside the drawing layer (the window over the picture),
+    // the progress window's stop button.
+    TimeLapseForm timeLapse;
+    timeLapse.slot_UpdateFormSizeGloab(x, y, width, height);
+    print(out, "timelapse.window.size", sizeOf(timeLapse));
+    print(out, "timelapse.interval", centreOnScreen(timeLapse.intervalEdit(), QPoint()));
+    print(out, "timelapse.start", centreOnScreen(timeLapse.startButton(), QPoint()));
+    QWidget layer;
+    auto *progress = new ProcessForm(&layer);
+    progress->UpdateFormSizeGloabPos(x, y, width, height);
+    print(out, "process.stop", progress->pos() + progress->stopButton()->geometry().center());
 
     // The source chooser: a press on an entry's label chooses it.
     SearchWindowForm searchWindow;
