@@ -23,6 +23,8 @@
 #include "liveview/ResizeForm.h"
 #include "liveview/SearchWindowForm.h"
 #include "liveview/TimeLapseForm.h"
+#include "playback/CloudUploadForm.h"
+#include "playback/PlaybackForm.h"
 #include "settings/ConfigForm.h"
 #include "settings/RTSPIPForm.h"
 #include "settings/RTSPIPVer2Form.h"
@@ -187,6 +189,14 @@ void PanelsOverPicture::panelsHideNothingOfThemselves_data()
     QTest::newRow("About page") << Opener([](Program &p) -> QWidget * {
         QTest::mouseClick(p.forms->mtbForm().tab(MTBForm::AboutTab), Qt::LeftButton);
         return p.window().aboutForm();
+    });
+    QTest::newRow("capture browser") << Opener([](Program &p) -> QWidget * {
+        QTest::mouseClick(p.forms->mtbForm().tab(MTBForm::PlaybackTab), Qt::LeftButton);
+        return p.window().playbackForm();
+    });
+    QTest::newRow("cloud upload") << Opener([](Program &p) -> QWidget * {
+        p.window().cloudUploadForm()->CloudUploadFormShow(1);
+        return p.window().cloudUploadForm();
     });
     QTest::newRow("record window") << Opener([](Program &p) -> QWidget * {
         p.window().recordForm()->RecordFormVisible(true);
