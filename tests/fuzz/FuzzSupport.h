@@ -7,8 +7,10 @@
 #include <QByteArray>
 #include <QCoreApplication>
 #include <QString>
+#include <QTemporaryDir>
 #include <cstddef>
 #include <cstdint>
+#include <cstdlib>
 #include <string>
 
 namespace kx::fuzz {
@@ -38,6 +40,15 @@ inline void ensureApplication()
 inline std::string zeroTerminated(const std::uint8_t *data, std::size_t size)
 {
     return std::string(reinterpret_cast<const char *>(data), size);
+}
+
+// A folder of the run's own for the files a target writes, removed at the end of the run.
+inline QString runFolder()
+{
+    static QTemporaryDir folder;
+    if (!folder.isValid())
+        std::abort();
+    return folder.path();
 }
 
 inline QByteArray bytes(const std::uint8_t *data, std::size_t size)

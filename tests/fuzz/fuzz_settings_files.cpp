@@ -15,7 +15,6 @@
 
 #include <QDir>
 #include <QFile>
-#include <QTemporaryDir>
 #include <algorithm>
 #include <cstdlib>
 #include <cstring>
@@ -42,12 +41,12 @@ public:
     }
 };
 
-QTemporaryDir *g_folder = nullptr;
+QString g_folder;
 QByteArray g_folderText;
 
 void put(const char *name, const QByteArray &bytes)
 {
-    QFile file(QDir(g_folder->path()).filePath(QString::fromLatin1(name)));
+    QFile file(QDir(g_folder).filePath(QString::fromLatin1(name)));
     if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate) || file.write(bytes) != bytes.size())
         std::abort();
 }
@@ -64,14 +63,11 @@ void checkEnds(const char *buffer, std::size_t size)
 extern "C" int LLVMFuzzerInitialize(int *, char ***)
 {
     kx::fuzz::quietLog();
-    static QTemporaryDir folder;
-    if (!folder.isValid())
-        std::abort();
-    g_folder = &folder;
-    g_folderText = (folder.path() + QLatin1Char('/')).toUtf8();
+    g_folder = kx::fuzz::runFolder();
+    g_folderText = (g_folder + QLatin1Char('/')).toUtf8();
     // The defaults name folders under the home and configuration folders: the run's own.
-    qputenv("HOME", folder.path().toUtf8());
-    qputenv("XDG_CONFIG_HOME", folder.path().toUtf8());
+    qputenv("HOME", g_folder.toUtf8());
+    qputenv("XDG_CONFIG_HOME", g_folder.toUtf8());
     return 0;
 }
 

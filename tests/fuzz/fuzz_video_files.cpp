@@ -9,29 +9,25 @@
 
 #include <QDir>
 #include <QFile>
-#include <QTemporaryDir>
 #include <cstdlib>
 #include <string>
 #include <vector>
 
 namespace {
-QTemporaryDir *g_folder = nullptr;
+QString g_folder;
 }
 
 extern "C" int LLVMFuzzerInitialize(int *, char ***)
 {
     kx::fuzz::quietLog();
-    static QTemporaryDir folder;
-    if (!folder.isValid())
-        std::abort();
-    g_folder = &folder;
+    g_folder = kx::fuzz::runFolder();
     return 0;
 }
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
 {
     // The recordings are MP4 and AVI; FFmpeg goes by the content, the name only helps it guess.
-    const QString video = QDir(g_folder->path())
+    const QString video = QDir(g_folder)
                               .filePath(size > 0 && data[0] == 'R' ? QStringLiteral("clip.avi")
                                                                    : QStringLiteral("clip.mp4"));
     QFile file(video);
@@ -40,7 +36,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
         std::abort();
     file.close();
 
-    const VideoThumbnailCache cache(QDir(g_folder->path()).filePath(QStringLiteral("thumbnails")),
+    const VideoThumbnailCache cache(QDir(g_folder).filePath(QStringLiteral("thumbnails")),
         VideoThumbnailCache::cameraLibraryGrabber());
     cache.make(video);
     QFile::remove(cache.cachePath(video));

@@ -6,7 +6,6 @@
 
 #include <QDir>
 #include <QFile>
-#include <QTemporaryDir>
 #include <cstdlib>
 
 namespace {
@@ -16,10 +15,7 @@ QString g_path;
 extern "C" int LLVMFuzzerInitialize(int *, char ***)
 {
     kx::fuzz::quietLog();
-    static QTemporaryDir folder;
-    if (!folder.isValid())
-        std::abort();
-    g_path = QDir(folder.path()).filePath(QStringLiteral("cameras.json"));
+    g_path = QDir(kx::fuzz::runFolder()).filePath(QStringLiteral("cameras.json"));
     return 0;
 }
 
