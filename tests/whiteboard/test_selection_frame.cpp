@@ -11,6 +11,7 @@
 #include <QCursor>
 #include <QGraphicsScene>
 #include <QImage>
+#include <QJsonObject>
 #include <QPainter>
 #include <QTemporaryDir>
 #include <cmath>
@@ -167,6 +168,39 @@ TEST_F(SelectionFrameTest, DecorationsInTheScene)
     EXPECT_FALSE(frame->sprite()->isVisible());
     item->setHandlesVisible(true);
     EXPECT_TRUE(all.at(5)->isVisible());
+}
+
+// Reading an item makes no frame; a frame made later shows the flags read before it, as one
+// made first would have.
+TEST_F(SelectionFrameTest, FlagsSetBeforeTheFrameShowInIt)
+{
+    struct Case
+    {
+        const char *name;
+        QJsonObject json;
+        bool handlesShown;
+        bool rotateHandleShown;
+    };
+    const Case cases[] = {
+        { "no flags", { { "LockIn", "0" }, { "InfiniteClone", "0" } }, true, true },
+        { "locked", { { "LockIn", "1" } }, false, false },
+        { "infinite clone", { { "InfiniteClone", "1" } }, false, false },
+        { "hidden", { { "Visible", false } }, true, false },
+    };
+    for (const Case &c : cases) {
+        auto *read = new VxPrimitiveItem("ID_TEST");
+        QJsonObject json = c.json;
+        json.insert("BoundingBox", "0,0,100,50");
+        read->fromJSONObj(json);
+        EXPECT_FALSE(read->hasSelection()) << c.name;
+        scene.addItem(read);
+        selectInScene(read);
+        const QVector<QGraphicsItem *> all = read->itemSelection()->sprite()->handleItems();
+        ASSERT_GT(all.size(), 8) << c.name;
+        EXPECT_EQ(all.at(0)->isVisible(), c.handlesShown) << c.name;
+        EXPECT_EQ(all.at(8)->isVisible(), c.rotateHandleShown) << c.name;
+        delete read;
+    }
 }
 
 TEST_F(SelectionFrameTest, SpriteBoundsGrowWithThePenWidth)

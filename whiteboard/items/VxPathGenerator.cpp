@@ -1,61 +1,33 @@
 #include "whiteboard/items/VxPathGenerator.h"
 
+#include "whiteboard/items/NibShapeCache.h"
 #include "whiteboard/items/PlaneGeometry.h"
 
 #include <algorithm>
 
-namespace {
+VxPathGenerator::VxPathGenerator()
+    : m_nib(roundNib())
+{ }
 
-const int kSectorCount = 80;
-const float kSectorAngle = 3.14159265358979f / 40;
+VxPathGenerator::VxPathGenerator(std::shared_ptr<const NibShape> nib)
+    : m_nib(std::move(nib))
+{ }
 
-} // namespace
+std::shared_ptr<const NibShape> VxPathGenerator::roundNib()
+{
+    // Every builder starts with it: held here, so that new generators never look it up again,
+    // even once other nibs have pushed it out of the cache.
+    static const std::shared_ptr<const NibShape> round = [] {
+        QPainterPath path;
+        path.addEllipse(QPointF(100, 100), 40, 40);
+        return NibShapeCache::shape(path, 40.0f);
+    }();
+    return round;
+}
 
 void VxPathGenerator::setNib(const QPainterPath &path, float size)
 {
-    m_nibPath = path.simplified();
-    m_nibCentre = m_nibPath.boundingRect().center();
-    m_nibSize = size;
-    analyseNib();
-}
-
-void VxPathGenerator::analyseNib()
-{
-    m_sectors.clear();
-    m_nibPolygon.clear();
-    const float cx = float(m_nibCentre.x());
-    const float cy = float(m_nibCentre.y());
-    const int vertexCount = m_nibPath.elementCount() - 1;
-    for (int b = 0; b < kSectorCount; ++b) {
-        float dx = cx + 100;
-        float dy = cy;
-        rotatePoint(-float(b) * kSectorAngle, dx, dy, cx, cy);
-        float la = 0, lb = 0, lc = 0;
-        lineThrough(cx, cy, dx, dy, la, lb, lc);
-        int positive = -1;
-        int negative = -1;
-        float bestPositive = -1;
-        float bestNegative = -1;
-        for (int i = 0; i < vertexCount; ++i) {
-            const QPainterPath::Element element = m_nibPath.elementAt(i);
-            if (b == 0)
-                m_nibPolygon.append(QPointF(element.x, element.y));
-            const float px = float(element.x);
-            const float py = float(element.y);
-            const float distance = distanceToLine(cx, cy, dx, dy, px, py);
-            if (la * px + lb * py + lc > 0) {
-                if (distance > bestPositive) {
-                    bestPositive = distance;
-                    positive = i;
-                }
-            } else if (distance > bestNegative) {
-                bestNegative = distance;
-                negative = i;
-            }
-        }
-        m_sectors.append(VxPathSectionPara(
-            float(b) * kSectorAngle, float(b + 1) * kSectorAngle, positive, negative));
-    }
+    m_nib = NibShapeCache::shape(path, size);
 }
 
 void VxPathGenerator::reset()
@@ -71,24 +43,27 @@ void VxPathGenerator::reset()
 
 int VxPathGenerator::sectorOf(float angle) const
 {
-    for (int i = 0; i < m_sectors.size(); ++i) {
-        if (m_sectors.at(i).startAngle <= angle && angle < m_sectors.at(i).endAngle)
+    const QVector<VxPathSectionPara> &sectors = m_nib->sectors();
+    for (int i = 0; i < sectors.size(); ++i) {
+        if (sectors.at(i).startAngle <= angle && angle < sectors.at(i).endAngle)
             return i;
     }
-    return m_sectors.size() - 1;
+    return sectors.size() - 1;
 }
 
 VxPathGenerator::Placement VxPathGenerator::placeNibs(
     QPointF a, float wA, QPointF b, float wB) const
 {
     Placement placement;
-    const auto nibMatrix = [this](QPointF at, float w) {
-        const qreal s = w / m_nibSize;
-        return QMatrix(s, 0, 0, s, at.x() - s * m_nibCentre.x(), at.y() - s * m_nibCentre.y());
+    const NibShape &nib = *m_nib;
+    const QPointF centre = nib.centre();
+    const auto nibMatrix = [&nib, centre](QPointF at, float w) {
+        const qreal s = w / nib.size();
+        return QMatrix(s, 0, 0, s, at.x() - s * centre.x(), at.y() - s * centre.y());
     };
     placement.matrixA = nibMatrix(a, wA);
     placement.matrixB = nibMatrix(b, wB);
-    const QRectF nibRect = m_nibPath.boundingRect();
+    const QRectF nibRect = nib.bounds();
     const QRectF rectA = placement.matrixA.mapRect(nibRect);
     const QRectF rectB = placement.matrixB.mapRect(nibRect);
     if (rectA.contains(rectB)) {
@@ -103,25 +78,31 @@ VxPathGenerator::Placement VxPathGenerator::placeNibs(
         = sectorOf(lineAngle(float(a.x()), float(a.y()), float(b.x()), float(b.y()), true));
     const int sectorB
         = sectorOf(lineAngle(float(b.x()), float(b.y()), float(a.x()), float(a.y()), true));
-    placement.sectorA = m_sectors.at(sectorA);
-    placement.sectorB = m_sectors.at(sectorB);
+    placement.sectorA = nib.sectors().at(sectorA);
+    placement.sectorB = nib.sectors().at(sectorB);
     // The tangent points: where the band's two sides leave nib A and meet nib B.
-    placement.a1 = placement.matrixA.map(m_nibPolygon.at(placement.sectorA.negativeIndex));
-    placement.a2 = placement.matrixA.map(m_nibPolygon.at(placement.sectorA.positiveIndex));
-    placement.b1 = placement.matrixB.map(m_nibPolygon.at(placement.sectorB.negativeIndex));
-    placement.b2 = placement.matrixB.map(m_nibPolygon.at(placement.sectorB.positiveIndex));
+    const QVector<QPointF> &polygon = nib.polygon();
+    placement.a1 = placement.matrixA.map(polygon.at(placement.sectorA.negativeIndex));
+    placement.a2 = placement.matrixA.map(polygon.at(placement.sectorA.positiveIndex));
+    placement.b1 = placement.matrixB.map(polygon.at(placement.sectorB.negativeIndex));
+    placement.b2 = placement.matrixB.map(polygon.at(placement.sectorB.positiveIndex));
     return placement;
 }
 
 void VxPathGenerator::followNib(
     QPainterPath &path, const QMatrix &m, int from, int to, int step) const
 {
-    const int n = m_nibPolygon.size();
+    const QVector<QPointF> &polygon = m_nib->polygon();
+    const int n = polygon.size();
     if (n == 0)
         return;
     int k = ((from % n) + n) % n;
+    // A cap is a new path of up to half a nib of vertices: grow it once. (Sides keep growing
+    // the usual way.)
+    if (path.elementCount() <= 1)
+        path.reserve(path.elementCount() + (((to - k) * step % n) + n) % n + 1);
     for (int guard = 0; guard <= n; ++guard) {
-        path.lineTo(m.map(m_nibPolygon.at(k)));
+        path.lineTo(m.map(polygon.at(k)));
         if (k == to)
             return;
         k = ((k + step) % n + n) % n;
@@ -150,8 +131,8 @@ QRectF VxPathGenerator::sweep(QPointF a, float wA, QPointF b, float wB)
     reset();
     const Placement placement = placeNibs(a, wA, b, wB);
     if (placement.containment != 0) {
-        m_singleNib
-            = (placement.containment == 1 ? placement.matrixA : placement.matrixB).map(m_nibPath);
+        m_singleNib = (placement.containment == 1 ? placement.matrixA : placement.matrixB)
+                          .map(m_nib->path());
         return m_singleNib.boundingRect();
     }
     m_sideTwo.moveTo(placement.a1);
@@ -284,13 +265,7 @@ QPainterPath VxPathGenerator::outline() const
 
 VxPathGenerator *VxPathGenerator::clone() const
 {
-    auto *copy = new VxPathGenerator;
-    copy->m_nibPath = m_nibPath;
-    copy->m_nibCentre = m_nibCentre;
-    copy->m_nibSize = m_nibSize;
-    copy->m_sectors = m_sectors;
-    copy->m_nibPolygon = m_nibPolygon;
-    return copy;
+    return new VxPathGenerator(m_nib);
 }
 
 bool VxPathGenerator::sameSide(QPointF p1, QPointF p2, QPointF u, QPointF v)

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "whiteboard/items/NibShape.h"
 #include "whiteboard/items/VxPathSectionPara.h"
 
 #include <QMatrix>
@@ -8,6 +9,7 @@
 #include <QPolygonF>
 #include <QRectF>
 #include <QVector>
+#include <memory>
 
 // The outline a round nib sweeps along a polyline, grown segment by segment. The nib's tangent
 // vertices are looked up in 80 precomputed direction sectors, never computed while drawing; each
@@ -16,14 +18,16 @@
 class VxPathGenerator
 {
 public:
-    VxPathGenerator() = default;
+    // Draws with the round nib (radius 40 about (100, 100), standing for a radius of 40) until
+    // setNib says otherwise.
+    VxPathGenerator();
     VxPathGenerator(const VxPathGenerator &) = delete;
     VxPathGenerator &operator=(const VxPathGenerator &) = delete;
     virtual ~VxPathGenerator() = default;
 
-    // The nib shape and the radius it stands for.
+    // The nib shape and the radius it stands for. The analysed nib (sectors, polygon) comes from
+    // NibShapeCache, shared with every generator drawing with the same nib.
     void setNib(const QPainterPath &path, float size);
-    void analyseNib();
     void reset();
     // The area that changed; empty when the segment's nibs contain each other.
     QRectF addSegment(float x1, float y1, float w1, float x2, float y2, float w2);
@@ -36,14 +40,18 @@ public:
     const QPainterPath &startCap() const { return m_startCap; }
     const QPainterPath &endCap() const { return m_endCap; }
     const QPolygonF &cornerPoints() const { return m_corners; }
-    const QVector<VxPathSectionPara> &sectors() const { return m_sectors; }
-    const QVector<QPointF> &nibPolygon() const { return m_nibPolygon; }
+    const QVector<VxPathSectionPara> &sectors() const { return m_nib->sectors(); }
+    const QVector<QPointF> &nibPolygon() const { return m_nib->polygon(); }
+    const std::shared_ptr<const NibShape> &nib() const { return m_nib; }
 
     // Strictly on the same side of the line through p1 and p2.
     static bool sameSide(QPointF p1, QPointF p2, QPointF u, QPointF v);
 
 private:
     friend class VxStrokesFixWidthFill;
+
+    explicit VxPathGenerator(std::shared_ptr<const NibShape> nib);
+    static std::shared_ptr<const NibShape> roundNib();
 
     // The nibs at both ends of a segment and, unless one holds the other, the sectors of the
     // segment's direction and the tangent points: a1/a2 on nib A's negative/positive side,
@@ -87,11 +95,7 @@ private:
     int m_startPositive = -1;
     int m_endPositive = -1;
     int m_endNegative = -1;
-    QPainterPath m_nibPath;
-    QVector<VxPathSectionPara> m_sectors;
-    float m_nibSize = 40.0f;
-    QPointF m_nibCentre;
-    QVector<QPointF> m_nibPolygon;
+    std::shared_ptr<const NibShape> m_nib;
     float m_pendingX = 0;
     float m_pendingY = 0;
     float m_pendingHalfWidth = 0;

@@ -95,8 +95,16 @@ VxPrimitiveItem::~VxPrimitiveItem()
 
 VxItem_Selection *VxPrimitiveItem::itemSelection()
 {
-    if (!m_selection)
+    if (!m_selection) {
         m_selection = new VxItem_Selection(this);
+        // The flags set before the frame existed, in the order an item read from JSON sets them.
+        if (m_infiniteClone)
+            m_selection->refreshInfiniteClone();
+        if (m_lockIn)
+            m_selection->refreshLockIn();
+        if (!isVisible())
+            m_selection->refreshVisible();
+    }
     return m_selection;
 }
 
@@ -473,19 +481,24 @@ void VxPrimitiveItem::setParameters(const QString &key, const QVariant &value)
         asObject()->setProperty("opacity", value);
     } else if (key == QLatin1String("LockIn")) {
         m_lockIn = flagFromValue(value);
-        itemSelection()->refreshLockIn();
+        // A frame not made yet takes the flag when it is made (itemSelection): reading many
+        // items makes no frames.
+        if (m_selection)
+            m_selection->refreshLockIn();
     } else if (key == QLatin1String("isPickedHyperplayItem")) {
         m_pickedHyperplay = value.toBool();
     } else if (key == QLatin1String("Visible")) {
         setVisible(flagFromValue(value));
-        itemSelection()->refreshVisible();
+        if (m_selection)
+            m_selection->refreshVisible();
     } else if (key == QLatin1String("ChangeBoundingbox")) {
         // accepted and ignored
     } else if (key == QLatin1String("isLink")) {
         m_isLink = value.toBool();
     } else if (key == QLatin1String("InfiniteClone")) {
         m_infiniteClone = flagFromValue(value);
-        itemSelection()->refreshInfiniteClone();
+        if (m_selection)
+            m_selection->refreshInfiniteClone();
     } else if (key == QLatin1String("MatrixUnGroup")) {
         const QMatrix m = matrixOf(value);
         const QPointF centre = boundingBox().center();

@@ -5,13 +5,11 @@
 
 #include <QPainter>
 
+// The generator starts with the round nib: radius 40 about (100, 100), standing for 40. It is
+// analysed once for the process and shared, not for each builder.
 VxStrokesFixWidthFill::VxStrokesFixWidthFill()
     : m_generator(new VxPathGenerator)
-{
-    QPainterPath nib;
-    nib.addEllipse(QPointF(100, 100), 40, 40);
-    m_generator->setNib(nib, 40.0f);
-}
+{ }
 
 VxStrokesFixWidthFill::~VxStrokesFixWidthFill()
 {

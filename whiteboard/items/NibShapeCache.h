@@ -1,0 +1,39 @@
+#pragma once
+
+#include <QPainterPath>
+#include <memory>
+#include <mutex>
+#include <vector>
+
+class NibShape;
+
+// The nibs analysed so far, shared by every outline generator: a stroke, its builders, its
+// clones and the pieces the eraser leaves all draw with the same nib, and analysing it each time
+// cost more than building and painting the stroke. Keyed by the nib path as given (its elements,
+// exactly, and its fill rule) and the size; bounded, the least recently asked for going first.
+// A shape handed out stays valid for as long as someone holds it, cached or not. Safe to use
+// from any thread.
+class NibShapeCache
+{
+public:
+    static constexpr int kCapacity = 16;
+
+    // The shape of this nib, analysed on first request.
+    static std::shared_ptr<const NibShape> shape(const QPainterPath &path, float size);
+    static int cachedCount();
+
+private:
+    struct Entry
+    {
+        QPainterPath path;
+        float size;
+        std::shared_ptr<const NibShape> shape;
+    };
+    static bool sameNib(const Entry &entry, const QPainterPath &path, float size);
+    // The cached shape, made the most recent; null when there is none. s_mutex is held.
+    static std::shared_ptr<const NibShape> findLocked(const QPainterPath &path, float size);
+
+    static std::mutex s_mutex;
+    // Most recently asked for first.
+    static std::vector<Entry> s_entries;
+};
