@@ -1,5 +1,6 @@
 // The nib outline: what a stroke looks like, compared with Qt's own round-capped pen, and painting
 // move by move through the dirty rectangles.
+#include "PictureChecks.h"
 #include "whiteboard/items/VxPathGenerator.h"
 #include "whiteboard/items/VxStrokesFixWidthFill.h"
 #include "whiteboard/items/VxStrokesSmoothV1.h"
@@ -33,16 +34,6 @@ int differing(const QImage &a, const QImage &b)
             if (std::abs(qAlpha(a.pixel(x, y)) - qAlpha(b.pixel(x, y))) > 128)
                 ++count;
         }
-    }
-    return count;
-}
-
-int inkedCount(const QImage &image)
-{
-    int count = 0;
-    for (int y = 0; y < image.height(); ++y) {
-        for (int x = 0; x < image.width(); ++x)
-            count += qAlpha(image.pixel(x, y)) > 128;
     }
     return count;
 }
@@ -83,22 +74,6 @@ VxInkPointVector pointsOf(std::initializer_list<QPointF> list)
     for (const QPointF &p : list)
         points.emplace_back(float(p.x()), float(p.y()));
     return points;
-}
-
-// The largest difference in any channel of any pixel.
-int largestDifference(const QImage &a, const QImage &b)
-{
-    int largest = 0;
-    for (int y = 0; y < a.height(); ++y) {
-        for (int x = 0; x < a.width(); ++x) {
-            const QRgb p = a.pixel(x, y);
-            const QRgb q = b.pixel(x, y);
-            largest
-                = std::max({ largest, std::abs(qRed(p) - qRed(q)), std::abs(qGreen(p) - qGreen(q)),
-                    std::abs(qBlue(p) - qBlue(q)), std::abs(qAlpha(p) - qAlpha(q)) });
-        }
-    }
-    return largest;
 }
 
 // A long stroke drawn move by move over a 400 x 300 area: loops that cross earlier ink, sharp

@@ -119,6 +119,15 @@ Made fromBuilder(const VxStrokesFixWidthFill &builder)
     return { builder.outline(), painted(builder) };
 }
 
+Made drawn(const std::vector<QPointF> &positions, float width)
+{
+    VxStrokesFixWidthFill builder;
+    VxInkPointVector raw;
+    QPainterPath centre;
+    drawInto(builder, raw, centre, positions, width);
+    return fromBuilder(builder);
+}
+
 Made fromStroke(VxStrokesSmoothV1 *stroke)
 {
     std::unique_ptr<VxStrokesSmoothV1> owned(stroke);
@@ -146,33 +155,15 @@ TEST(InkOutlineUnchanged, EveryWayOfMakingAStroke)
         const char *pixels;
     };
     const Case cases[] = {
-        { "drawn move by move, width 8",
-            [] {
-                VxStrokesFixWidthFill builder;
-                VxInkPointVector raw;
-                QPainterPath centre;
-                drawInto(builder, raw, centre, penPath(240, 1.0), 8);
-                return fromBuilder(builder);
-            },
+        { "drawn move by move, width 8", [] { return drawn(penPath(240, 1.0), 8); },
             "3623:684ac109070d901f8366c4f70d960bf490972ed0",
             "2cdcb008235d00a128517f8a9ee65043aefd6682" },
-        { "drawn wide and large, width 30",
-            [] {
-                VxStrokesFixWidthFill builder;
-                VxInkPointVector raw;
-                QPainterPath centre;
-                drawInto(builder, raw, centre, penPath(120, 2.2), 30);
-                return fromBuilder(builder);
-            },
+        { "drawn wide and large, width 30", [] { return drawn(penPath(120, 2.2), 30); },
             "2667:42091845e471dfe1457ec027457dda7863dbb549",
             "974ee6bf030f2c998b63b070f95bf54e0df6e06f" },
         { "a tap",
             [] {
-                VxStrokesFixWidthFill builder;
-                VxInkPointVector raw;
-                QPainterPath centre;
-                drawInto(builder, raw, centre, { QPointF(100, 100), QPointF(100, 100) }, 6);
-                return fromBuilder(builder);
+                return drawn({ QPointF(100, 100), QPointF(100, 100) }, 6);
             },
             "163:6223b4711015197111154b59a8d64b6626b1c1d0",
             "45d7d45a6505c3ae34b62068fb7177575d8fc3f3" },

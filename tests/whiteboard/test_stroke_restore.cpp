@@ -1,5 +1,6 @@
 // A stroke put back where it was, by a cancelled drag or by reading its JSON form into a new
 // stroke, is drawn and hit exactly where it was.
+#include "PictureChecks.h"
 #include "whiteboard/items/VxItemTransformAction.h"
 #include "whiteboard/items/VxStrokesSmoothV1.h"
 
@@ -7,8 +8,6 @@
 #include <QImage>
 #include <QJsonObject>
 #include <QPainter>
-#include <algorithm>
-#include <cstdlib>
 #include <functional>
 #include <gtest/gtest.h>
 #include <memory>
@@ -47,40 +46,24 @@ QImage render(QGraphicsScene &scene)
     return image;
 }
 
-int inkedPixels(const QImage &image)
+// The stroke's JSON form read into a new stroke.
+std::unique_ptr<VxStrokesSmoothV1> readBack(VxStrokesSmoothV1 &original)
 {
-    int count = 0;
-    for (int y = 0; y < image.height(); ++y) {
-        for (int x = 0; x < image.width(); ++x)
-            count += qAlpha(image.pixel(x, y)) > 0;
-    }
-    return count;
+    QJsonObject json;
+    original.toJSONObj(json);
+    std::unique_ptr<VxStrokesSmoothV1> read(new VxStrokesSmoothV1("ZtSmoothStroke"));
+    read->fromJSONObj(json);
+    return read;
 }
 
-int differingPixels(const QImage &a, const QImage &b)
+// The stroke alone in a scene of the area.
+QImage renderAlone(VxStrokesItem *stroke)
 {
-    int count = 0;
-    for (int y = 0; y < a.height(); ++y) {
-        for (int x = 0; x < a.width(); ++x)
-            count += a.pixel(x, y) != b.pixel(x, y);
-    }
-    return count;
-}
-
-// The largest difference in any channel of any pixel.
-int largestDifference(const QImage &a, const QImage &b)
-{
-    int largest = 0;
-    for (int y = 0; y < a.height(); ++y) {
-        for (int x = 0; x < a.width(); ++x) {
-            const QRgb p = a.pixel(x, y);
-            const QRgb q = b.pixel(x, y);
-            for (int shift = 0; shift < 32; shift += 8)
-                largest = std::max(
-                    largest, std::abs(int((p >> shift) & 0xff) - int((q >> shift) & 0xff)));
-        }
-    }
-    return largest;
+    QGraphicsScene scene(kArea);
+    scene.addItem(stroke);
+    const QImage image = render(scene);
+    scene.removeItem(stroke);
+    return image;
 }
 
 // A sample of the stroke as the scene shows it.
@@ -126,7 +109,7 @@ TEST(StrokeRestore, RolledBackDragIsHitAndDrawnWhereItWas)
         shape.before(*stroke);
         scene.addItem(stroke);
         const QImage before = render(scene);
-        ASSERT_GT(inkedPixels(before), 200) << shape.name;
+        ASSERT_GT(inkedCount(before, 0), 200) << shape.name;
 
         const QPointF grab = onScreen(*stroke, 3);
         const QPointF moved = grab + QPointF(50, -60);
@@ -175,20 +158,11 @@ TEST(StrokeRestore, JsonReadIntoANewStrokeRendersPixelEqual)
     for (const Shape &shape : shapes) {
         std::unique_ptr<VxStrokesSmoothV1> original(newStroke(shape.dashed));
         shape.before(*original);
-        QJsonObject json;
-        original->toJSONObj(json);
-        std::unique_ptr<VxStrokesSmoothV1> read(new VxStrokesSmoothV1("ZtSmoothStroke"));
-        read->fromJSONObj(json);
-
-        QGraphicsScene scene(kArea);
-        scene.addItem(original.get());
-        const QImage expected = render(scene);
-        scene.removeItem(original.get());
-        ASSERT_GT(inkedPixels(expected), 200) << shape.name;
-        scene.addItem(read.get());
-        EXPECT_EQ(differingPixels(render(scene), expected), 0) << shape.name;
+        const std::unique_ptr<VxStrokesSmoothV1> read = readBack(*original);
+        const QImage expected = renderAlone(original.get());
+        ASSERT_GT(inkedCount(expected, 0), 200) << shape.name;
+        EXPECT_EQ(differingPixels(renderAlone(read.get()), expected), 0) << shape.name;
         EXPECT_TRUE(read->containsPoint(onScreen(*original, 3), QVariantMap())) << shape.name;
-        scene.removeItem(read.get());
         EXPECT_EQ(
             read->getParameters("Angle").toFloat(), original->getParameters("Angle").toFloat())
             << shape.name;
@@ -203,19 +177,9 @@ TEST(StrokeRestore, JsonReadKeepsAStrokeTurnedAboutAPointOutside)
     for (bool dashed : { false, true }) {
         std::unique_ptr<VxStrokesSmoothV1> original(newStroke(dashed));
         original->rotateBy(QPointF(20, 20), 0.3f);
-        QJsonObject json;
-        original->toJSONObj(json);
-        std::unique_ptr<VxStrokesSmoothV1> read(new VxStrokesSmoothV1("ZtSmoothStroke"));
-        read->fromJSONObj(json);
-
-        QGraphicsScene scene(kArea);
-        scene.addItem(original.get());
-        const QImage expected = render(scene);
-        scene.removeItem(original.get());
-        scene.addItem(read.get());
-        const QImage actual = render(scene);
-        scene.removeItem(read.get());
-        EXPECT_LE(largestDifference(actual, expected), 8) << dashed;
+        const std::unique_ptr<VxStrokesSmoothV1> read = readBack(*original);
+        EXPECT_LE(largestDifference(renderAlone(read.get()), renderAlone(original.get())), 8)
+            << dashed;
         EXPECT_TRUE(read->containsPoint(onScreen(*original, 3), QVariantMap())) << dashed;
     }
 }
