@@ -200,7 +200,7 @@ TEST(InkOutlineUnchanged, EveryWayOfMakingAStroke)
                 return fromStroke(static_cast<VxStrokesSmoothV1 *>(source->clone()));
             },
             "2768:ef0b9e8fb8719d29fcea4843886158e0395e6e5e",
-            "fdd9539f05ccc70e44017d79d2dd5d1fa294826e" },
+            "9dc675901819fdf124e86b53eea8ceeef612ad62" },
         { "a piece left by the eraser",
             [] {
                 VxStrokesFixWidthFill source;

@@ -1,6 +1,9 @@
 #include "whiteboard/items/VxStrokesItem.h"
 
+#include "whiteboard/core/CommandSupport.h"
 #include "whiteboard/core/WhiteboardLog.h"
+#include "whiteboard/items/EraserBand.h"
+#include "whiteboard/items/EraserCircle.h"
 #include "whiteboard/items/PlaneGeometry.h"
 #include "whiteboard/shapes/PlaneTransforms.h"
 
@@ -64,6 +67,86 @@ bool sameToWrittenDigits(const QRectF &a, const QRectF &b)
 {
     return sameToWrittenDigits(a.left(), b.left()) && sameToWrittenDigits(a.top(), b.top())
         && sameToWrittenDigits(a.right(), b.right()) && sameToWrittenDigits(a.bottom(), b.bottom());
+}
+
+// A sample where the eraser's boundary cuts the segment p-q: index -1, time and the contact size
+// moved by whole steps as the recorded samples carry them.
+VxInkPoint cutSample(const VxInkPoint &p, const VxInkPoint &q, float t)
+{
+    VxInkPoint cut(p.x + (q.x - p.x) * t, p.y + (q.y - p.y) * t);
+    cut.pressure = p.pressure + (q.pressure - p.pressure) * t;
+    cut.time = p.time + std::trunc((q.time - p.time) * double(t));
+    cut.width = p.width + std::trunc(q.width - p.width) * t;
+    cut.height = p.height + std::trunc(q.height - p.height) * t;
+    cut.index = -1;
+    return cut;
+}
+
+float snapParameter(float t)
+{
+    if (std::abs(t) < 1e-4f)
+        return 0.0f;
+    if (std::abs(t - 1.0f) < 1e-4f)
+        return 1.0f;
+    return t;
+}
+
+// Rebuilds the runs without what lies inside the shape. clip(a, b, t0, t1) answers whether the
+// segment a-b meets the shape and where it enters and leaves it.
+template <typename Clip>
+bool splitRuns(QVector<VxInkPointVector> &runs, const Clip &clip)
+{
+    QVector<VxInkPointVector> result;
+    result.reserve(runs.size() + 1);
+    bool met = false;
+    for (const VxInkPointVector &run : runs) {
+        if (run.size() < 2)
+            continue;
+        VxInkPointVector piece;
+        bool pending = false;
+        const auto close = [&] {
+            result.append(std::move(piece));
+            piece = VxInkPointVector();
+        };
+        for (size_t i = 0; i + 1 < run.size(); ++i) {
+            const VxInkPoint &p = run[i];
+            const VxInkPoint &q = run[i + 1];
+            float t0 = 0.0f;
+            float t1 = 1.0f;
+            if (!clip(Vec2 { p.x, p.y }, Vec2 { q.x, q.y }, t0, t1)) {
+                piece.push_back(p);
+                pending = true;
+                continue;
+            }
+            met = true;
+            t0 = snapParameter(t0);
+            t1 = snapParameter(t1);
+            if (t0 != 0.0f) {
+                piece.push_back(p);
+                piece.push_back(cutSample(p, q, t0));
+                close();
+                if (t1 == 1.0f) {
+                    pending = false;
+                } else {
+                    piece.push_back(cutSample(p, q, t1));
+                    pending = true;
+                }
+            } else if (t1 == 1.0f) {
+                pending = false;
+            } else {
+                piece.clear();
+                piece.push_back(cutSample(p, q, t1));
+                pending = true;
+            }
+        }
+        if (!piece.empty()) {
+            if (pending)
+                piece.push_back(run.back());
+            close();
+        }
+    }
+    runs = std::move(result);
+    return met;
 }
 
 void registerTypes()
@@ -284,6 +367,132 @@ bool VxStrokesItem::hitTestLocal(QPointF p)
 void VxStrokesItem::addErasedPath(const QPainterPath &shape)
 {
     m_erasedRegion = m_erasedRegion.united(shape);
+}
+
+void VxStrokesItem::clearErasedPath()
+{
+    m_erasedRegion = QPainterPath();
+    update();
+}
+
+bool VxStrokesItem::splitRunsByCircle(QPointF centre, float radius)
+{
+    EraserCircle circle;
+    circle.set(Vec2 { float(centre.x()), float(centre.y()) }, radius);
+    return splitRuns(m_runs, [&circle](Vec2 a, Vec2 b, float &t0, float &t1) {
+        return circle.clipSegment(a, b, t0, t1);
+    });
+}
+
+bool VxStrokesItem::splitRunsBySegment(QPointF a, QPointF b, float halfWidth)
+{
+    EraserBand band;
+    band.build(Vec2 { float(a.x()), float(a.y()) }, Vec2 { float(b.x()), float(b.y()) }, halfWidth);
+    return splitRuns(m_runs, [&band](Vec2 p, Vec2 q, float &t0, float &t1) {
+        return band.clipSegment(p, q, t0, t1);
+    });
+}
+
+void VxStrokesItem::dropShortRuns()
+{
+    m_runs.erase(std::remove_if(m_runs.begin(), m_runs.end(),
+                     [](const VxInkPointVector &run) {
+                         return run.size() == 2
+                             && pointDistanceXY(run[0].x, run[0].y, run[1].x, run[1].y) < 0.5f;
+                     }),
+        m_runs.end());
+}
+
+bool VxStrokesItem::erasePixels(QPointF from, QPointF to, int size)
+{
+    if (m_erasedRegion.isEmpty()) {
+        m_runs.clear();
+        for (size_t i = 0; i < m_points.size(); ++i)
+            m_points[i].index = int32_t(i);
+        m_runs.append(m_points);
+    }
+    const QMatrix full = contentMatrix() * itemSceneMatrix(this);
+    bool invertible = false;
+    const QMatrix inverse = full.inverted(&invertible);
+    if (!invertible)
+        return false;
+    const QPointF a = inverse.map(from);
+    const QPointF b = inverse.map(to);
+
+    // The eraser's size in local units, and how far from the centre line it reaches into ink.
+    const double gx = m_storedMatrix.m11() != 0 ? size / m_storedMatrix.m11() : size;
+    const double gy = m_storedMatrix.m22() != 0 ? size / m_storedMatrix.m22() : size;
+    const int l = int(std::sqrt((gx * gx + gy * gy) * 0.5));
+    const int radius = int(l / 2 + int(m_pen.widthF()) * 0.5);
+
+    QPainterPath shape;
+    bool cut = false;
+    if (pointDistance(a, b) < 4) {
+        shape.addEllipse(a, gx / 2, gy / 2);
+        cut = splitRunsByCircle(a, float(radius));
+    } else {
+        EraserBand outline;
+        outline.build(Vec2 { float(a.x()), float(a.y()) }, Vec2 { float(b.x()), float(b.y()) },
+            float(gx / 2));
+        Vec2 corners[8];
+        outline.vertices(corners);
+        QPolygonF polygon;
+        for (const Vec2 &corner : corners)
+            polygon << QPointF(corner.x, corner.y);
+        shape.addPolygon(polygon);
+        shape.closeSubpath();
+        cut = splitRunsBySegment(a, b, float(radius));
+    }
+    dropShortRuns();
+    if (cut || !m_erasedRegion.isEmpty())
+        addErasedPath(shape);
+    return cut;
+}
+
+QVector<VxPrimitiveItem *> VxStrokesItem::commitErase()
+{
+    QVector<VxPrimitiveItem *> pieces;
+    for (const VxInkPointVector &run : qAsConst(m_runs)) {
+        if (run.size() <= 1)
+            continue;
+        VxStrokesItem *piece = createSibling();
+        if (!piece)
+            continue;
+        piece->initFromRun(run, this);
+        placeSplitPiece(piece);
+        CommandSupport::tag(piece);
+        pieces.append(piece);
+    }
+    clearErasedPath();
+    m_runs.clear();
+    return pieces;
+}
+
+void VxStrokesItem::initFromRun(const VxInkPointVector &run, VxStrokesItem *)
+{
+    setPoints(run);
+}
+
+VxStrokesItem *VxStrokesItem::placeSplitPiece(VxStrokesItem *piece)
+{
+    if (!piece)
+        return piece;
+    QMatrix matrix = m_storedMatrix;
+    // Where the piece's centre lies in this stroke, and where this stroke's mirroring puts it.
+    const QPointF c1 = piece->path().boundingRect().center();
+    const QPointF p1 = matrix.map(c1);
+    const QPointF p2 = flipMatrix(boundingBox().center()).map(p1);
+    matrix = matrix * translation(float(p2.x() - p1.x()), float(p2.y() - p1.y()));
+    // This stroke turns about its own centre and the piece about the piece's: move the piece's
+    // centre to where this stroke's rotation takes it.
+    const QPointF c2 = matrix.mapRect(piece->path().boundingRect()).center();
+    const QPointF p3 = graphicsMatrix().map(c2);
+    matrix = matrix * translation(p3.x() - c2.x(), p3.y() - c2.y());
+    piece->m_storedMatrix = matrix;
+    piece->updateGeometry();
+    piece->setGraphicsMatrix(
+        matrixRotateAt(degreesOf(piece->m_angle), piece->boundingBox().center()));
+    return piece;
 }
 
 void VxStrokesItem::translateBy(float dx, float dy)

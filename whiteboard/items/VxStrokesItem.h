@@ -51,6 +51,21 @@ public:
     virtual void updateGeometry();
     virtual void addErasedPath(const QPainterPath &shape);
 
+    // Pixel erasing: each eraser step (scene coordinates) cuts the runs that are left of the
+    // samples and hides the erased area at once; commitErase turns the runs into new strokes (not
+    // in any scene, tagged) and ends the erase. The stroke's own samples and outline stay as they
+    // were, so it can be put back whole.
+    bool erasePixels(QPointF from, QPointF to, int size) override;
+    QVector<VxPrimitiveItem *> commitErase() override;
+    // Makes this (fresh) stroke the piece of source that run describes; the run's samples carry
+    // their index in source, or -1 for a sample placed where the eraser cut.
+    virtual void initFromRun(const VxInkPointVector &run, VxStrokesItem *source);
+    // Gives a piece made from this stroke's samples this stroke's scale, mirroring and rotation,
+    // so that it shows exactly where that part of this stroke was. Answers the piece.
+    VxStrokesItem *placeSplitPiece(VxStrokesItem *piece);
+    const QVector<VxInkPointVector> &runs() const { return m_runs; }
+    const QPainterPath &erasedRegion() const { return m_erasedRegion; }
+
     const VxInkPointVector &points() const { return m_points; }
     const QPainterPath &path() const { return m_path; }
     const QPainterPath &mappedPath() const { return m_mappedPath; }
@@ -70,6 +85,13 @@ protected:
     void applyPenDefaults();
     void applyColour();
     QMatrix contentMatrix();
+    // Cut the runs by the disc or by the band along a-b; whether any segment met the shape.
+    bool splitRunsByCircle(QPointF centre, float radius);
+    bool splitRunsBySegment(QPointF a, QPointF b, float halfWidth);
+    // Removes the two-sample runs shorter than half a unit.
+    void dropShortRuns();
+    // Ends the clipping of the painting by the erased region.
+    virtual void clearErasedPath();
 
     QColor m_colour { 255, 0, 0, 255 };
     VxInkPointVector m_points;

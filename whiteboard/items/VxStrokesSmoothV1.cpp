@@ -30,6 +30,10 @@ VxStrokesSmoothV1::VxStrokesSmoothV1(const VxStrokesSmoothV1 &other)
     : VxStrokesItem(other)
 {
     initItemState();
+    // initItemState puts the pen's defaults back: a copy keeps the original's colour.
+    m_colour = other.m_colour;
+    m_opacity = other.m_opacity;
+    applyColour();
     setSolid(other.m_solid);
 }
 
@@ -171,6 +175,29 @@ void VxStrokesSmoothV1::addErasedPath(const QPainterPath &shape)
     VxStrokesItem::addErasedPath(shape);
     m_mappedErasedRegion = m_storedMatrix.map(m_erasedRegion);
     update((m_storedMatrix * flipMatrix(boundingBox().center())).mapRect(shape.boundingRect()));
+}
+
+void VxStrokesSmoothV1::clearErasedPath()
+{
+    m_mappedErasedRegion = QPainterPath();
+    VxStrokesItem::clearErasedPath();
+}
+
+void VxStrokesSmoothV1::initFromRun(const VxInkPointVector &run, VxStrokesItem *source)
+{
+    auto *smooth = qobject_cast<VxStrokesSmoothV1 *>(source);
+    if (!smooth) {
+        VxStrokesItem::initFromRun(run, source);
+        return;
+    }
+    std::vector<int> indices;
+    indices.reserve(run.size());
+    for (const VxInkPoint &sample : run)
+        indices.push_back(sample.index);
+    replaceBuilder();
+    m_builder->rebuildFromRun(run, m_path, float(m_pen.widthF()), smooth->m_builder, indices);
+    m_points = run;
+    updateGeometry();
 }
 
 void VxStrokesSmoothV1::paint(QPainter *painter, const QStyleOptionGraphicsItem *option, QWidget *)

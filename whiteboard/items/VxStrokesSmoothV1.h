@@ -29,6 +29,8 @@ public:
     QPainterPath hitStrokePath() override;
     void setPoints(const VxInkPointVector &points) override;
     void addErasedPath(const QPainterPath &shape) override;
+    // Reuses the source's outline wherever the run keeps consecutive samples of it.
+    void initFromRun(const VxInkPointVector &run, VxStrokesItem *source) override;
     void paint(QPainter *painter, const QStyleOptionGraphicsItem *option,
         QWidget *widget = nullptr) override;
 
@@ -37,6 +39,9 @@ public:
 
     VxStrokesFixWidthFill *builder() const { return m_builder; }
     QRectF dirtyRect() const { return m_dirtyRect; }
+
+protected:
+    void clearErasedPath() override;
 
 private:
     void replaceBuilder();
