@@ -1,10 +1,22 @@
 #pragma once
 
+#include <QGraphicsScene>
 #include <QImage>
+#include <QPainter>
 #include <algorithm>
 #include <cstdlib>
 
 // Pixel comparisons of pictures the whiteboard tests render.
+
+// The scene's area from (0, 0) drawn one to one on a transparent picture.
+inline QImage renderedScene(QGraphicsScene *scene, int width = 400, int height = 300)
+{
+    QImage image(width, height, QImage::Format_ARGB32_Premultiplied);
+    image.fill(Qt::transparent);
+    QPainter painter(&image);
+    scene->render(&painter, QRectF(0, 0, width, height), QRectF(0, 0, width, height));
+    return image;
+}
 
 // Pixels more than half covered (alpha above the threshold).
 inline int inkedCount(const QImage &image, int alphaAbove = 128)

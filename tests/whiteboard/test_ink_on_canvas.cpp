@@ -1,6 +1,7 @@
 // Ink end to end on a drawing surface: mouse press, moves and release with a pen leave one stroke
 // on the slide and one undo step.
 #include "CanvasTestHost.h"
+#include "PictureChecks.h"
 #include "whiteboard/items/VxStrokesSmoothV1.h"
 
 #include <QJsonObject>
@@ -50,11 +51,7 @@ public:
 
 QImage renderSlide(VxSlideScene *scene)
 {
-    QImage image(400, 300, QImage::Format_ARGB32_Premultiplied);
-    image.fill(Qt::transparent);
-    QPainter painter(&image);
-    scene->render(&painter, QRectF(0, 0, 400, 300), QRectF(0, 0, 400, 300));
-    return image;
+    return renderedScene(scene);
 }
 
 int inkedPixels(const QImage &image)

@@ -1,6 +1,7 @@
 // The pixel eraser on a stroke: each step cuts the runs left of its samples at the eraser's
 // boundary and hides the erased area at once; the commit turns the runs into pieces that look
 // exactly like the parts of the stroke they came from.
+#include "PictureChecks.h"
 #include "whiteboard/core/VxSlideScene.h"
 #include "whiteboard/items/VxStrokesSmoothV1.h"
 
@@ -35,15 +36,6 @@ std::unique_ptr<VxStrokesSmoothV1> makeStroke(const VxInkPointVector &samples, i
 
 // Width 4 and eraser size 20: a cutting radius of 20 / 2 + 4 / 2.
 const float kRadius = 12.0f;
-
-QImage renderScene(QGraphicsScene *scene)
-{
-    QImage image(400, 300, QImage::Format_ARGB32_Premultiplied);
-    image.fill(Qt::transparent);
-    QPainter painter(&image);
-    scene->render(&painter, QRectF(0, 0, 400, 300), QRectF(0, 0, 400, 300));
-    return image;
-}
 
 bool inked(const QImage &image, QPoint p)
 {
@@ -202,12 +194,12 @@ TEST(PixelErasePieces, ErasedAreaVanishesWhileDragging)
     VxSlideScene scene;
     auto stroke = makeStroke(lineSamples({ 20, 100 }, { 220, 100 }, 41), 6);
     scene.addSlideItem(stroke.get(), false);
-    const QImage before = renderScene(&scene);
+    const QImage before = renderedScene(&scene);
     ASSERT_TRUE(inked(before, { 120, 100 }));
     ASSERT_TRUE(inked(before, { 60, 100 }));
     stroke->erasePixels({ 120, 60 }, { 120, 80 }, kEraserSize);
     stroke->erasePixels({ 120, 80 }, { 120, 120 }, kEraserSize);
-    const QImage during = renderScene(&scene);
+    const QImage during = renderedScene(&scene);
     EXPECT_FALSE(inked(during, { 120, 100 }));
     EXPECT_FALSE(inked(during, { 114, 101 }));
     EXPECT_TRUE(inked(during, { 60, 100 }));
@@ -251,7 +243,7 @@ TEST(PixelErasePieces, PiecesOfATransformedStrokeDrawLikeTheUncutParts)
         const QPointF centre = stroke->boundingBox().center();
         stroke->scaleBy(centre, c.sx, c.sy);
         stroke->rotateBy(stroke->boundingBox().center(), float(c.degrees * M_PI / 180));
-        const QImage whole = renderScene(&scene);
+        const QImage whole = renderedScene(&scene);
 
         // A step across the stroke's middle, in scene coordinates.
         const QPointF middle = stroke->sceneTransform().map(stroke->mappedPath().pointAtPercent(0.5));
@@ -265,7 +257,7 @@ TEST(PixelErasePieces, PiecesOfATransformedStrokeDrawLikeTheUncutParts)
         delete stroke;
         for (VxPrimitiveItem *piece : pieces)
             scene.addItem(piece);
-        const QImage cut = renderScene(&scene);
+        const QImage cut = renderedScene(&scene);
 
         int compared = 0;
         int differing = 0;
