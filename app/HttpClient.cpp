@@ -109,7 +109,7 @@ void HttpClient::networkErrorHandler(QNetworkReply::NetworkError code)
     // Qt's error text names the URL, which may carry a user name and password.
     const QString description = m_reply ? m_reply->errorString() : QString();
     qCDebug(kxApp, "http error description : %s",
-        kx::platform::redactCredentials(description.toStdString()).c_str());
+        kx::platform::loggableOutsideText(description.toStdString()).c_str());
     const char *name = QMetaEnum::fromType<QNetworkReply::NetworkError>().valueToKey(code);
     qCDebug(kxApp, "http error code : %s", name ? name : QByteArray::number(code).constData());
 }

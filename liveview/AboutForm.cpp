@@ -16,8 +16,11 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QLocale>
+#include <QMessageBox>
 #include <QPalette>
+#include <QPointer>
 #include <QPushButton>
+#include <QUrl>
 
 namespace {
 
@@ -62,9 +65,9 @@ void line(QWidget *parent, const char *name, const QRect &geometry, bool vertica
 
 } // namespace
 
-AboutForm::AboutForm(QWidget *parent, std::unique_ptr<IUrlOpener> opener)
+AboutForm::AboutForm(QWidget *parent, std::shared_ptr<IUrlOpener> opener)
     : QWidget(parent)
-    , m_opener(opener ? std::move(opener) : std::make_unique<DesktopUrlOpener>())
+    , m_opener(opener ? std::move(opener) : std::make_shared<DesktopUrlOpener>())
     , m_programFile(QCoreApplication::applicationFilePath())
 {
     buildLayout();
@@ -265,9 +268,29 @@ void AboutForm::AboutFormShow()
     show();
 }
 
+void AboutForm::setWarningBox(WarningBox box)
+{
+    m_warningBox = std::move(box);
+}
+
+void AboutForm::openLink(const QUrl &url)
+{
+    // The desktop's answer may come when the page is gone.
+    const QPointer<AboutForm> page(this);
+    m_opener->openUrl(url, [page](bool opened) {
+        if (opened || !page)
+            return;
+        const QString text = tr(IUrlOpener::kNothingOpensTheLinkText);
+        if (page->m_warningBox)
+            page->m_warningBox(text);
+        else
+            QMessageBox::warning(page, QStringLiteral("Warning"), text, QMessageBox::Ok);
+    });
+}
+
 void AboutForm::UpdateImageClick()
 {
-    m_opener->openUrl(AboutLinks::resolve(AboutLinks::supportPageSetting(), programFolder()));
+    openLink(AboutLinks::resolve(AboutLinks::supportPageSetting(), programFolder()));
 }
 
 void AboutForm::UpdateImagePress()
@@ -277,7 +300,7 @@ void AboutForm::UpdateImagePress()
 
 void AboutForm::WebClick()
 {
-    m_opener->openUrl(AboutLinks::resolve(AboutLinks::webSiteSetting(), programFolder()));
+    openLink(AboutLinks::resolve(AboutLinks::webSiteSetting(), programFolder()));
 }
 
 void AboutForm::UpdateFormSize(int width, int height)

@@ -4,6 +4,7 @@
 #include <QMetaObject>
 #include <QString>
 #include <QWidget>
+#include <functional>
 #include <memory>
 
 class ClickLabel;
@@ -12,17 +13,23 @@ class QDateTime;
 class QGroupBox;
 class QLabel;
 class QPushButton;
+class QUrl;
 class TBButton;
 
 // The About page: logo, program name, version and build time, the update text with its button
-// to the support page, and the link to the web site. Both links go through an IUrlOpener.
+// to the support page, and the link to the web site. Both links go through an IUrlOpener; the
+// user is told when nothing opens one.
 class AboutForm : public QWidget
 {
     Q_OBJECT
 
 public:
     // opener null: the desktop's opener.
-    explicit AboutForm(QWidget *parent = nullptr, std::unique_ptr<IUrlOpener> opener = nullptr);
+    explicit AboutForm(QWidget *parent = nullptr, std::shared_ptr<IUrlOpener> opener = nullptr);
+
+    // Shows a warning text. Default: a modal warning box over the page.
+    using WarningBox = std::function<void(const QString &text)>;
+    void setWarningBox(WarningBox box);
     ~AboutForm() override;
 
     // The program whose modification time is the build time and beside which the docs folder
@@ -47,8 +54,10 @@ private:
     void buildLayout();
     QPushButton *replaceButton(QPushButton *designed, const QString &picture);
     QString programFolder() const;
+    void openLink(const QUrl &url);
 
-    std::unique_ptr<IUrlOpener> m_opener;
+    std::shared_ptr<IUrlOpener> m_opener;
+    WarningBox m_warningBox;
     QString m_programFile;
 
     QGroupBox *m_groupBox = nullptr;

@@ -90,13 +90,14 @@ void PictureView::showStill(const QImage &picture)
     m_negative = false;
 }
 
-bool PictureView::playRecording(const QString &path)
+void PictureView::playRecording(const QString &path)
 {
-    // The desktop's player gets the file as a link; no command line is built from the name.
-    if (m_services.openUrl(QUrl::fromLocalFile(path)))
-        return true;
-    m_services.warn(windowText(kVideoOpenFailedText));
-    return false;
+    // The desktop's player gets the file as a link; no command line is built from the name. The
+    // answer may come after this view is gone: the outcome keeps its own copy of the warning.
+    m_services.openUrl(QUrl::fromLocalFile(path), [warn = m_services.warn](bool opened) {
+        if (!opened)
+            warn(windowText(kVideoOpenFailedText));
+    });
 }
 
 void PictureView::toggleNegative()

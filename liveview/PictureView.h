@@ -34,8 +34,9 @@ public:
         // Save As's file chooser (caption, start folder, filter); empty answer when cancelled.
         std::function<QString(const QString &caption, const QString &folder, const QString &filter)>
             chooseSaveFile;
-        // Opens a recording's link with the desktop's player; false when nothing plays it.
-        std::function<bool(const QUrl &url)> openUrl;
+        // Opens a recording's link with the desktop's player; opened (called once, then or later)
+        // is false when nothing plays it.
+        std::function<void(const QUrl &url, std::function<void(bool opened)> outcome)> openUrl;
     };
 
     enum class Kind {
@@ -61,8 +62,9 @@ public:
     void open(const QString &path, const QString &itemName);
     // Shows picture as the open still: its size and class are the view's, not negative.
     void showStill(const QImage &picture);
-    // Hands the recording at path to the desktop's player; false (told) when nothing plays it.
-    bool playRecording(const QString &path);
+    // Hands the recording at path to the desktop's player; the user is told when nothing plays
+    // it, which may be known only after this returns.
+    void playRecording(const QString &path);
     // Shows the picture inverted, or no longer inverted.
     void toggleNegative();
 

@@ -29,7 +29,7 @@
 #include "liveview/TimeLapseRunner.h"
 #include "liveview/videoThread_D3d.h"
 #include "platform/CaptureFolder.h"
-#include "platform/IUrlOpener.h"
+#include "platform/DesktopUrlOpener.h"
 #include "platform/Log.h"
 #include "playback/CloudForm.h"
 #include "playback/CloudUploadForm.h"
@@ -119,6 +119,8 @@ PreviewForm::PreviewForm(QWidget *parent, PreviewFormServices services)
         m_services.captureStill = &CaptureStillImageToFile;
     if (!m_services.questionBox)
         m_services.questionBox = std::make_shared<QuestionBox>();
+    if (!m_services.urlOpener)
+        m_services.urlOpener = std::make_shared<DesktopUrlOpener>();
 
     LiveStream::Services stream;
     stream.owner = this;
@@ -155,7 +157,8 @@ PreviewForm::PreviewForm(QWidget *parent, PreviewFormServices services)
     mpVideoWidget->setObjectName(QStringLiteral("mpVideoWidget"));
     mpVideoWidget->setStyleSheet(QStringLiteral("QWidget#mpVideoWidget{background-color:black;}"));
 
-    m_pAboutForm = new AboutForm(this);
+    m_pAboutForm = new AboutForm(this, m_services.urlOpener);
+    m_pAboutForm->setWarningBox([this](const QString &text) { showWarning(text); });
     m_pOptionForm = new optionform_4k(this);
     m_pOptionForm->setQuestionBox([this](const QString &title, const QString &text) {
         return m_services.questionBox->ask(title, text);

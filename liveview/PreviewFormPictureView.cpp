@@ -8,7 +8,7 @@
 #include "liveview/AboutForm.h"
 #include "liveview/LiveVideoWidget.h"
 #include "liveview/PreviewForm.h"
-#include "platform/DesktopUrlOpener.h"
+#include "platform/IUrlOpener.h"
 #include "platform/Log.h"
 #include "playback/PicturePlaybackTBForm.h"
 #include "playback/PlaybackForm.h"
@@ -21,6 +21,7 @@
 #include <QListWidget>
 #include <QMessageBox>
 #include <QPixmap>
+#include <QPointer>
 #include <QPushButton>
 #include <QUrl>
 
@@ -50,10 +51,13 @@ PictureView::Services PreviewForm::pictureViewServices()
                   return m_services.chooseSaveFile(caption, folder, filter);
               return QFileDialog::getSaveFileName(nullptr, caption, folder, filter);
           };
-    services.openUrl = [this](const QUrl &url) {
-        if (!m_services.urlOpener)
-            m_services.urlOpener = std::make_shared<DesktopUrlOpener>();
-        return m_services.urlOpener->openUrl(url);
+    services.openUrl = [this](const QUrl &url, std::function<void(bool opened)> outcome) {
+        // The player's answer may come when the window is gone.
+        const QPointer<PreviewForm> window(this);
+        m_services.urlOpener->openUrl(url, [window, outcome](bool opened) {
+            if (window && outcome)
+                outcome(opened);
+        });
     };
     return services;
 }

@@ -64,7 +64,8 @@ struct PreviewFormServices
     // parent, on top of the other windows.
     std::function<bool(const QString &title, const QString &text, const QString &detail)>
         confirmOkCancel;
-    // Opens a recording with the desktop's player. Default: DesktopUrlOpener.
+    // Opens a recording with the desktop's player and the About page's links with the browser.
+    // Default: DesktopUrlOpener.
     std::shared_ptr<IUrlOpener> urlOpener;
     // The capture library's drawing overlay and its undo stack. Default: GrabnelOverlayStack.
     std::shared_ptr<IOverlayStack> overlayStack;

@@ -129,7 +129,7 @@ int NV900_EthernetCommend::httpGet(QByteArray *body, const QUrl &url)
     timer.stop();
     if (reply->error() != QNetworkReply::NoError) {
         qCDebug(kxApp, "Error String : %s",
-            kx::platform::redactCredentials(reply->errorString().toStdString()).c_str());
+            kx::platform::loggableOutsideText(reply->errorString().toStdString()).c_str());
         return NetworkError;
     }
     if (body)

@@ -2,14 +2,68 @@
 
 #include "platform/Log.h"
 
-#include <QDesktopServices>
+#include <QProcess>
+#include <QStandardPaths>
+#include <QTimer>
 #include <QUrl>
+#include <memory>
+#include <utility>
 
-bool DesktopUrlOpener::openUrl(const QUrl &url)
+DesktopUrlOpener::DesktopUrlOpener(int settleMs, QString program)
+    : m_settleMs(settleMs)
+    , m_program(std::move(program))
+{ }
+
+void DesktopUrlOpener::openUrl(const QUrl &url, Outcome outcome)
 {
-    if (QDesktopServices::openUrl(url))
-        return true;
-    qCWarning(kxPlatform, "DesktopUrlOpener: nothing opens %s",
-        qUtf8Printable(url.toDisplayString(QUrl::RemoveUserInfo)));
-    return false;
+    // Told once, whichever of exit, failed start and settle time comes first.
+    auto pending = std::make_shared<Outcome>(std::move(outcome));
+    const auto tell = [pending](bool opened) {
+        Outcome once = std::exchange(*pending, nullptr);
+        if (once)
+            once(opened);
+    };
+    const QByteArray shown = url.toDisplayString(QUrl::RemoveUserInfo).toUtf8();
+
+    const QString program = QStandardPaths::findExecutable(m_program);
+    if (program.isEmpty()) {
+        qCWarning(kxPlatform, "DesktopUrlOpener: no %s to open %s", qUtf8Printable(m_program),
+            shown.constData());
+        tell(false);
+        return;
+    }
+
+    // Without a parent: an opener still running when the program ends is left to run.
+    auto *process = new QProcess;
+    process->setProgram(program);
+    // A URL always starts with its scheme, so it cannot be taken for an option.
+    process->setArguments({ QString::fromLatin1(url.toEncoded()) });
+    process->setStandardInputFile(QProcess::nullDevice());
+    process->setStandardOutputFile(QProcess::nullDevice());
+    process->setStandardErrorFile(QProcess::nullDevice());
+
+    auto *settle = new QTimer(process);
+    settle->setSingleShot(true);
+    QObject::connect(settle, &QTimer::timeout, process, [tell] { tell(true); });
+    QObject::connect(process, QOverload<int, QProcess::ExitStatus>::of(&QProcess::finished),
+        process, [process, tell, shown](int code, QProcess::ExitStatus status) {
+            const bool opened = status == QProcess::NormalExit && code == 0;
+            if (!opened)
+                qCWarning(kxPlatform, "DesktopUrlOpener: nothing opens %s (xdg-open %s %d)",
+                    shown.constData(), status == QProcess::NormalExit ? "ended with" : "crashed,",
+                    code);
+            tell(opened);
+            process->deleteLater();
+        });
+    QObject::connect(process, &QProcess::errorOccurred, process,
+        [process, tell, shown](QProcess::ProcessError error) {
+            if (error != QProcess::FailedToStart)
+                return;
+            qCWarning(kxPlatform, "DesktopUrlOpener: xdg-open did not start for %s: %s",
+                shown.constData(), qUtf8Printable(process->errorString()));
+            tell(false);
+            process->deleteLater();
+        });
+    process->start();
+    settle->start(m_settleMs);
 }

@@ -1,14 +1,25 @@
 #pragma once
 
+#include <functional>
+
 class QUrl;
 
-// Opens a link in the desktop's viewer, behind a seam so that a test sees the link instead of a
-// browser starting.
+// Opens a link or a file in the desktop's program for it, behind a seam so that a test sees the
+// link instead of a program starting.
 class IUrlOpener
 {
 public:
+    // The warning for a link that nothing opens (a file's caller names its own).
+    static constexpr const char *kNothingOpensTheLinkText
+        = "No program is set up to open this link.";
+
+    // Hears whether a program took the link: false when nothing opens it.
+    using Outcome = std::function<void(bool opened)>;
+
     virtual ~IUrlOpener() = default;
 
-    // Returns false when the desktop found nothing to open the link with.
-    virtual bool openUrl(const QUrl &url) = 0;
+    // Hands url to the desktop. outcome (may be empty) is called once, on the calling thread,
+    // as soon as the answer is known: before this returns or later from the event loop. A caller
+    // that may be gone by then guards what its outcome touches.
+    virtual void openUrl(const QUrl &url, Outcome outcome) = 0;
 };

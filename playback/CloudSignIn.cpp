@@ -3,9 +3,11 @@
 #include "app/HttpClient.h"
 #include "app/JsonReader.h"
 #include "platform/Log.h"
+#include "playback/SignInRedirectLine.h"
 
 #include <QCryptographicHash>
 #include <QNetworkRequest>
+#include <QPointer>
 #include <QRandomGenerator>
 #include <QSettings>
 #include <QTcpServer>
@@ -141,9 +143,27 @@ bool CloudSignIn::start(int service)
     query.addQueryItem(QStringLiteral("state"), QString::fromLatin1(m_state));
     page.setQuery(query);
     m_timeout->start(m_redirectTimeoutMs);
-    if (!m_opener || !m_opener->openUrl(page)) {
-        finish();
-        emit failed(QStringLiteral("The web browser could not be opened."));
+    if (!m_opener) {
+        browserNotOpened();
+        return false;
+    }
+    // The desktop may answer at once or once its opener has ended; a late "nothing opened it"
+    // ends this sign-in only (its state names it), and only while it still waits.
+    auto answeredAtOnce = std::make_shared<bool>(true);
+    auto refusedAtOnce = std::make_shared<bool>(false);
+    const QPointer<CloudSignIn> self(this);
+    const QByteArray state = m_state;
+    m_opener->openUrl(page, [self, state, answeredAtOnce, refusedAtOnce](bool opened) {
+        if (opened)
+            return;
+        if (*answeredAtOnce)
+            *refusedAtOnce = true;
+        else if (self && self->isWaiting() && self->m_state == state)
+            self->browserNotOpened();
+    });
+    *answeredAtOnce = false;
+    if (*refusedAtOnce) {
+        browserNotOpened();
         return false;
     }
     return true;
@@ -159,18 +179,21 @@ void CloudSignIn::takeRedirect()
     // Outlives the listener, which ends with the sign-in, until the browser has its answer.
     socket->setParent(this);
     connect(socket, &QTcpSocket::disconnected, socket, &QObject::deleteLater);
+    // The line is looked at in place; the socket takes no more than one line's worth meanwhile.
+    socket->setReadBufferSize(SignInRedirectLine::kMaxBytes);
     connect(socket, &QTcpSocket::readyRead, this, [this, socket] {
-        if (!socket->canReadLine())
+        const SignInRedirectLine line
+            = readSignInRedirectLine(socket->peek(SignInRedirectLine::kMaxBytes));
+        if (line.status == SignInRedirectLine::Status::Incomplete)
             return;
-        // "GET /?code=...&state=... HTTP/1.1"
-        const QList<QByteArray> requestLine = socket->readLine(8192).trimmed().split(' ');
-        if (requestLine.size() < 2 || requestLine.at(0) != "GET") {
+        // One answer per connection: the header lines that follow are not requests.
+        disconnect(socket, &QTcpSocket::readyRead, this, nullptr);
+        if (line.status == SignInRedirectLine::Status::Refused) {
             answer(socket, 400, "This address only takes the sign-in's redirect.");
             return;
         }
-        const QUrlQuery query(QUrl::fromEncoded("http://127.0.0.1" + requestLine.at(1)));
-        const QByteArray state = query.queryItemValue(QStringLiteral("state")).toLatin1();
-        const QString code = query.queryItemValue(QStringLiteral("code"));
+        const QByteArray &state = line.state;
+        const QString &code = line.code;
         if (state.isEmpty() || state != m_state) {
             // Not the answer to this sign-in: nothing is exchanged, and the sign-in ends.
             qCWarning(kxPlayback, "cloud sign-in: a redirect with another state was refused");
@@ -229,6 +252,12 @@ bool CloudSignIn::exchange(const QString &code)
     emit tokenReady(
         { { QStringLiteral("access_token"), accessToken }, { QStringLiteral("uid"), uid } });
     return true;
+}
+
+void CloudSignIn::browserNotOpened()
+{
+    finish();
+    emit failed(QStringLiteral("The web browser could not be opened."));
 }
 
 void CloudSignIn::finish()

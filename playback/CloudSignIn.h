@@ -45,7 +45,8 @@ public:
     // Whether the service has an application key to sign in with.
     bool isConfigured(int service) const;
     // Starts a sign-in (a running one is given up); false, with failed() emitted, when the
-    // service is not configured, no listener could be opened or the browser did not start.
+    // service is not configured, no listener could be opened or the desktop refused the page at
+    // once. When the desktop tells later that nothing opened the page, failed() is emitted then.
     bool start(int service);
     bool isWaiting() const;
     // The redirect address of the running sign-in (empty once it ended).
@@ -60,6 +61,7 @@ signals:
 private:
     void takeRedirect();
     void finish();
+    void browserNotOpened();
     bool exchange(const QString &code);
 
     Service m_services[2];

@@ -14,6 +14,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMessageBox>
+#include <QPointer>
 #include <QPushButton>
 #include <QUrl>
 #include <cstring>
@@ -158,7 +159,12 @@ void RTSPWirelessAccountForm::SettingButtonClick()
         qCWarning(kxApp, "RTSPWirelessAccountForm: the camera has no address to open");
         return;
     }
-    m_urlOpener->openUrl(QUrl(QStringLiteral("http://%1").arg(text)));
+    // The browser's answer may come when the form is gone.
+    const QPointer<RTSPWirelessAccountForm> form(this);
+    m_urlOpener->openUrl(QUrl(QStringLiteral("http://%1").arg(text)), [form](bool opened) {
+        if (!opened && form)
+            form->m_warningBox(form, QString::fromLatin1(IUrlOpener::kNothingOpensTheLinkText));
+    });
 }
 
 void RTSPWirelessAccountForm::CloseWirelessAccountForm()

@@ -11,6 +11,8 @@
 #include <QListWidget>
 #include <QTemporaryDir>
 #include <QUrl>
+#include <functional>
+#include <optional>
 #include <vector>
 
 using namespace kx::test;
@@ -63,9 +65,12 @@ protected:
                   questions.append(QStringLiteral("%1|%2|%3").arg(caption, start, filter));
                   return chosenName;
               };
-        s.openUrl = [this](const QUrl &url) {
+        s.openUrl = [this](const QUrl &url, std::function<void(bool opened)> outcome) {
             opened.push_back(url);
-            return openAnswer;
+            if (openAnswer)
+                outcome(*openAnswer);
+            else
+                lateOutcome = outcome;
         };
         return s;
     }
@@ -76,7 +81,9 @@ protected:
     QStringList questions;
     QString chosenName;
     std::vector<QUrl> opened; // the player's links
-    bool openAnswer = true;
+    // The player's answer; none: it comes later, through lateOutcome.
+    std::optional<bool> openAnswer = true;
+    std::function<void(bool opened)> lateOutcome;
     PictureView view { services() };
 };
 
@@ -311,12 +318,22 @@ TEST_F(PictureViewFiles, ARecordingGoesToThePlayerAsALink)
         openAnswer = answer;
         opened.clear();
         warnings.clear();
-        EXPECT_EQ(view.playRecording(path), answer);
+        view.playRecording(path);
         ASSERT_EQ(opened.size(), 1u);
         EXPECT_EQ(opened.front(), QUrl::fromLocalFile(path));
         EXPECT_EQ(
             warnings, answer ? QStringList() : QStringList({ PictureView::kVideoOpenFailedText }));
     }
+}
+
+TEST_F(PictureViewFiles, APlayerThatFailsLaterIsToldOfThen)
+{
+    openAnswer.reset();
+    view.playRecording(pathOf("a.mp4"));
+    EXPECT_TRUE(warnings.isEmpty());
+    ASSERT_TRUE(lateOutcome);
+    lateOutcome(false);
+    EXPECT_EQ(warnings, QStringList({ PictureView::kVideoOpenFailedText }));
 }
 
 } // namespace

@@ -20,17 +20,20 @@ namespace {
 class FakeOpener : public IUrlOpener
 {
 public:
-    explicit FakeOpener(std::vector<QUrl> *opened)
+    explicit FakeOpener(std::vector<QUrl> *opened, bool answer = true)
         : m_opened(opened)
+        , m_answer(answer)
     { }
-    bool openUrl(const QUrl &url) override
+    void openUrl(const QUrl &url, Outcome outcome) override
     {
         m_opened->push_back(url);
-        return true;
+        if (outcome)
+            outcome(m_answer);
     }
 
 private:
     std::vector<QUrl> *m_opened;
+    bool m_answer;
 };
 
 class FakeMover : public IWindowMover
@@ -86,6 +89,7 @@ private slots:
     void missingProgramLeavesBuildTimeEmpty();
     void linksOpenTheDocsBesideTheProgram();
     void showingTwiceOpensOnce();
+    void aLinkNothingOpensIsToldOf();
     void onlyTwoActiveLinks();
     void pressShowsPressedPicture();
     void resolvesLinkSettings_data();
@@ -199,6 +203,21 @@ void AboutFormTest::linksOpenTheDocsBesideTheProgram()
     QCOMPARE(opened[0], QUrl::fromLocalFile(dir.filePath(QStringLiteral("docs/index.html"))));
     QCOMPARE(opened[1], QUrl::fromLocalFile(dir.filePath(QStringLiteral("docs/support.html"))));
     QVERIFY(opened[0].isLocalFile());
+}
+
+void AboutFormTest::aLinkNothingOpensIsToldOf()
+{
+    std::vector<QUrl> opened;
+    QStringList warnings;
+    AboutForm form(nullptr, std::make_unique<FakeOpener>(&opened, false));
+    form.setWarningBox([&warnings](const QString &text) { warnings << text; });
+    form.AboutFormShow();
+
+    QTest::mouseClick(form.webLink(), Qt::LeftButton);
+    QTest::mouseClick(form.updateButton(), Qt::LeftButton);
+    QCOMPARE(opened.size(), size_t(2));
+    const QString text = QString::fromLatin1(IUrlOpener::kNothingOpensTheLinkText);
+    QCOMPARE(warnings, QStringList({ text, text }));
 }
 
 void AboutFormTest::showingTwiceOpensOnce()

@@ -18,6 +18,7 @@
 #include <QLabel>
 #include <QListWidget>
 #include <QPushButton>
+#include <QScopeGuard>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QUrl>
@@ -50,10 +51,11 @@ class RecordingOpener : public IUrlOpener
 public:
     bool answer = true;
     std::vector<QUrl> opened;
-    bool openUrl(const QUrl &url) override
+    void openUrl(const QUrl &url, Outcome outcome) override
     {
         opened.push_back(url);
-        return answer;
+        if (outcome)
+            outcome(answer);
     }
 };
 
@@ -157,12 +159,18 @@ private slots:
         chosenName.clear();
         confirmAnswer = true;
         opener = std::make_shared<RecordingOpener>();
+        makeForm(opener);
+    }
 
+    // The window with the given opener of links (null: the desktop's own).
+    void makeForm(std::shared_ptr<IUrlOpener> urlOpener)
+    {
+        form.reset();
         PreviewFormServices services;
         services.warningBox = std::make_unique<RecordingWarnings>(&warnings);
         services.sleepMs = [](int) {};
         services.renderPath = LiveVideoWidget::RenderPath::Software;
-        services.urlOpener = opener;
+        services.urlOpener = std::move(urlOpener);
         services.chooseSaveFile
             = [this](const QString &caption, const QString &start, const QString &filter) {
                   questions.append(QStringLiteral("%1|%2|%3").arg(caption, start, filter));
@@ -304,6 +312,30 @@ private slots:
         opener->answer = false;
         form->ListWidgetItemClicked(listFile(QStringLiteral("2021-03-04-15-07-09.mp4")));
         QCOMPARE(warnings, QStringList { PreviewForm::kVideoOpenFailedText });
+    }
+
+    void aRecordingIsToldOfWhenTheDesktopFindsNoPlayer()
+    {
+        // The desktop's own opener, with an xdg-open first on PATH that finds no player for the
+        // file (status 3) only after it has started, as a real one does.
+        QTemporaryDir bin;
+        QFile script(bin.filePath(QStringLiteral("xdg-open")));
+        QVERIFY(script.open(QIODevice::WriteOnly));
+        script.write("#!/bin/sh\nsleep 0.2\nexit 3\n");
+        script.close();
+        script.setPermissions(QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+        const QByteArray savedPath = qgetenv("PATH");
+        const auto restorePath = qScopeGuard([&savedPath] { qputenv("PATH", savedPath); });
+        qputenv("PATH", QFile::encodeName(bin.path()) + ':' + savedPath);
+        makeForm(nullptr);
+
+        QFile video(pathOf(QStringLiteral("2021-03-04-15-07-09.mp4")));
+        QVERIFY(video.open(QIODevice::WriteOnly));
+        video.close();
+        form->ListWidgetItemClicked(listFile(QStringLiteral("2021-03-04-15-07-09.mp4")));
+        QVERIFY(warnings.isEmpty());
+        QTRY_COMPARE_WITH_TIMEOUT(
+            warnings, QStringList { PreviewForm::kVideoOpenFailedText }, 10000);
     }
 
     void anotherKindOfFileOpensNothingButClosesTheShareMenu()

@@ -51,7 +51,7 @@ QList<QPair<QByteArray, QByteArray>> multipartParts(const QByteArray &body, QByt
 class RedirectingBrowser : public IUrlOpener
 {
 public:
-    bool openUrl(const QUrl &url) override
+    void openUrl(const QUrl &url, Outcome outcome) override
     {
         opened << url;
         const QUrlQuery query(url);
@@ -68,7 +68,8 @@ public:
                 reply->deleteLater();
             });
         });
-        return true;
+        if (outcome)
+            outcome(true);
     }
 
     QList<QUrl> opened;

@@ -33,17 +33,20 @@ bool sameRecord(const RV300DeviceInfo &a, const RV300DeviceInfo &b)
 class RecordingOpener : public IUrlOpener
 {
 public:
-    explicit RecordingOpener(QList<QUrl> &opened)
+    explicit RecordingOpener(QList<QUrl> &opened, bool answer = true)
         : opened_(opened)
+        , answer_(answer)
     { }
-    bool openUrl(const QUrl &url) override
+    void openUrl(const QUrl &url, Outcome outcome) override
     {
         opened_.append(url);
-        return true;
+        if (outcome)
+            outcome(answer_);
     }
 
 private:
     QList<QUrl> &opened_;
+    bool answer_;
 };
 
 } // namespace
@@ -279,6 +282,20 @@ private slots:
             QCOMPARE(urls, QList<QUrl>());
         else
             QCOMPARE(urls, QList<QUrl> { QUrl(opened) });
+    }
+
+    void aCameraPageNothingOpensIsToldOf()
+    {
+        QList<QUrl> urls;
+        QStringList warnings;
+        RTSPWirelessAccountForm account;
+        account.setUrlOpener(std::make_unique<RecordingOpener>(urls, false));
+        account.setWarningBox([&warnings](QWidget *, const QString &text) { warnings << text; });
+        account.SettingRV300Account(1, camera("192.168.1.20", "m"));
+        QTest::mouseClick(account.settingButton(), Qt::LeftButton);
+        QCOMPARE(urls, QList<QUrl> { QUrl(QStringLiteral("http://192.168.1.20")) });
+        QCOMPARE(
+            warnings, QStringList { QString::fromLatin1(IUrlOpener::kNothingOpensTheLinkText) });
     }
 
     void windowsCentreOnTheMainWindow()
