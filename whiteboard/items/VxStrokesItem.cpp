@@ -420,8 +420,9 @@ bool VxStrokesItem::erasePixels(QPointF from, QPointF to, int size)
     const QPointF b = inverse.map(to);
 
     // The eraser's size in local units, and how far from the centre line it reaches into ink.
-    const double gx = m_storedMatrix.m11() != 0 ? size / m_storedMatrix.m11() : size;
-    const double gy = m_storedMatrix.m22() != 0 ? size / m_storedMatrix.m22() : size;
+    // A mirrored matrix must not give the eraser a negative size.
+    const double gx = m_storedMatrix.m11() != 0 ? std::abs(size / m_storedMatrix.m11()) : size;
+    const double gy = m_storedMatrix.m22() != 0 ? std::abs(size / m_storedMatrix.m22()) : size;
     const int l = int(std::sqrt((gx * gx + gy * gy) * 0.5));
     const int radius = int(l / 2 + int(m_pen.widthF()) * 0.5);
 
