@@ -181,9 +181,14 @@ QPointF VxModule::mapByWholeMatrix(QPointF viewPoint) const
 
 QPointF VxModule::mapByView(QPointF viewPoint) const
 {
-    if (!m_canvas)
+    return mapByView(m_canvas.data(), viewPoint);
+}
+
+QPointF VxModule::mapByView(VxSimpleCanvas *canvas, QPointF viewPoint)
+{
+    if (!canvas)
         return viewPoint;
-    return m_canvas->mapToScene(QPoint(int(viewPoint.x()), int(viewPoint.y())));
+    return canvas->mapToScene(QPoint(int(viewPoint.x()), int(viewPoint.y())));
 }
 
 void VxModule::dropCurrentItem()

@@ -59,6 +59,7 @@ public:
     // by the view (transform centre, pixel eraser). Without a canvas the point stays as it is.
     QPointF mapByWholeMatrix(QPointF viewPoint) const;
     QPointF mapByView(QPointF viewPoint) const;
+    static QPointF mapByView(VxSimpleCanvas *canvas, QPointF viewPoint);
 
     // The annotation settings every tool reads when it makes an item (colour index, pen width,
     // font). The host installs its settings once; without one the settings' defaults answer.

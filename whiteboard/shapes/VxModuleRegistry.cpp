@@ -1,6 +1,7 @@
 #include "whiteboard/shapes/VxModuleRegistry.h"
 
 #include "whiteboard/shapes/VxModule.h"
+#include "whiteboard/shapes/VxModuleSelect.h"
 #include "whiteboard/shapes/VxModuleSmooth.h"
 
 #include <QMap>
@@ -12,6 +13,7 @@ QMap<QString, VxModuleRegistry::Maker> &makers()
     static QMap<QString, VxModuleRegistry::Maker> table = [] {
         QMap<QString, VxModuleRegistry::Maker> builtIn;
         builtIn.insert(QStringLiteral("VxModuleSmooth"), [] { return new VxModuleSmooth; });
+        builtIn.insert(QStringLiteral("VxModuleSelect"), [] { return new VxModuleSelect; });
         return builtIn;
     }();
     return table;
