@@ -41,3 +41,25 @@ int32_t GrabnelCaptureLibrary::CaptureStillImageToFile(void *buffer)
 {
     return ::CaptureStillImageToFile(buffer);
 }
+
+int32_t GrabnelCaptureLibrary::QueryBrightnessRange(
+    int *value, int *minimum, int *maximum, int *defaultValue)
+{
+    return ::QueryBrightnessRange(value, minimum, maximum, defaultValue);
+}
+
+int32_t GrabnelCaptureLibrary::QueryFocusRange(
+    int *value, int *minimum, int *maximum, int *defaultValue, int *flags)
+{
+    return ::QueryFocusRange(value, minimum, maximum, defaultValue, flags);
+}
+
+int32_t GrabnelCaptureLibrary::WriteToASIC_TR100(int address, int value)
+{
+    return ::WriteToASIC_TR100(address, value);
+}
+
+int32_t GrabnelCaptureLibrary::WriteToASIC_TR300(int address, int value)
+{
+    return ::WriteToASIC_TR300(address, value);
+}

@@ -14,4 +14,10 @@ public:
     int32_t SetRTSPParameter(const void *record) override;
     int32_t GetNativeVideoSize(int *width, int *height, int *sizeCode) override;
     int32_t CaptureStillImageToFile(void *buffer) override;
+    int32_t QueryBrightnessRange(
+        int *value, int *minimum, int *maximum, int *defaultValue) override;
+    int32_t QueryFocusRange(
+        int *value, int *minimum, int *maximum, int *defaultValue, int *flags) override;
+    int32_t WriteToASIC_TR100(int address, int value) override;
+    int32_t WriteToASIC_TR300(int address, int value) override;
 };

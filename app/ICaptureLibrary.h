@@ -3,8 +3,9 @@
 #include <cstdint>
 
 // The capture library's exports the controller calls (the live view of an image-sharing stream,
-// its frame counter and link state, the recording's events, the still copy), behind a seam so
-// that a test can play the library's answers.
+// its frame counter and link state, the recording's events, the still copy, the camera's
+// property ranges and its processor registers), behind a seam so that a test can play the
+// library's answers.
 class ICaptureLibrary
 {
 public:
@@ -28,4 +29,14 @@ public:
     virtual int32_t GetNativeVideoSize(int *width, int *height, int *sizeCode) = 0;
     // buffer: width x height x 4 bytes of the native video size.
     virtual int32_t CaptureStillImageToFile(void *buffer) = 0;
+
+    // Property ranges of the camera the library previews; 0 with every value filled.
+    virtual int32_t QueryBrightnessRange(int *value, int *minimum, int *maximum, int *defaultValue)
+        = 0;
+    virtual int32_t QueryFocusRange(
+        int *value, int *minimum, int *maximum, int *defaultValue, int *flags)
+        = 0;
+    // Register writes of the models the library previews: 6 (TR100) and 7 (TR300).
+    virtual int32_t WriteToASIC_TR100(int address, int value) = 0;
+    virtual int32_t WriteToASIC_TR300(int address, int value) = 0;
 };

@@ -207,6 +207,53 @@ public:
     }
     int32_t stillResult = 0; // 1: no frame copied
 
+    int32_t QueryBrightnessRange(
+        int *value, int *minimum, int *maximum, int *defaultValue) override
+    {
+        *value = brightness.value;
+        *minimum = brightness.minimum;
+        *maximum = brightness.maximum;
+        *defaultValue = brightness.defaultValue;
+        return brightness.result;
+    }
+    int32_t QueryFocusRange(
+        int *value, int *minimum, int *maximum, int *defaultValue, int *flags) override
+    {
+        *value = focus.value;
+        *minimum = focus.minimum;
+        *maximum = focus.maximum;
+        *defaultValue = focus.defaultValue;
+        *flags = 0;
+        return focus.result;
+    }
+    int32_t WriteToASIC_TR100(int address, int value) override
+    {
+        registerWrites.push_back({ 100, address, value });
+        calls.append(QStringLiteral("WriteToASIC_TR100(%1,%2)").arg(address).arg(value));
+        return 0;
+    }
+    int32_t WriteToASIC_TR300(int address, int value) override
+    {
+        registerWrites.push_back({ 300, address, value });
+        calls.append(QStringLiteral("WriteToASIC_TR300(%1,%2)").arg(address).arg(value));
+        return 0;
+    }
+
+    struct Range
+    {
+        int value = 0, minimum = 0, maximum = 0, defaultValue = 0;
+        int32_t result = 0;
+    };
+    Range brightness;
+    Range focus;
+    struct RegisterWrite
+    {
+        int family; // 100: TR100 (model 6), 300: TR300 (model 7)
+        int address;
+        int value;
+    };
+    std::vector<RegisterWrite> registerWrites;
+
     int frames = 0;
     int linkState = 0;
     int32_t graphEvent = 0;
