@@ -1,6 +1,7 @@
 #include "whiteboard/shapes/VxModuleRegistry.h"
 
 #include "whiteboard/shapes/VxModule.h"
+#include "whiteboard/shapes/VxModuleDelete.h"
 #include "whiteboard/shapes/VxModuleSelect.h"
 #include "whiteboard/shapes/VxModuleSmooth.h"
 
@@ -14,6 +15,7 @@ QMap<QString, VxModuleRegistry::Maker> &makers()
         QMap<QString, VxModuleRegistry::Maker> builtIn;
         builtIn.insert(QStringLiteral("VxModuleSmooth"), [] { return new VxModuleSmooth; });
         builtIn.insert(QStringLiteral("VxModuleSelect"), [] { return new VxModuleSelect; });
+        builtIn.insert(QStringLiteral("VxModuleDelete"), [] { return new VxModuleDelete; });
         return builtIn;
     }();
     return table;
