@@ -2,7 +2,7 @@
 
 #include "app/MainFormServices.h"
 #include "liveview/ConnectionList.h"
-#include "liveview/IWindowMover.h"
+#include "widgets/IWindowMover.h"
 #include "liveview/PreviewFormServices.h"
 
 #include <memory>

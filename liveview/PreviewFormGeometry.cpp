@@ -10,7 +10,7 @@
 #include "liveview/RTBForm.h"
 #include "liveview/RecordForm.h"
 #include "liveview/ResolutionTable.h"
-#include "liveview/WindowDrag.h"
+#include "widgets/WindowDrag.h"
 #include "playback/PlaybackForm.h"
 #include "widgets/TBButton.h"
 

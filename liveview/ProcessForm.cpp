@@ -1,7 +1,7 @@
 #include "liveview/ProcessForm.h"
 
 #include "CameraModels.h"
-#include "liveview/IWindowMover.h"
+#include "widgets/IWindowMover.h"
 #include "widgets/ButtonPictures.h"
 #include "widgets/TBButton.h"
 

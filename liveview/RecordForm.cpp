@@ -1,6 +1,6 @@
 #include "liveview/RecordForm.h"
 
-#include "liveview/IWindowMover.h"
+#include "widgets/IWindowMover.h"
 #include "store/RegIniInfo.h"
 #include "widgets/ButtonPictures.h"
 #include "widgets/TBButton.h"

@@ -1,6 +1,6 @@
 #include "liveview/ResizeForm.h"
 
-#include "liveview/SystemWindowMover.h"
+#include "widgets/SystemWindowMover.h"
 
 #include <QGuiApplication>
 #include <QMouseEvent>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "liveview/IWindowMover.h"
+#include "widgets/IWindowMover.h"
 
 #include <QPointer>
 #include <QWidget>

@@ -3,7 +3,7 @@
 
 #include "SignalLog.h"
 #include "liveview/BSForm.h"
-#include "liveview/IWindowMover.h"
+#include "widgets/IWindowMover.h"
 #include "liveview/LHTBForm.h"
 #include "liveview/LSForm.h"
 #include "liveview/RSForm.h"

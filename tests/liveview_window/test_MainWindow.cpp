@@ -6,7 +6,7 @@
 #include "annotation/PaintForm.h"
 #include "liveview/AboutForm.h"
 #include "liveview/IQuestionBox.h"
-#include "liveview/IWindowMover.h"
+#include "widgets/IWindowMover.h"
 #include "liveview/LHTBForm.h"
 #include "liveview/LTBForm.h"
 #include "liveview/PreviewForm.h"

@@ -1,4 +1,4 @@
-#include "liveview/SystemWindowMover.h"
+#include "widgets/SystemWindowMover.h"
 
 #include "platform/Log.h"
 

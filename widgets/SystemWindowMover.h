@@ -1,6 +1,6 @@
 #pragma once
 
-#include "liveview/IWindowMover.h"
+#include "widgets/IWindowMover.h"
 
 // The window manager moves the window until the mouse button is released
 // (QWindow::startSystemMove). The call returns at once; the move goes on without a modal loop.

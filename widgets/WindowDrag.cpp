@@ -1,6 +1,6 @@
-#include "liveview/WindowDrag.h"
+#include "widgets/WindowDrag.h"
 
-#include "liveview/SystemWindowMover.h"
+#include "widgets/SystemWindowMover.h"
 
 #include <QWidget>
 
