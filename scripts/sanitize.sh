@@ -7,6 +7,9 @@
 #                                   scene and view, drawing and the drawing in stills (AddressSanitizer
 #                                   + UndefinedBehaviorSanitizer at -O1 with line tables only, which
 #                                   builds its many sources faster; into build-asan-annotation/)
+#   scripts/sanitize.sh whiteboard  the shape templates': random templates, path data and edits, and
+#                                   the readers' own tests (the same checks and flags as annotation;
+#                                   into build-asan-whiteboard/)
 # Extra arguments go to each test program (e.g. --gtest_filter=*Recording*); KX_JOBS caps the
 # build's parallel jobs (default: every core).
 set -euo pipefail
@@ -16,18 +19,22 @@ shift || true
 case "$kind" in
 thread) flags="-fsanitize=thread" build="$top/build-tsan" ;;
 address) flags="-fsanitize=address,undefined -fno-omit-frame-pointer" build="$top/build-asan" ;;
-annotation)
+annotation | whiteboard)
     flags="-fsanitize=address,undefined -fno-omit-frame-pointer -O1 -g1"
-    build="$top/build-asan-annotation"
+    build="$top/build-asan-$kind"
     build_type=None
     ;;
 *)
-    echo "usage: $0 thread|address|annotation [test program arguments]" >&2
+    echo "usage: $0 thread|address|annotation|whiteboard [test program arguments]" >&2
     exit 2
     ;;
 esac
 if [ "$kind" = annotation ]; then
     targets=(annotation_test_PaintForm annotation_test_SceneImage)
+elif [ "$kind" = whiteboard ]; then
+    targets=(whiteboard_test_shape_template_fuzz whiteboard_test_shape_template_parts
+        whiteboard_test_shape_template_references whiteboard_test_shape_template_defines
+        whiteboard_test_shape_template_document)
 else
     targets=(dc_lib_test_VxFrameList dc_lib_test_VxPacketList dc_lib_test_VxFFmpegSWDecoder
         dc_lib_test_DC_Recv_local dc_lib_test_DC_Recv_rtsp dc_lib_test_recording_local

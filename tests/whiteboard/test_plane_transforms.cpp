@@ -24,6 +24,17 @@ TEST(PlaneTransforms, DirectionAngleTable)
         { -1, 1, false, float(double(-0.7853982f) + 3.1415926) },
         { -1, -1, false, float(double(0.7853982f) + 3.1415926) },
         { 1, -1, false, float(double(-0.7853982f) + 6.2831852) },
+        // Flipped: y points up, so the angle grows the other way round.
+        { 1, 1, true, float(double(-0.7853982f) + 6.2831852) },
+        { -1, 1, true, float(double(0.7853982f) + 3.1415926) },
+        { -1, -1, true, float(double(-0.7853982f) + 3.1415926) },
+        { 1, -1, true, 0.7853982f },
+        { -1, 0, true, 3.1415926f },
+        { 1, 0, true, 0.0f },
+        { 0, -1, true, 1.5707963f },
+        // The quotient and its arctangent are single precision.
+        { 3, 1, false, float(std::atan(1.0f / 3.0f)) },
+        { -3, -1, true, float(double(std::atan(-1.0f / 3.0f)) + 3.1415926) },
     };
     for (const auto &c : cases)
         EXPECT_EQ(directionAngle(0, 0, c.x2, c.y2, c.flip), c.angle) << c.x2 << "," << c.y2;

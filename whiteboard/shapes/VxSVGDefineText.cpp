@@ -29,10 +29,10 @@ VxSVGDefineText::VxSVGDefineText(
     const double scaleDpi = QCoreApplication::instance()
         ? QCoreApplication::instance()->property("scaleDpi").toDouble(&ok)
         : 0.0;
+    // Rounded toward zero, and kept to sizes a font can have.
     if (ok && scaleDpi > 0)
-        pointSize = int(size / scaleDpi);
+        pointSize = int(qBound(1.0, size / scaleDpi, 4096.0));
     m_font = QFont(family);
-    // A font cannot be smaller than one point.
     m_font.setPointSize(qMax(1, pointSize));
     evaluate();
 }
