@@ -5,15 +5,20 @@
 
 #include <memory>
 
-// The controller's conversations with wireless and network cameras: the search socket, the
-// machine's adapters, the camera's discovery page and its register programs. The image-sharing
-// conversations are not built yet and answer as UnavailableControllerNetwork does.
+// The controller's conversations with wireless and network cameras and with other running
+// copies of the program: the search socket, the machine's adapters, the camera's discovery page
+// and its register programs, the image-sharing scan, the server query and remote control.
 class CameraNetwork : public UnavailableControllerNetwork
 {
 public:
     // adapters null: the machine's own (getifaddrs).
-    explicit CameraNetwork(std::unique_ptr<kx::platform::INetworkAdapters> adapters = nullptr);
+    explicit CameraNetwork(std::unique_ptr<kx::platform::INetworkAdapters> adapters = nullptr,
+        ImageSharingPorts ports = ImageSharingPorts());
     ~CameraNetwork() override;
+
+    int queryImageSharingServer(const QString &address, ImageSharingServerInfo &record) override;
+    int sendRemoteControl(const QByteArray &address, RemoteControlMessage &message) override;
+    std::unique_ptr<DIPThread> openImageSharingScan() override;
 
     bool readWirelessDiscovery(const CameraLogin &login, DiscoverInfo &record) override;
     QString requestWireless(
@@ -23,7 +28,10 @@ public:
 
     // The time-out of one request to a wireless camera.
     static constexpr int kRequestTimeoutMs = 1000;
+    // The longest wait of each step of an exchange with another copy (connect, send, receive).
+    static constexpr int kExchangeWaitMs = 300;
 
 private:
     std::unique_ptr<kx::platform::INetworkAdapters> m_adapters;
+    ImageSharingPorts m_ports;
 };

@@ -25,3 +25,8 @@ int DcRecvCameraControls::setPowerOff()
 {
     return m_stream->setPowerOff();
 }
+
+int DcRecvCameraControls::setFactoryResetTrigger()
+{
+    return m_stream->setFactoryResetTrigger();
+}

@@ -14,6 +14,7 @@ public:
     int setLamp(int row) override;
     int setAutoTuneTrigger() override;
     int setPowerOff() override;
+    int setFactoryResetTrigger() override;
 
 private:
     DC_Recv *m_stream;

@@ -12,4 +12,5 @@ public:
     virtual int setLamp(int row) = 0;
     virtual int setAutoTuneTrigger() = 0;
     virtual int setPowerOff() = 0;
+    virtual int setFactoryResetTrigger() = 0;
 };

@@ -7,8 +7,10 @@
 #include "app/DetectThread.h"
 #include "app/GrabnelCaptureLibrary.h"
 #include "app/MsdcMassStoragePower.h"
+#include "app/RTSPServerCommand.h"
 #include "app/UnavailableControllerNetwork.h"
 #include "app/WarningBox.h"
+#include "netcam/DIPThread.h"
 #include "netcam/RV300Discover.h"
 #include "platform/AppPaths.h"
 #include "platform/CaptureFolder.h"
@@ -82,6 +84,8 @@ MainForm::MainForm(QWidget *parent, Qt::WindowFlags flags, MainFormServices serv
     , m_now(std::move(services.now))
     , m_sleep(std::move(services.sleep))
     , m_replyTimeoutMs(services.replyTimeoutMs)
+    , m_scanMs(services.imageSharingScanMs)
+    , m_remoteControlPort(services.remoteControlPort)
 {
     if (!m_identifier)
         m_identifier = std::make_unique<DcFindCameraIdentifier>();
@@ -151,6 +155,10 @@ MainForm::MainForm(QWidget *parent, Qt::WindowFlags flags, MainFormServices serv
     }
     ChangeStateModeBitmapImage();
 
+    m_listTimer = new QTimer(this);
+    m_listTimer->setSingleShot(true);
+    connect(m_listTimer, &QTimer::timeout, this, &MainForm::ShowListIPTimerTimer);
+
     m_heartbeat = new QTimer(this);
     connect(m_heartbeat, &QTimer::timeout, this, &MainForm::QueryTimer);
     m_heartbeat->start(kHeartbeatMs);
@@ -172,6 +180,8 @@ MainForm::MainForm(QWidget *parent, Qt::WindowFlags flags, MainFormServices serv
 
 MainForm::~MainForm()
 {
+    stopRemoteControlServer();
+    abandonImageSharingScan();
     disconnectUsbListener();
     if (m_keypadThread) {
         m_keypadThread->stop();
@@ -682,6 +692,8 @@ void MainForm::shutDown()
     m_heartbeat->stop();
     disconnectUsbListener();
     stopKeypadThread();
+    stopRemoteControlServer();
+    abandonImageSharingScan();
 
     // What the camera still delivers is finished first: time lapse and recording need the live
     // stream to write their last pictures.

@@ -25,6 +25,8 @@
 class DC_MSDC_Control;
 class DC_Recv;
 class DetectThread;
+class DIPThread;
+class RTSPServerCommand;
 class NV900_EthernetCommend;
 class QCloseEvent;
 class QGraphicsScene;
@@ -74,6 +76,12 @@ public:
     // The image-sharing server whose remote control this copy uses, and its camera generation.
     QByteArray remoteServerAddress() const { return m_remoteAddress; }
     int remoteServerGeneration() const { return m_remoteGeneration; }
+    // Whether a scan for image-sharing servers runs, and whether this copy's remote-control
+    // server listens.
+    bool imageSharingScanRunning() const { return m_scanRunning; }
+    bool remoteControlServerRunning() const { return m_remoteServer != nullptr; }
+    // The most servers the list shows.
+    static constexpr int kListedServerCount = 7;
 
     // The image-sharing server list (positions 0 to 9; 0 is also the record of the last query by
     // address) and the wireless camera list (positions 1 to 7), as the lists' searches fill them.
@@ -222,6 +230,10 @@ public slots:
     void WriteASIC_RV300(uint reg, uint value, int kind);
     // Steps the lamp (states 0, 1, 2, 3, 0 ...) from the answer of its register read.
     void ReadAndWriteFinished_QString(QString answer, uint reg, int kind);
+    // The end of a scan for image-sharing servers: the list of what was heard.
+    void ShowListIPTimerTimer();
+    // A remote-control command another copy sent to this one's server, on the GUI thread.
+    void RTSPCommandPress(int command, int value);
     void getNV900deviceinfo(NV900DeviceInfo_t *login);
     int RefreshWindowList(int imageSharing);
     void ChangeStateModeBitmapImage_RTSP(int position);
@@ -444,6 +456,18 @@ private:
     bool acceptableServerRecord(const ImageSharingServerInfo &record) const;
     // Hands an image-sharing record to the capture library with the stream path "vp8".
     bool useImageSharingRecord(ImageSharingServerInfo &record);
+    // A record as a query of the server at address answered it, made to point at address: no
+    // address the reply names is believed.
+    static void keepQueriedAddress(ImageSharingServerInfo &record, const QByteArray &address);
+    // The message a failed server query shows, by its step ("Connect IP" / ...); none for most.
+    void reportQueryFailure(int result);
+    // Acts on the accepted reply of a remote-control command this copy sent.
+    void applyRemoteReply(int command, const RemoteControlMessage &reply);
+    // Ends a running scan without a list (program end).
+    void abandonImageSharingScan();
+    // The remote-control server, while this copy shares its picture with model 3 or 6.
+    void startRemoteControlServer();
+    void stopRemoteControlServer();
     void restartLiveViewForNewSource();
     QString settingsFolder() const;
     // The model of the camera at the command line's location index (0: none) and its location.
@@ -528,6 +552,14 @@ private:
     std::array<DiscoverInfo, kDiscoverRecordCount> m_discoverRecords {};
     QByteArray m_remoteAddress;
     int m_remoteGeneration = 0;
+    // The scan for image-sharing servers: its listener and the timer that ends it.
+    std::unique_ptr<DIPThread> m_scanThread;
+    QTimer *m_listTimer = nullptr;
+    bool m_scanRunning = false;
+    int m_scanMs = 5000;
+    // The remote-control server while this copy shares its picture.
+    std::unique_ptr<RTSPServerCommand> m_remoteServer;
+    quint16 m_remoteControlPort = 60001;
     QTimer *m_wirelessSearchTimer = nullptr; // set by the wireless search while it runs
     std::unique_ptr<RV300Discover> m_discover; // the socket of a running search
     // The record of the wireless camera in use (its size and frame rate).

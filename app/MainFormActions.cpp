@@ -305,9 +305,16 @@ void MainForm::AutoTuneButtonRelease()
     if (m_NavState.AutoTune == '0')
         return;
     switch (m_DeviceModel) {
+    case CameraModel::GraphCamera6:
+        m_capture->WriteToASIC_TR100(12, 1);
+        break;
+    case CameraModel::DirectDraw7:
+        m_capture->WriteToASIC_TR300(16, 1);
+        break;
     case CameraModel::ImageSharing:
         RTSPClientCommand(1, 1);
         break;
+    case CameraModel::Wireless9:
     case CameraModel::RV300:
     case CameraModel::Network14:
         WriteASIC_RV300(
@@ -420,6 +427,9 @@ void MainForm::StartGrabFrameFromTR1XX()
         m_BarMode = 2;
         ChangeStateModeBitmapImage();
     }
+    if ((m_DeviceModel == CameraModel::GraphCamera3 || m_DeviceModel == CameraModel::GraphCamera6)
+        && m_rtspServerState)
+        startRemoteControlServer();
     startKeypadThread();
 }
 
@@ -436,6 +446,9 @@ void MainForm::SetFreezScreenState(bool check)
 void MainForm::SetRTSPServerState(bool on)
 {
     m_rtspServerState = on;
+    // Nobody may steer the camera once its picture is no longer shared.
+    if (!on)
+        stopRemoteControlServer();
 }
 
 void MainForm::ReceiveCurrentImage(QImage image)
@@ -531,8 +544,8 @@ void MainForm::CaptureButtonRelease()
     }
 
     QString problem;
-    if (!StillWriter::saveJpeg(StillWriter::composeDrawingOver(frame, m_annotationImage), path,
-            &problem)) {
+    if (!StillWriter::saveJpeg(
+            StillWriter::composeDrawingOver(frame, m_annotationImage), path, &problem)) {
         qCWarning(kxApp) << "MainForm::CaptureButtonRelease: still not saved:" << path << problem;
         m_warningBox->warning(tr("Image save failed !!!"));
     }

@@ -19,24 +19,6 @@ void MainForm::GetRTSPIP()
     GetRTSPIP_FastChange();
 }
 
-int MainForm::RTSPUpdateServerInfo(int position)
-{
-    if (position < 0 || position >= kServerRecordCount) {
-        qCWarning(kxApp, "MainForm::RTSPUpdateServerInfo: no server at position %d", position);
-        return -1;
-    }
-    ImageSharingServerInfo &listed = m_serverRecords[size_t(position)];
-    const QByteArray address = listed.address();
-    if (address.isEmpty())
-        return -1;
-    ImageSharingServerInfo fresh;
-    const int result = m_network->queryImageSharingServer(QString::fromLatin1(address), fresh);
-    // Only a complete answer replaces what the list holds.
-    if (result == 0)
-        listed = fresh;
-    return result;
-}
-
 void MainForm::GetRV300DiscoverInfo(bool *found, int position, char *, char *, bool *done)
 {
     // Whether the wireless list holds a camera at position; the caller's buffers are left as

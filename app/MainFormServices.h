@@ -59,4 +59,8 @@ struct MainFormServices
     // How long the controller waits for the main window to confirm that the live view or a
     // recording has stopped before it carries on without the answer.
     int replyTimeoutMs = 10000;
+    // How long a scan for image-sharing servers listens for their announcements.
+    int imageSharingScanMs = 5000;
+    // The TCP port of the remote-control server while this copy shares its picture.
+    quint16 remoteControlPort = 60001;
 };

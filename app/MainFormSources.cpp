@@ -8,10 +8,12 @@
 #include "app/StreamSourceCheck.h"
 #include "app/WaitCursor.h"
 #include "app/WirelessAccountFile.h"
+#include "netcam/DIPThread.h"
 #include "netcam/DiscoverReply.h"
 #include "netcam/NV900_EthernetCommend.h"
 #include "platform/AppPaths.h"
 #include "platform/Log.h"
+#include "platform/NetSocket.h"
 #include "store/NumberText.h"
 #include "store/RegIniInfo.h"
 #include "store/SettingsStore.h"
@@ -20,9 +22,11 @@
 #include <QFile>
 #include <QTimer>
 #include <algorithm>
+#include <array>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <vector>
 
 namespace {
 
@@ -30,8 +34,11 @@ const char *const kStreamingFile = "VideoStreaming.ini";
 const char *const kStreamingInfoGroup = "VideoStreaming_INFO";
 const char *const kWirelessListFile = "RV300.ini";
 constexpr int kTagBufferBytes = 32;
-// RTSPClientGetServerInfo: the answer came, but its record was not taken.
-constexpr int kRecordRefused = 12;
+// A server query: the answer came, but its record was not taken (after the exchange's own
+// codes, IControllerNetwork::ExchangeResult).
+constexpr int kRecordRefused = 14;
+// The image-sharing scan's widths that count: 1 to 9999.
+constexpr quint32 kWidthLimit = 10000;
 
 QByteArray streamingGroup(int n)
 {
@@ -172,7 +179,120 @@ int MainForm::RefreshWindowList(int imageSharing)
 
 void MainForm::GetRTSPIP_FastChange()
 {
-    m_network->showImageSharingList();
+    if (m_scanRunning)
+        return; // one scan at a time; its end shows the list
+    const QByteArray folder = settingsFolder().toUtf8();
+    char text[256] = {};
+    if (GetBasicInfoFromINI_File(kStreamingInfoGroup, "DeviceNumber", text, folder.constData(),
+            kStreamingFile, sizeof text)
+        != 0) {
+        SetIniData_File(
+            kStreamingInfoGroup, "DeviceNumber", "0", folder.constData(), kStreamingFile);
+        std::strcpy(text, "0");
+    }
+    // A corrupt count may claim more entries than the file holds; the list shows seven at most.
+    const int count = std::min({ NumberText::leadingDecimal(QString::fromUtf8(text)),
+        CountIniGroups_File("VideoStreaming_", folder.constData(), kStreamingFile),
+        kListedServerCount });
+
+    if (count > 0) {
+        emit InitialRtspipver2Form();
+        for (int i = 0; i < count; ++i) {
+            const QByteArray group = streamingGroup(i);
+            // A missing or empty key reads as "0", each text bounded by its buffer.
+            const auto read = [&](const char *key, std::size_t size) {
+                std::vector<char> buffer(size, '\0');
+                if (GetBasicInfoFromINI_File(group.constData(), key, buffer.data(),
+                        folder.constData(), kStreamingFile, size)
+                        != 0
+                    || buffer[0] == '\0')
+                    return QByteArrayLiteral("0");
+                return QByteArray(buffer.data());
+            };
+            const auto number = [&](const char *key) {
+                return quint32(NumberText::leadingDecimal(QString::fromUtf8(read(key, 256))));
+            };
+            ImageSharingServerInfo &record = m_serverRecords[size_t(i)];
+            record = ImageSharingServerInfo();
+            record.setAddress(read("IP", ImageSharingServerInfo::kAddressReadSize));
+            record.setServerName(QString::fromUtf8(read("DevName", sizeof record.name)));
+            record.setRtspPort(number("RtspPort"));
+            record.setVideoWidth(number("VidSizeW"));
+            record.setVideoHeight(number("VidSizeH"));
+            record.setCameraGeneration(number("cameraGeneration"));
+            record.setPath(read("streamName", sizeof record.streamPath));
+            emit AddNewIPAddress(record.serverName(), i);
+        }
+        emit EnableListIP();
+        emit RTSPIPVerFormShow();
+        return;
+    }
+
+    for (ImageSharingServerInfo &record : m_serverRecords)
+        record = ImageSharingServerInfo();
+    emit InitialRtspipver2Form();
+    m_scanThread = m_network->openImageSharingScan();
+    if (m_scanThread)
+        m_scanThread->start(QThread::InheritPriority);
+    else
+        qCWarning(kxApp, "image-sharing scan: no listener; the list stays empty");
+    m_scanRunning = true;
+    emit DisableAllButton(true);
+    WaitCursor::setBusyOverrideCursor();
+    m_listTimer->start(m_scanMs);
+}
+
+void MainForm::ShowListIPTimerTimer()
+{
+    m_listTimer->stop();
+    if (!m_scanRunning)
+        return;
+    m_scanRunning = false;
+    std::array<ImageSharingServerInfo, DIPThread::kRecordCount> heard {};
+    if (m_scanThread) {
+        m_scanThread->closeSocket();
+        m_scanThread->wait();
+        for (int d = 0; d < DIPThread::kRecordCount; ++d)
+            m_scanThread->getServerRecord(d, &heard[size_t(d)]);
+        m_scanThread.reset();
+    }
+
+    const QByteArray folder = settingsFolder().toUtf8();
+    QList<QByteArray> listed;
+    for (const ImageSharingServerInfo &record : heard) {
+        if (listed.size() >= kListedServerCount)
+            break;
+        const QByteArray address = record.address();
+        const quint32 width = record.videoWidth();
+        if (width == 0 || width >= kWidthLimit || address.isEmpty() || listed.contains(address)
+            || isLocalAdapterAddress(address.constData()))
+            continue;
+        const int position = int(listed.size());
+        m_serverRecords[size_t(position)] = record;
+        listed.append(address);
+        emit AddNewIPAddress(record.serverName(), position);
+        AddVideoStreamingInfo(position, position + 1, position);
+    }
+    SetIniData_File(kStreamingInfoGroup, "DeviceNumber",
+        QByteArray::number(listed.size()).constData(), folder.constData(), kStreamingFile);
+
+    emit DisableAllButton(false);
+    WaitCursor::restoreOverrideCursor();
+    emit EnableListIP();
+    emit RTSPIPVerFormShow();
+}
+
+void MainForm::abandonImageSharingScan()
+{
+    m_listTimer->stop();
+    if (m_scanThread) {
+        m_scanThread->closeSocket();
+        m_scanThread->wait();
+        m_scanThread.reset();
+    }
+    if (m_scanRunning)
+        WaitCursor::restoreOverrideCursor();
+    m_scanRunning = false;
 }
 
 // ---- Image-sharing servers.
@@ -202,18 +322,38 @@ bool MainForm::useImageSharingRecord(ImageSharingServerInfo &record)
     return true;
 }
 
+void MainForm::keepQueriedAddress(ImageSharingServerInfo &record, const QByteArray &address)
+{
+    record.setAddress(address.left(ImageSharingServerInfo::kAddressReadSize - 1));
+    for (int i = 1; i < ImageSharingServerInfo::kAddressSlotCount; ++i)
+        record.setAddressSlot(i, QByteArray());
+}
+
+void MainForm::reportQueryFailure(int result)
+{
+    if (result == kx::platform::NetSocket::NoConnectionInTime)
+        emitError("Connect IP", "Failed to connect to server.");
+    else if (result == IControllerNetwork::ShortReceive)
+        emitError("Connect IP", "Failed to receive socket.");
+}
+
 int MainForm::RTSPClientGetServerInfo(QString address, bool reportErrors)
 {
+    if (m_DeviceModel == CameraModel::Wireless9 || m_DeviceModel == CameraModel::Wireless10) {
+        emit CloseFrameRateForm();
+        emit CloseFrameRatethread();
+    }
+    const QByteArray typed = address.trimmed().toLocal8Bit();
     ImageSharingServerInfo record;
-    const int result = m_network->queryImageSharingServer(address, record);
+    const int result = m_network->queryImageSharingServer(QString::fromLocal8Bit(typed), record);
     if (result != 0) {
         qCDebug(kxApp) << "MainForm::RTSPClientGetServerInfo failed at step" << result;
         if (reportErrors)
-            emitError("Connect IP", "Failed to connect to server.");
+            reportQueryFailure(result);
         return result;
     }
     // The server is reached at the address it was asked at, not at one its answer names.
-    record.setAddress(address.trimmed().toLatin1());
+    keepQueriedAddress(record, typed);
     record.setPath(QByteArrayLiteral("vp8"));
     if (!acceptableServerRecord(record)) {
         if (reportErrors)
@@ -239,20 +379,50 @@ int MainForm::RTSPClientGetServerInfo(QString address, bool reportErrors)
     return 0;
 }
 
-int MainForm::RTSPClientCommand(int command, int value)
+int MainForm::RTSPUpdateServerInfo(int position)
 {
-    return m_network->sendRemoteControl(m_remoteAddress, command, value);
+    if (position < 0 || position >= kServerRecordCount) {
+        qCWarning(kxApp, "MainForm::RTSPUpdateServerInfo: no server at position %d", position);
+        return -1;
+    }
+    ImageSharingServerInfo &listed = m_serverRecords[size_t(position)];
+    const QByteArray address = listed.address();
+    if (address.isEmpty())
+        return -1;
+    // The listed record goes out as it was announced; only a complete answer replaces it.
+    ImageSharingServerInfo exchanged = listed;
+    const int result = m_network->queryImageSharingServer(QString::fromLatin1(address), exchanged);
+    if (result != 0) {
+        qCDebug(kxApp) << "MainForm::RTSPUpdateServerInfo failed at step" << result;
+        reportQueryFailure(result);
+        return result;
+    }
+    keepQueriedAddress(exchanged, address);
+    exchanged.setPath(QByteArrayLiteral("vp8"));
+    if (!acceptableServerRecord(exchanged)) {
+        emitError("Connect IP", "Failed to connect to server.");
+        return kRecordRefused;
+    }
+    listed = exchanged;
+    writeSetting(
+        settingsFolderString(), "RTSPIPAddress", listed.address(), g_RegIniInfo.RTSPIPAddress);
+    useImageSharingRecord(listed);
+    m_remoteGeneration = int(listed.cameraGeneration());
+    m_remoteAddress = listed.address();
+    return 0;
 }
 
-void MainForm::ChangeStateModeBitmapImage_RTSP(int position)
+void MainForm::ChangeStateModeBitmapImage_RTSP(int position1)
 {
-    if (position < 0 || position >= kServerRecordCount)
+    // The list's positions count from 1 here.
+    if (position1 < 1 || position1 > kServerRecordCount)
         return;
-    ImageSharingServerInfo &record = m_serverRecords[size_t(position)];
+    ImageSharingServerInfo &record = m_serverRecords[size_t(position1 - 1)];
     if (!acceptableServerRecord(record)) {
         emitError("Connect IP", "Failed to connect to server.");
         return;
     }
+    m_DeviceModel = CameraModel::ImageSharing;
     m_suspendHandled = false;
     m_linkErrorShown = false;
     if (m_BarMode == 0) {

@@ -1,7 +1,9 @@
 #include "app/UnavailableControllerNetwork.h"
 
+#include "netcam/DIPThread.h"
 #include "netcam/RV300Discover.h"
 #include "platform/Log.h"
+#include "platform/NetSocket.h"
 
 void UnavailableControllerNetwork::note(const char *what)
 {
@@ -14,13 +16,13 @@ void UnavailableControllerNetwork::note(const char *what)
 int UnavailableControllerNetwork::queryImageSharingServer(const QString &, ImageSharingServerInfo &)
 {
     note("image-sharing server query");
-    return 1; // the first step, the connection, failed
+    return kx::platform::NetSocket::NoConnectionInTime;
 }
 
-int UnavailableControllerNetwork::sendRemoteControl(const QByteArray &, int, int)
+int UnavailableControllerNetwork::sendRemoteControl(const QByteArray &, RemoteControlMessage &)
 {
     note("remote control");
-    return -1;
+    return kx::platform::NetSocket::NoConnectionInTime;
 }
 
 bool UnavailableControllerNetwork::readWirelessDiscovery(const CameraLogin &, DiscoverInfo &)
@@ -36,9 +38,10 @@ QString UnavailableControllerNetwork::requestWireless(
     return QString();
 }
 
-void UnavailableControllerNetwork::showImageSharingList()
+std::unique_ptr<DIPThread> UnavailableControllerNetwork::openImageSharingScan()
 {
     note("image-sharing server list");
+    return nullptr;
 }
 
 std::unique_ptr<RV300Discover> UnavailableControllerNetwork::openWirelessDiscovery()

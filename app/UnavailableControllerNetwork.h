@@ -8,11 +8,11 @@ class UnavailableControllerNetwork : public IControllerNetwork
 {
 public:
     int queryImageSharingServer(const QString &address, ImageSharingServerInfo &record) override;
-    int sendRemoteControl(const QByteArray &address, int command, int value) override;
+    int sendRemoteControl(const QByteArray &address, RemoteControlMessage &message) override;
     bool readWirelessDiscovery(const CameraLogin &login, DiscoverInfo &record) override;
     QString requestWireless(
         const CameraLogin &login, const WirelessRegisterRequest::Target &target) override;
-    void showImageSharingList() override;
+    std::unique_ptr<DIPThread> openImageSharingScan() override;
     std::unique_ptr<RV300Discover> openWirelessDiscovery() override;
     std::optional<std::vector<kx::platform::NetworkAdapter>> networkAdapters() override;
 

@@ -19,6 +19,10 @@ struct ImageSharingServerInfo
     static constexpr int kAddressSlotSize = 33;
     // Of the first address slot, only this many bytes are read.
     static constexpr int kAddressReadSize = 32;
+    static constexpr int kAddressSlotCount = 10;
+    // Marks a record as one of this program's: its servers and clients write it at 848 and a
+    // reply without it is not believed.
+    static constexpr char kProductId[8] = "Kestrix";
 
     char addresses[330] = {}; // ten address slots of 33 bytes; the first is the server's
     char reserved0[2] = {};
@@ -34,6 +38,20 @@ struct ImageSharingServerInfo
     // The first address slot as text (at most 32 bytes).
     QByteArray address() const { return textOf(addresses, kAddressReadSize); }
     void setAddress(const QByteArray &text) { setText(addresses, kAddressSlotSize, text); }
+    // Address slot i (0 to 9) as text, at most 32 bytes; empty outside the slots.
+    QByteArray addressSlot(int i) const
+    {
+        return i >= 0 && i < kAddressSlotCount
+            ? textOf(addresses + i * kAddressSlotSize, kAddressReadSize)
+            : QByteArray();
+    }
+    void setAddressSlot(int i, const QByteArray &text)
+    {
+        if (i >= 0 && i < kAddressSlotCount)
+            setText(addresses + i * kAddressSlotSize, kAddressSlotSize, text);
+    }
+    void setProductId() { setText(productId, sizeof productId, QByteArray(kProductId)); }
+    bool hasProductId() const { return textOf(productId, sizeof productId) == kProductId; }
     QString serverName() const { return QString::fromUtf8(textOf(name, sizeof name)); }
     void setServerName(const QString &text) { setText(name, sizeof name, text.toUtf8()); }
     QByteArray path() const { return textOf(streamPath, sizeof streamPath); }
@@ -49,6 +67,7 @@ struct ImageSharingServerInfo
     void setCameraGeneration(quint32 value) { qToBigEndian(value, cameraGenerationBE); }
 
     const void *data() const { return this; }
+    void *data() { return this; }
 
     static QByteArray textOf(const char *field, std::size_t size)
     {

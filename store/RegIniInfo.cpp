@@ -13,9 +13,9 @@ void RegIniInfo::clear()
             &Annotation_Tool_Index, &ShareImage, &RTSPPort, &ImageQuality, &UMCast,
             &RV300PowerFrequency, &AudioIndex, &audioIndexInUse, &locationIndex, &thirdArgument })
         number->store(0);
-    for (SettingText *text :
-        { &VideoCodec, &AudioName, &CapturePath, &Resolution2, &TimeLapseFileName,
-            &currentFontFamily, &RTSPIPAddress, &RV300Port, &RV300Width, &RV300Height, &RV300Mac })
+    for (SettingText *text : { &VideoCodec, &AudioName, &CapturePath, &Resolution2,
+             &TimeLapseFileName, &currentFontFamily, &RTSPIPAddress, &PairedClients, &RV300Port,
+             &RV300Width, &RV300Height, &RV300Mac })
         text->clear();
     for (std::atomic<bool> *flag : { &audioOff, &DebugMode, &DigitalZoom })
         flag->store(false);

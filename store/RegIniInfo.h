@@ -56,6 +56,9 @@ struct RegIniInfo
     std::atomic<int> ImageQuality { 0 };
     std::atomic<int> UMCast { 0 };
     SettingText RTSPIPAddress;
+    // The copies allowed to steer this one's camera while it shares its picture: dotted IPv4
+    // addresses separated by commas, semicolons or spaces. Empty (the default): nobody.
+    SettingText PairedClients;
     SettingText RV300Port;
     SettingText RV300Width;
     SettingText RV300Height;

@@ -312,6 +312,7 @@ const std::vector<KeyRule> &keyRules()
         numberKey("Annotation_FontSize_index", nullptr, "8", Int, &R::Annotation_FontSize_index),
         numberKey("Annotation_FontType_index", nullptr, "7", Int, &R::Annotation_FontType_index),
         textKey("RTSPIPAddress", "0", "0", &R::RTSPIPAddress),
+        textKey("PairedClients", nullptr, nullptr, &R::PairedClients),
         numberKey("ShareImage", "0", "0", Int, &R::ShareImage, Rule::ShareImage),
         numberKey("RTSPPort", "8554", "8554", Int, &R::RTSPPort),
         numberKey("ImageQuality", "1", "1", Int, &R::ImageQuality),

@@ -6,8 +6,9 @@
 // the controls of a running camera, logind's and the screens' notices, a clock and a sleep that
 // only note what they were asked, and a stand-in for the main window's answers.
 
-#include "fixtures/QtPrinters.h"
 #include "app/MainForm.h"
+#include "fixtures/QtPrinters.h"
+#include "netcam/DIPThread.h"
 #include "netcam/RV300Discover.h"
 #include "platform/AppPaths.h"
 #include "platform/IDeviceMonitor.h"
@@ -207,8 +208,7 @@ public:
     }
     int32_t stillResult = 0; // 1: no frame copied
 
-    int32_t QueryBrightnessRange(
-        int *value, int *minimum, int *maximum, int *defaultValue) override
+    int32_t QueryBrightnessRange(int *value, int *minimum, int *maximum, int *defaultValue) override
     {
         *value = brightness.value;
         *minimum = brightness.minimum;
@@ -277,13 +277,13 @@ public:
             onQuery();
         return queryResult;
     }
-    int sendRemoteControl(const QByteArray &address, int command, int value) override
+    int sendRemoteControl(const QByteArray &address, RemoteControlMessage &message) override
     {
         calls.append(QStringLiteral("remote(%1,%2,%3)")
                          .arg(QString::fromLatin1(address))
-                         .arg(command)
-                         .arg(value));
-        return 0;
+                         .arg(message.command())
+                         .arg(message.value()));
+        return remoteResult;
     }
     bool readWirelessDiscovery(const CameraLogin &login, DiscoverInfo &record) override
     {
@@ -301,7 +301,11 @@ public:
         calls.append(QStringLiteral("get(%1,%2)").arg(login.address, asked));
         return wirelessAnswer ? wirelessAnswer(asked) : QString();
     }
-    void showImageSharingList() override { calls.append(QStringLiteral("showImageSharingList")); }
+    std::unique_ptr<DIPThread> openImageSharingScan() override
+    {
+        calls.append(QStringLiteral("openImageSharingScan"));
+        return nullptr;
+    }
     std::unique_ptr<RV300Discover> openWirelessDiscovery() override
     {
         calls.append(QStringLiteral("openWirelessDiscovery"));
@@ -313,6 +317,7 @@ public:
     }
 
     int queryResult = 1;
+    int remoteResult = 0;
     ImageSharingServerInfo serverAnswer;
     std::function<void()> onQuery;
     bool discoverSucceeds = false;
@@ -347,6 +352,11 @@ public:
     int setPowerOff() override
     {
         calls.append(QStringLiteral("setPowerOff"));
+        return 0;
+    }
+    int setFactoryResetTrigger() override
+    {
+        calls.append(QStringLiteral("setFactoryResetTrigger"));
         return 0;
     }
 
@@ -414,6 +424,10 @@ struct MainFormRig
     std::function<std::unique_ptr<IControllerNetwork>()> makeNetwork;
     // The capture library instead of FakeCaptureLibrary (capture stays null then).
     std::function<std::unique_ptr<ICaptureLibrary>()> makeCaptureLibrary;
+    // How long an image-sharing scan listens, and the port this copy's remote-control server
+    // takes while it shares its picture.
+    int imageSharingScanMs = 5000;
+    quint16 remoteControlPort = 60001;
 
     // exitToApplication: leave the real queued exit in place instead of recording the code.
     std::unique_ptr<MainForm> make(int identifiedModel, const QString &location = QString(),
@@ -481,6 +495,8 @@ struct MainFormRig
         if (!exitToApplication)
             services.exitApplication = [this](int code) { exitCodes.append(code); };
         services.replyTimeoutMs = replyTimeoutMs;
+        services.imageSharingScanMs = imageSharingScanMs;
+        services.remoteControlPort = remoteControlPort;
         return std::make_unique<MainForm>(nullptr, Qt::WindowFlags(), std::move(services));
     }
 };

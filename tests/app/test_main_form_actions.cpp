@@ -423,7 +423,8 @@ TEST_F(MainFormActions, LampAndAutoTuneOfTheImageSharingClientAreRemoteCommands)
     rig.network->calls.clear();
     form->LampButtonRelease();
     form->AutoTuneButtonRelease();
-    EXPECT_EQ(rig.network->calls, (QStringList { "remote(10.0.0.7,2,1)", "remote(10.0.0.7,1,1)" }));
+    // Neither command carries a value on the wire.
+    EXPECT_EQ(rig.network->calls, (QStringList { "remote(10.0.0.7,2,0)", "remote(10.0.0.7,1,0)" }));
 }
 
 TEST_F(MainFormActions, AutoTunePerModel)
@@ -450,13 +451,38 @@ TEST_F(MainFormActions, AutoTunePerModel)
         EXPECT_EQ(asked, 1) << model;
     }
 
-    MainFormRig wireless;
-    g_RegIniInfo.DeviceModel = 13;
-    auto form = wireless.make(0);
-    login(*form, QStringLiteral("10.1.1.1"));
-    form->AutoTuneButtonRelease();
-    EXPECT_EQ(wireless.network->calls,
-        QStringList { "get(10.1.1.1,/cgi-bin/admin/cgiIoctlDcCtrl.cgi?id=786432,value=65548)" });
+    // The models the capture library shows write their own register.
+    struct Graph
+    {
+        int model;
+        int family;
+        int address;
+    };
+    g_RegIniInfo.DeviceModel = 0;
+    for (const Graph &row : { Graph { 6, 100, 12 }, Graph { 7, 300, 16 } }) {
+        MainFormRig local;
+        auto form = local.make(row.model, QStringLiteral("1-2"));
+        form->SwitchResolutionSlot(0); // the idle pattern enables auto tune
+        ASSERT_EQ(form->navState().AutoTune, '1') << row.model;
+        form->AutoTuneButtonRelease();
+        ASSERT_EQ(local.capture->registerWrites.size(), 1u) << row.model;
+        EXPECT_EQ(local.capture->registerWrites[0].family, row.family);
+        EXPECT_EQ(local.capture->registerWrites[0].address, row.address);
+        EXPECT_EQ(local.capture->registerWrites[0].value, 1);
+    }
+
+    // 13 is reached at its saved model, 9 is found as a camera of its own.
+    for (const int model : { 9, 13 }) {
+        MainFormRig wireless;
+        g_RegIniInfo.DeviceModel = model == 13 ? 13 : 0;
+        auto form = wireless.make(model == 13 ? 0 : model);
+        login(*form, QStringLiteral("10.1.1.1"));
+        form->SwitchResolutionSlot(0);
+        form->AutoTuneButtonRelease();
+        EXPECT_EQ(wireless.network->calls,
+            QStringList { "get(10.1.1.1,/cgi-bin/admin/cgiIoctlDcCtrl.cgi?id=786432,value=65548)" })
+            << model;
+    }
 
     MainFormRig none;
     g_RegIniInfo.DeviceModel = 0;

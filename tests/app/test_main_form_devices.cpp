@@ -295,7 +295,7 @@ TEST_F(MainFormDevices, SwitchingToNetworkSourcesAsksForTheirLists)
 {
     auto none = rig.make(0);
     none->ChangDeviceModel(8);
-    EXPECT_EQ(rig.network->calls, QStringList { "showImageSharingList" });
+    EXPECT_EQ(rig.network->calls, QStringList { "openImageSharingScan" });
     EXPECT_EQ(none->deviceModel(), 8);
 
     MainFormRig usb;
@@ -307,7 +307,7 @@ TEST_F(MainFormDevices, SwitchingToNetworkSourcesAsksForTheirLists)
     camera->ChangDeviceModel(5); // nothing to switch to
     EXPECT_EQ(camera->deviceModel(), 11);
     EXPECT_EQ(
-        usb.network->calls, (QStringList { "showImageSharingList", "openWirelessDiscovery" }));
+        usb.network->calls, (QStringList { "openImageSharingScan", "openWirelessDiscovery" }));
 }
 
 } // namespace

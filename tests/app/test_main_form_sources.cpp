@@ -299,13 +299,15 @@ TEST_F(MainFormSources, RefreshDeletesTheListAndSearchesAgain)
     wireless.close();
 
     EXPECT_EQ(form->RefreshWindowList(1), 0);
-    EXPECT_FALSE(QFile::exists(settingsFile("VideoStreaming.ini")));
+    // The old list is gone; the search starts a new, empty one.
+    EXPECT_FALSE(fileBytes("VideoStreaming.ini").contains("VideoStreaming_0"));
+    EXPECT_TRUE(fileBytes("VideoStreaming.ini").contains("DeviceNumber=0"));
     EXPECT_TRUE(QFile::exists(settingsFile("RV300.ini")));
     EXPECT_EQ(form->RefreshWindowList(0), 0);
     // The old list is gone; the search wrote its own, empty here.
     EXPECT_TRUE(fileBytes("RV300.ini").contains("DeviceNumber=0"));
     EXPECT_EQ(
-        rig.network->calls, (QStringList { "showImageSharingList", "openWirelessDiscovery" }));
+        rig.network->calls, (QStringList { "openImageSharingScan", "openWirelessDiscovery" }));
 }
 
 // ---- Switching to an image-sharing server.
@@ -364,8 +366,9 @@ TEST_F(MainFormSources, ChoosingAListedServer)
     rig.capture->rtspRecords.clear();
     preview->events.clear();
 
+    // The list form names the position counting from 1.
     form->setServerRecord(2, serverRecord("192.168.5.30", 8700));
-    form->ChangeStateModeBitmapImage_RTSP(2);
+    form->ChangeStateModeBitmapImage_RTSP(3);
     ASSERT_EQ(rig.capture->rtspRecords.size(), 1u);
     EXPECT_EQ(rig.capture->rtspRecords[0].address(), QByteArray("192.168.5.30"));
     EXPECT_EQ(rig.capture->rtspRecords[0].path(), QByteArray("vp8"));
@@ -380,7 +383,7 @@ TEST_F(MainFormSources, ChoosingAListedServer)
     // A record from the network whose address would add credentials or a path is refused.
     for (const char *hostile : { "user:pw@10.0.0.1", "10.0.0.1/other", "10.0.0.1?x=1", "" }) {
         form->setServerRecord(4, serverRecord(hostile));
-        form->ChangeStateModeBitmapImage_RTSP(4);
+        form->ChangeStateModeBitmapImage_RTSP(5);
     }
     EXPECT_EQ(rig.capture->rtspRecords.size(), 1u);
     EXPECT_EQ(preview->only({ "setErrorMessageToPreview" }).size(), 4);

@@ -51,7 +51,7 @@ private slots:
     {
         auto form = m_rig.make(0);
         form->GetRTSPIP();
-        QCOMPARE(m_rig.network->calls, QStringList { "showImageSharingList" });
+        QCOMPARE(m_rig.network->calls, QStringList { "openImageSharingScan" });
     }
 
     void serverInfoUpdateReplacesTheListedRecordOnlyOnSuccess()

@@ -1,0 +1,64 @@
+#pragma once
+
+#include "netcam/RemoteControlMessage.h"
+#include "platform/NetSocket.h"
+
+#include <QByteArray>
+#include <QList>
+#include <QThread>
+#include <atomic>
+#include <mutex>
+
+class ICaptureLibrary;
+
+// The remote-control server of a copy that shares its camera's picture (TCP port 60001): one
+// 72-byte message per connection. Queries are answered from the settings record and the capture
+// library's property ranges; every other command is handed to the GUI thread as
+// RTSPCommandPress(command, value) and answered with value 1.
+//
+// It obeys only the paired clients, the addresses of the setting "PairedClients" (none when it is
+// empty): any other peer is closed before anything is read. A receive waits at most
+// kReceiveWaitMs, so a silent peer cannot hold it, and a request without the exact tag is closed
+// without reply. It listens from listen() until stop(), which wakes a waiting accept or receive
+// (a plain close does not) and waits for the thread.
+class RTSPServerCommand : public QThread
+{
+    Q_OBJECT
+public:
+    static constexpr quint16 kPort = 60001;
+    static constexpr int kReceiveWaitMs = 300;
+    static constexpr int kBacklog = 1024;
+
+    // capture: borrowed, for the brightness and focus ranges; outlives the server.
+    explicit RTSPServerCommand(ICaptureLibrary *capture, quint16 port = kPort);
+    ~RTSPServerCommand() override;
+
+    // Opens the listening socket; false (logged) when the port cannot be had.
+    bool listen();
+    bool isListening() const { return m_listening.isOpen(); }
+    void stop();
+
+    // The paired clients of a setting's text: dotted IPv4 addresses separated by commas,
+    // semicolons or spaces; anything else in it is ignored.
+    static QList<QByteArray> pairedClients(const QString &setting);
+    // Fills the reply fields of a request as the serving side answers it. True when the command
+    // is one the GUI thread acts on (forwarded).
+    static bool answer(RemoteControlMessage &message, ICaptureLibrary *capture);
+
+signals:
+    void RTSPCommandPress(int command, int value);
+
+protected:
+    void run() override;
+
+private:
+    void serve(kx::platform::NetSocket &connection, quint32 peer);
+
+    ICaptureLibrary *m_capture;
+    const quint16 m_port;
+    kx::platform::NetSocket m_listening;
+    std::atomic<bool> m_stop { false };
+    // The connection being served, for stop() to wake it.
+    std::mutex m_servedMutex;
+    kx::platform::NetSocket *m_served = nullptr;
+};
