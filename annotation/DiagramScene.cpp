@@ -1,6 +1,7 @@
 #include "annotation/DiagramScene.h"
 
 #include "annotation/TxtInputDialog.h"
+#include "annotation/classic/AddCommand.h"
 #include "platform/Log.h"
 #include "store/RegIniInfo.h"
 #include "widgets/ButtonPictures.h"
@@ -9,6 +10,7 @@
 #include <QBrush>
 #include <QIcon>
 #include <QMenu>
+#include <QMetaMethod>
 
 DiagramScene::DiagramScene(QMenu *itemMenu, QObject *parent)
     : VxSlideScene(parent)
@@ -24,7 +26,7 @@ DiagramScene::DiagramScene(QMenu *itemMenu, QObject *parent)
     myContextMenu->setStyleSheet(
         QStringLiteral("QMenu {background-color: black; color: white;} QMenu::item:selected "
                        "{background: rgb(53, 120, 191, 150);color:black;}"));
-    myTxtInputDialog = new TxtInputDialog(myFont, QString(), myColor);
+    myTxtInputDialog = new TxtInputDialog(myFont, myText, myColor);
     connect(myTxtInputDialog, &TxtInputDialog::UpdateText, this, &DiagramScene::UpdateText);
     connect(this, &DiagramScene::ShowTxtInputDialog, myTxtInputDialog,
         &TxtInputDialog::ShowTxtInputDialog);
@@ -123,6 +125,7 @@ void DiagramScene::UpdatePenWidth(int width)
 void DiagramScene::UpdatePenColor(QColor color)
 {
     myColor = color;
+    myTxtInputDialog->SetTextColor(color);
 }
 
 void DiagramScene::UpdateTransparency(qreal transparency)
@@ -147,10 +150,34 @@ void DiagramScene::UpdatePathListNum()
     ++myPathListNum;
 }
 
+int DiagramScene::classicTextSize(qreal sceneArea)
+{
+    if (sceneArea < 794112)
+        return 14;
+    if (sceneArea < 1932000)
+        return 28;
+    if (sceneArea < 3280000)
+        return 42;
+    return 56;
+}
+
 void DiagramScene::UpdateText(QString text)
 {
-    // Text is typed into the whiteboard's text boxes; the classic text item is not made here.
+    // The classic text entry; the whiteboard's text boxes are made by the text tool instead.
+    const QRectF area = sceneRect();
+    const int size = classicTextSize(area.width() * area.height());
+    if (text.isEmpty())
+        return;
     myText = text;
+    auto *command = new AddCommand(5, myItemMenu, myInsertPos.x(), myInsertPos.y(), size + 100,
+        3 * size + 50, size, double(myPenWidth), myTransparency, myColor, 0, myFont, myText,
+        QPainterPath(), QPixmap(), 0, this);
+    // The receiver owns the command; with none it would be lost, item and all.
+    if (!isSignalConnected(QMetaMethod::fromSignal(&DiagramScene::AddNewItem))) {
+        delete command;
+        return;
+    }
+    emit AddNewItem(command);
 }
 
 void DiagramScene::editorLostFocus(ETextObject *) { }

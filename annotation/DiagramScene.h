@@ -43,6 +43,9 @@ public:
     // The family as the tools read it: cut so that its UTF-8 form fits 255 bytes, never inside
     // a character.
     static QString fontFamilyFieldText(const QString &family);
+    // The margin of a classic text item on a scene of this area (width x height).
+    static int classicTextSize(qreal sceneArea);
+    TxtInputDialog *textDialog() const { return myTxtInputDialog; }
 
     int toolType() const { return myToolType; }
     int pathListNum() const { return myPathListNum; }
@@ -70,9 +73,11 @@ public:
     bool isPictureView = false;
 
 signals:
+    // A classic item's command, from UpdateText; the receiver takes it over (the annotation
+    // window pushes it onto its undo stack).
+    void AddNewItem(QUndoCommand *command);
     // The classic items' signals are declared for the annotation window's connections; the
     // whiteboard items draw everything the user makes, so nothing raises them.
-    void AddNewItem(QUndoCommand *command);
     void RectangleItemMoved(EObject *item, QPointF oldPos);
     void TextItemMoved(ETextObject *item, QPointF oldPos);
     void LaserItemMoved(ELaserObject *item, QPointF oldPos);

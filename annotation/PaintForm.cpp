@@ -5,6 +5,8 @@
 #include "annotation/RegIniToolSettings.h"
 #include "annotation/SceneImage.h"
 #include "annotation/SceneToImageThread.h"
+#include "annotation/classic/ClassicItemCommands.h"
+#include "annotation/classic/ClearAllCommand.h"
 #include "platform/Log.h"
 #include "whiteboard/core/VxCommandPump.h"
 #include "whiteboard/core/VxPresentation.h"
@@ -66,6 +68,20 @@ void PaintForm::CreateNewSceneAndView()
     DrawingLayer::of(scene);
 
     keep(scene, &DiagramScene::AddNewItem, this, &PaintForm::AddNewItem);
+    keep(scene, &DiagramScene::RectangleItemMoved, this, &PaintForm::RectangleItemMoved);
+    keep(scene, &DiagramScene::TextItemMoved, this, &PaintForm::TextItemMoved);
+    keep(scene, &DiagramScene::LaserItemMoved, this, &PaintForm::LaserItemMoved);
+    keep(scene, &DiagramScene::LineItemMoved, this, &PaintForm::LineItemMoved);
+    keep(scene, &DiagramScene::MaskItemMoved, this, &PaintForm::MaskItemMoved);
+    keep(scene, &DiagramScene::SpotItemMoved, this, &PaintForm::SpotItemMoved);
+    keep(scene, &DiagramScene::FreeHandItemMoved, this, &PaintForm::FreeHandItemMoved);
+    keep(scene, &DiagramScene::RectangleItemResized, this, &PaintForm::RectangleItemResized);
+    keep(scene, &DiagramScene::LineItemResized, this, &PaintForm::LineItemResized);
+    keep(scene, &DiagramScene::TextItemResized, this, &PaintForm::TextItemResized);
+    keep(scene, &DiagramScene::FreeHandItemResized, this, &PaintForm::FreeHandItemResized);
+    keep(scene, &DiagramScene::RectangleItemRotated, this, &PaintForm::RectangleItemRotated);
+    keep(scene, &DiagramScene::TextItemRotated, this, &PaintForm::TextItemRotated);
+    keep(scene, &DiagramScene::FreeHandItemRotated, this, &PaintForm::FreeHandItemRotated);
     keep(scene, &DiagramScene::textInserted, this, &PaintForm::textInserted);
     keep(scene, &DiagramScene::textitemSelected, this, &PaintForm::textitemSelected);
     keep(scene, &DiagramScene::ClearAllItem, this, &PaintForm::ClearAllItem);
@@ -124,6 +140,8 @@ void PaintForm::ReleaseSceneAndView()
     menuButton = nullptr;
     delete closeButton;
     closeButton = nullptr;
+    // The classic commands point into the scene: they go before it.
+    undoStack->clear();
     // The scene first: it leaves the presentation's list, which the canvas then deletes.
     delete scene;
     scene = nullptr;
@@ -150,6 +168,7 @@ void PaintForm::CreateNewGraphicsScene()
     for (const QMetaObject::Connection &connection : qAsConst(sceneConnections))
         disconnect(connection);
     sceneConnections.clear();
+    undoStack->clear();
     delete scene;
     presentation = new VxPresentation;
     scene = new DiagramScene(itemMenu, nullptr);
@@ -316,6 +335,83 @@ void PaintForm::AddNewItem(QUndoCommand *command)
 {
     if (command)
         undoStack->push(command);
+}
+
+void PaintForm::RectangleItemMoved(EObject *item, QPointF oldPos)
+{
+    undoStack->push(new RectangleMoveCommand(item, oldPos));
+}
+
+void PaintForm::TextItemMoved(ETextObject *item, QPointF oldPos)
+{
+    undoStack->push(new TextMoveCommand(item, oldPos));
+}
+
+void PaintForm::LaserItemMoved(ELaserObject *item, QPointF oldPos)
+{
+    undoStack->push(new LaserMoveCommand(item, oldPos));
+}
+
+void PaintForm::LineItemMoved(ELineObject *item, QPointF oldPos)
+{
+    undoStack->push(new LineMoveCommand(item, oldPos));
+}
+
+void PaintForm::SpotItemMoved(ESpotObject *item, QPointF oldPos)
+{
+    undoStack->push(new SpotMoveCommand(item, oldPos));
+}
+
+void PaintForm::MaskItemMoved(EMaskObject *item, QPointF oldPos)
+{
+    undoStack->push(new MaskMoveCommand(item, oldPos));
+}
+
+void PaintForm::FreeHandItemMoved(EFreeHandObject *item, QPointF oldPos)
+{
+    undoStack->push(new FreeMoveCommand(item, oldPos));
+}
+
+void PaintForm::RectangleItemResized(EObject *item, QPointF oldPos, QRectF oldRect)
+{
+    undoStack->push(new RectangleResizeCommand(item, oldPos, oldRect));
+}
+
+void PaintForm::LineItemResized(ELineObject *item, QPointF oldStart, QPointF oldEnd)
+{
+    undoStack->push(new LineResizeCommand(item, oldStart, oldEnd));
+}
+
+void PaintForm::TextItemResized(ETextObject *item, QPointF oldPos, QRectF oldRect)
+{
+    undoStack->push(new TextResizeCommand(item, oldPos, oldRect));
+}
+
+void PaintForm::FreeHandItemResized(EFreeHandObject *item, QPointF oldPos, QRectF oldRect)
+{
+    undoStack->push(new FreeResizeCommand(item, oldPos, oldRect));
+}
+
+void PaintForm::RectangleItemRotated(EObject *item, QPointF centre, double oldAngle)
+{
+    undoStack->push(new RectangleRotateCommand(item, centre, oldAngle));
+}
+
+void PaintForm::TextItemRotated(ETextObject *item, QPointF centre, double oldAngle)
+{
+    undoStack->push(new TextRotateCommand(item, centre, oldAngle));
+}
+
+void PaintForm::FreeHandItemRotated(EFreeHandObject *item, QPointF centre, double oldAngle)
+{
+    undoStack->push(new FreeRotateCommand(item, centre, oldAngle));
+}
+
+void PaintForm::ClearItemAndStack()
+{
+    if (scene)
+        undoStack->push(new ClearAllCommand(scene));
+    undoStack->clear();
 }
 
 void PaintForm::UpdatePathList(QPainterPath path)

@@ -12,6 +12,13 @@
 #include <QWidget>
 
 class DiagramScene;
+class EFreeHandObject;
+class ELaserObject;
+class ELineObject;
+class EMaskObject;
+class EObject;
+class ESpotObject;
+class ETextObject;
 class QGraphicsItem;
 class QGraphicsScene;
 class QGraphicsTextItem;
@@ -107,6 +114,24 @@ public slots:
     void ClearAllItemOfScene();
     void textInserted(QGraphicsTextItem *item);
     void AddNewItem(QUndoCommand *command);
+    // The scene's notifications of classic items the user moved, resized or turned: each
+    // becomes one command on the undo stack.
+    void RectangleItemMoved(EObject *item, QPointF oldPos);
+    void TextItemMoved(ETextObject *item, QPointF oldPos);
+    void LaserItemMoved(ELaserObject *item, QPointF oldPos);
+    void LineItemMoved(ELineObject *item, QPointF oldPos);
+    void SpotItemMoved(ESpotObject *item, QPointF oldPos);
+    void MaskItemMoved(EMaskObject *item, QPointF oldPos);
+    void FreeHandItemMoved(EFreeHandObject *item, QPointF oldPos);
+    void RectangleItemResized(EObject *item, QPointF oldPos, QRectF oldRect);
+    void LineItemResized(ELineObject *item, QPointF oldStart, QPointF oldEnd);
+    void TextItemResized(ETextObject *item, QPointF oldPos, QRectF oldRect);
+    void FreeHandItemResized(EFreeHandObject *item, QPointF oldPos, QRectF oldRect);
+    void RectangleItemRotated(EObject *item, QPointF centre, double oldAngle);
+    void TextItemRotated(ETextObject *item, QPointF centre, double oldAngle);
+    void FreeHandItemRotated(EFreeHandObject *item, QPointF centre, double oldAngle);
+    // Takes every classic item out of the scene for good and empties the undo stack.
+    void ClearItemAndStack();
     void UpdatePathList(QPainterPath path);
     void CreateNewSceneAndView();
     void ReleaseSceneAndView();

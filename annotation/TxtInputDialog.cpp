@@ -36,3 +36,13 @@ void TxtInputDialog::accept()
     emit UpdateText(m_edit->text());
     QDialog::accept();
 }
+
+void TxtInputDialog::SetTextColor(QColor color)
+{
+    m_color = color;
+}
+
+void TxtInputDialog::SetText(QString text)
+{
+    m_edit->setText(text);
+}

@@ -15,6 +15,8 @@ public:
     TxtInputDialog(QFont font, QString text, QColor color, QWidget *parent = nullptr);
 
     void SetTextFont(QFont font);
+    void SetTextColor(QColor color);
+    void SetText(QString text);
     QFont textFont() const { return m_font; }
 
 signals:

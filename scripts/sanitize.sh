@@ -30,7 +30,8 @@ annotation | whiteboard)
     ;;
 esac
 if [ "$kind" = annotation ]; then
-    targets=(annotation_test_PaintForm annotation_test_SceneImage)
+    targets=(annotation_test_PaintForm annotation_test_SceneImage annotation_test_ClassicCommands
+        annotation_test_ClassicItems)
 elif [ "$kind" = whiteboard ]; then
     targets=(whiteboard_test_shape_template_fuzz whiteboard_test_shape_template_parts
         whiteboard_test_shape_template_references whiteboard_test_shape_template_defines
