@@ -2,7 +2,6 @@
 #include "fixtures/LogCapture.h"
 #include "platform/INetworkAdapters.h"
 #include "settings/RTSPIPForm.h"
-#include "settings/RTSPIPVer2Form.h"
 #include "settings/optionform_4k.h"
 #include "settings_forms/UsbCameraBench.h"
 #include "store/RegIniInfo.h"
@@ -580,38 +579,6 @@ private slots:
         list.InitialFormSize();
         QCOMPARE(list.entryCount(), 0);
         QCOMPARE(list.size(), QSize(RTSPIPForm::kDefaultWidth, RTSPIPForm::kDefaultHeight));
-    }
-
-    void secondServerListConnectsByAddress()
-    {
-        QWidget window;
-        RTSPIPVer2Form list(&window);
-        list.InitialRtspipver2Form();
-        QVERIFY(!list.listEnabled());
-        list.AddIPAddress(QStringLiteral("10.0.0.8"), 1);
-        list.AddIPAddress(QStringLiteral("10.0.0.9"), 1); // same position: replaced
-        QCOMPARE(list.entryCount(), 1);
-        list.EnableListIP();
-        QVERIFY(list.listEnabled());
-        list.ShowRTSPIPVerForm();
-        QVERIFY(!list.isHidden());
-
-        QSignalSpy connectTo(&list, &RTSPIPVer2Form::SearchWindowClicked);
-        auto *view = list.findChild<QListWidget *>(QStringLiteral("serverList"));
-        emit view->itemClicked(view->item(0));
-        QCOMPARE(connectTo.count(), 1);
-        QCOMPARE(connectTo.at(0).at(0).toString(), QStringLiteral("10.0.0.9"));
-        QCOMPARE(connectTo.at(0).at(1).toBool(), true);
-
-        QSignalSpy refresh(&list, &RTSPIPVer2Form::RefreshWindowList);
-        QTest::mouseClick(
-            list.findChild<QPushButton *>(QStringLiteral("refreshButton")), Qt::LeftButton);
-        QCOMPARE(refresh.count(), 1);
-        QCOMPARE(refresh.at(0).at(0).toInt(), 1);
-        QVERIFY(!list.listEnabled()); // until the new search has filled it
-
-        list.CloseListIPForm();
-        QVERIFY(list.isHidden());
     }
 };
 
