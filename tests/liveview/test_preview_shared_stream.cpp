@@ -4,8 +4,11 @@
 // draws, and a stream that stops sending freezes the window on the library's newest still.
 #include "Grabnel.h"
 #include "PreviewFormHarness.h"
+#include "app/CameraNetwork.h"
 #include "app/GrabnelCaptureLibrary.h"
 #include "app/MainFormTestDoubles.h"
+#include "fixtures/FakeImageSharingServer.h"
+#include "fixtures/LocalPort.h"
 #include "fixtures/RtspServerFixture.h"
 #include "liveview/CaptureLibraryChain.h"
 #include "liveview/LiveVideoWidget.h"
@@ -43,6 +46,7 @@ protected:
         ASSERT_TRUE(server->start()) << server->log();
 
         rig.makeCaptureLibrary = [] { return std::make_unique<GrabnelCaptureLibrary>(); };
+        prepareNetwork();
         controller = rig.make(0);
         preview = std::make_unique<PreviewFormHarness>(8);
         PreviewForm *window = preview->form.get();
@@ -82,6 +86,8 @@ protected:
     }
 
     static quint64 drawn() { return CaptureLibraryChain::framesDrawn(); }
+    // Before the controller is made: its network side.
+    virtual void prepareNetwork() { }
 
     MainFormRig rig;
     std::unique_ptr<RtspServerFixture> server;
@@ -116,6 +122,44 @@ TEST_F(SharedStreamPreview, TheLibraryDrawsTheSharedPictureInThePictureArea)
     controller->PreviewButtonPress();
     EXPECT_FALSE(window.isPreviewRunning());
     EXPECT_EQ(drawn(), 0u) << "no renderer left in the library";
+}
+
+// The same through the real query: a sharing server answers on its query port with a record
+// that names another machine and another path, and the picture comes from where it was asked.
+class SharedStreamByQuery : public SharedStreamPreview
+{
+protected:
+    void prepareNetwork() override
+    {
+        FakeImageSharingServer::Options options;
+        options.ownAddress = "127.0.0.1";
+        options.queryPort = quint16(freeLocalPort());
+        sharingServer = std::make_unique<FakeImageSharingServer>(options);
+        sharingServer->record = FakeImageSharingServer::makeRecord(
+            "192.0.2.1", QStringLiteral("Desk"), 320, quint32(server->port()));
+        ASSERT_TRUE(sharingServer->start());
+        ImageSharingPorts ports;
+        ports.query = options.queryPort;
+        rig.makeNetwork = [ports] { return std::make_unique<CameraNetwork>(nullptr, ports); };
+    }
+    std::unique_ptr<FakeImageSharingServer> sharingServer;
+};
+
+TEST_F(SharedStreamByQuery, TheQueriedServersPictureShows)
+{
+    ASSERT_EQ(controller->RTSPClientGetServerInfo(QStringLiteral("127.0.0.1"), true), 0);
+    EXPECT_EQ(controller->deviceModel(), 8);
+    EXPECT_EQ(QString(g_RegIniInfo.RTSPIPAddress), QStringLiteral("127.0.0.1"));
+    PreviewForm &window = *preview->form;
+    EXPECT_TRUE(window.isPreviewRunning());
+    ASSERT_TRUE(waitUntil([] { return drawn() >= 5; }, kFramesTimeoutMs)) << server->log();
+    QWidget *libraryWindow = nullptr;
+    for (QWidget *child : window.videoSurface()->findChildren<QWidget *>())
+        if (child->isVisible())
+            libraryWindow = child;
+    ASSERT_NE(libraryWindow, nullptr);
+    EXPECT_TRUE(showsTheBall(libraryWindow->grab().toImage()));
+    controller->PreviewButtonPress();
 }
 
 TEST_F(SharedStreamPreview, AStalledStreamFreezesOnTheLibrarysNewestStill)
