@@ -3,28 +3,63 @@
 #include "annotation/DiagramScene.h"
 #include "annotation/DrawingLayer.h"
 #include "annotation/RegIniToolSettings.h"
+#include "annotation/SceneCovers.h"
 #include "annotation/SceneImage.h"
 #include "annotation/SceneToImageThread.h"
 #include "annotation/classic/ClassicItemCommands.h"
 #include "annotation/classic/ClearAllCommand.h"
+#include "annotation/classic/EMaskObject.h"
 #include "platform/Log.h"
 #include "whiteboard/core/VxCommandPump.h"
 #include "whiteboard/core/VxPresentation.h"
 #include "whiteboard/core/VxSimpleCanvas.h"
+#include "whiteboard/core/VxSpotLightToolProxyWidget.h"
 #include "whiteboard/shapes/VxModule.h"
 #include "widgets/ButtonPictures.h"
 #include "widgets/TBButton.h"
 
+#include <QAction>
+#include <QGraphicsItem>
 #include <QMatrix>
 #include <QMenu>
 #include <QMutexLocker>
 #include <QPixmap>
+#include <QPointer>
+#include <QTimer>
 #include <QUndoStack>
+#include <array>
 
 namespace {
 
 // The tools read the program's settings record from the first annotation window on.
 const RegIniToolSettings kToolSettings;
+
+const char kMenuNormal[] = "BMP/MenuClose/menu_N.png";
+const char kMenuPressed[] = "BMP/MenuClose/menu_P.png";
+const char kCloseNormal[] = "BMP/MenuClose/close_N.png";
+const char kClosePressed[] = "BMP/MenuClose/close_P.png";
+
+// The opacity each transparency action gives, "0%" to "85.50%".
+constexpr double kTransparencyOpacity[7] = { 1.0, 0.855, 0.7125, 0.57, 0.35, 0.22, 0.11 };
+const char *const kTransparencyTexts[7]
+    = { "0%", "14.25%", "28.50%", "42.75%", "57%", "71.25%", "85.50%" };
+
+// The topmost item of a type. Without an index the scene lists its items in the order they came,
+// so the tree index is switched on for this walk only.
+QGraphicsItem *topmostOfType(QGraphicsScene *scene, int type)
+{
+    if (!scene)
+        return nullptr;
+    const QGraphicsScene::ItemIndexMethod method = scene->itemIndexMethod();
+    scene->setItemIndexMethod(QGraphicsScene::BspTreeIndex);
+    const QList<QGraphicsItem *> stacked = scene->items(Qt::DescendingOrder);
+    scene->setItemIndexMethod(method);
+    for (QGraphicsItem *item : stacked) {
+        if (item->type() == type)
+            return item;
+    }
+    return nullptr;
+}
 
 } // namespace
 
@@ -41,6 +76,9 @@ PaintForm::PaintForm(QWidget *parent)
         = QCursor(ButtonPictures::pixmap(QStringLiteral("BMP/AnnotationWnd/Pencil.png")), 0, 0);
     pictureWidth = 800;
     pictureHeight = 600;
+    covers = std::make_unique<SceneCovers>();
+    runMenu = [](QMenu *menu, QPoint at) { menu->exec(at); };
+    buildCoverMenus();
     CreateNewSceneAndView();
     resize(800, 600);
 }
@@ -121,14 +159,17 @@ void PaintForm::CreateNewSceneAndView()
         created->hide();
         return created;
     };
-    menuButton = button(16, "BMP/MenuClose/menu_N.png", QSize(150, 150));
-    closeButton = button(17, "BMP/MenuClose/close_N.png", QSize(150, 150));
+    menuButton = button(16, kMenuNormal, QSize(150, 150));
+    closeButton = button(17, kCloseNormal, QSize(150, 150));
     if (!restoreButton) {
         restoreButton = button(0, "BMP/TopBar/restore_N.png", QSize(58, 55));
         restoreButton->setFlat(true);
         connect(restoreButton, &TBButton::clicked, this, &PaintForm::RestoreBtnClicked);
     }
+    keep(closeButton, &TBButton::pressed, this, &PaintForm::MaskCloseBtnPress);
     keep(closeButton, &TBButton::pressed, this, &PaintForm::MaskCloseBtnClicked);
+    keep(menuButton, &TBButton::pressed, this, &PaintForm::MaskPropertyBtnPress);
+    keep(menuButton, &TBButton::pressed, this, &PaintForm::MaskPropertyBtnClicked);
 }
 
 void PaintForm::ReleaseSceneAndView()
@@ -142,6 +183,7 @@ void PaintForm::ReleaseSceneAndView()
     closeButton = nullptr;
     // The classic commands point into the scene: they go before it.
     undoStack->clear();
+    dropCovers();
     // The scene first: it leaves the presentation's list, which the canvas then deletes.
     delete scene;
     scene = nullptr;
@@ -169,6 +211,7 @@ void PaintForm::CreateNewGraphicsScene()
         disconnect(connection);
     sceneConnections.clear();
     undoStack->clear();
+    dropCovers();
     delete scene;
     presentation = new VxPresentation;
     scene = new DiagramScene(itemMenu, nullptr);
@@ -285,6 +328,7 @@ void PaintForm::UndoAction()
     if (!presentation)
         return;
     presentation->commandPump()->undo();
+    covers->raise();
     if (scene)
         scene->update();
     update();
@@ -295,6 +339,7 @@ void PaintForm::RedoAction()
     if (!presentation)
         return;
     presentation->commandPump()->redo();
+    covers->raise();
     if (scene)
         scene->update();
     update();
@@ -461,35 +506,238 @@ QImage PaintForm::lastSceneImage()
     return sceneImage;
 }
 
-void PaintForm::CreateSpotLightItem()
+VxSpotLightToolProxyWidget *PaintForm::curtainProxy() const
 {
-    // The spotlight tool is not available yet.
+    return covers->curtain();
+}
+
+VxSpotLightToolProxyWidget *PaintForm::spotlightProxy() const
+{
+    return covers->spotlight();
+}
+
+void PaintForm::buildCoverMenus()
+{
+    const QString blackStyle = QStringLiteral(
+        "QMenu {background-color: black; color: white;} QMenu::item:selected {background: "
+        "rgb(53, 120, 191, 150);color:black;}");
+    curtainMenu = new QMenu(this);
+    curtainMenu->setStyleSheet(blackStyle);
+    spotShapeMenu = new QMenu(this);
+    spotShapeMenu->setStyleSheet(blackStyle);
+    ellipseAction = spotShapeMenu->addAction(
+        ButtonPictures::icon(QStringLiteral("BMP/MenuIcon/Ellipse.png")), tr("Ellipse"));
+    ellipseAction->setCheckable(true);
+    ellipseAction->setChecked(spotEllipse);
+    connect(ellipseAction, &QAction::triggered, this, &PaintForm::SwitchToEllipse);
+    rectangleAction = spotShapeMenu->addAction(
+        ButtonPictures::icon(QStringLiteral("BMP/MenuIcon/Rectangle.png")), tr("Rectangle"));
+    rectangleAction->setCheckable(true);
+    connect(rectangleAction, &QAction::triggered, this, &PaintForm::SwitchToRectangle);
+
+    const std::array<void (PaintForm::*)(), 7> handlers = { &PaintForm::Trans1ButtonClicked,
+        &PaintForm::Trans2ButtonClicked, &PaintForm::Trans3ButtonClicked,
+        &PaintForm::Trans4ButtonClicked, &PaintForm::Trans5ButtonClicked,
+        &PaintForm::Trans6ButtonClicked, &PaintForm::Trans7ButtonClicked };
+    for (int i = 0; i < 7; ++i) {
+        auto *action = new QAction(
+            ButtonPictures::icon(QStringLiteral("BMP/MenuIcon/transparency_%1.png").arg(i)),
+            QLatin1String(kTransparencyTexts[i]), this);
+        action->setCheckable(true);
+        connect(action, &QAction::triggered, this, handlers[i]);
+        transparencyActions.append(action);
+    }
 }
 
 void PaintForm::CreateMaskItem()
 {
-    // The curtain tool is not available yet.
+    if (curtainShown || spotlightShown || !scene)
+        return;
+    covers->showCurtain(scene);
+    curtainShown = true;
+    if (menuButton)
+        menuButton->hide();
+    if (closeButton) {
+        closeButton->setPicture(QLatin1String(kCloseNormal));
+        closeButton->show();
+    }
+    if (restoreButton)
+        restoreButton->hide();
+    emit UpdateMaskEnable(true);
+}
+
+void PaintForm::CreateSpotLightItem()
+{
+    if (curtainShown || spotlightShown || !scene)
+        return;
+    covers->showSpotlight(scene);
+    spotlightShown = true;
+    if (menuButton)
+        menuButton->show();
+    if (closeButton) {
+        closeButton->setPicture(QLatin1String(kCloseNormal));
+        closeButton->show();
+    }
+    if (restoreButton)
+        restoreButton->hide();
+    emit UpdateSpotEnable(true);
 }
 
 void PaintForm::MaskCloseBtnClicked()
 {
+    qCDebug(kxApp) << "Enter PaintForm::MaskCloseBtnClicked ****************************!!!!";
+    covers->hideAll();
     curtainShown = false;
     spotlightShown = false;
+    emit UpdateMaskEnable(false);
+    emit UpdateSpotEnable(false);
     if (menuButton)
         menuButton->hide();
     if (closeButton)
         closeButton->hide();
+    if (restoreButton)
+        restoreButton->hide();
     emit CloseMaskItem();
+}
+
+void PaintForm::MaskCloseBtnPress()
+{
+    if (closeButton)
+        closeButton->setPicture(QLatin1String(kClosePressed));
+}
+
+void PaintForm::MaskPropertyBtnPress()
+{
+    if (menuButton)
+        menuButton->setPicture(QLatin1String(kMenuPressed));
+}
+
+void PaintForm::MaskPropertyBtnClicked()
+{
+    // The anchor is in this window's coordinates, under the top-right buttons, so the menu opens
+    // at its button wherever the window lies on the screen.
+    QMenu *menu = nullptr;
+    if (curtainShown) {
+        menuAnchor = QPoint(width() - 231, 55);
+        menu = curtainMenu;
+    } else {
+        menuAnchor = QPoint(width() - 245, 55);
+        menu = spotShapeMenu;
+    }
+    runMenu(menu, mapToGlobal(menuAnchor));
+    // The pressed picture stays a moment after the menu closes; a timer, not a sleep, so the
+    // window keeps painting.
+    QPointer<TBButton> button = menuButton;
+    QTimer::singleShot(200, this, [button] {
+        if (button)
+            button->setPicture(QLatin1String(kMenuNormal));
+    });
 }
 
 void PaintForm::InitialMaskSpot()
 {
+    covers->reset();
+    // With the covers gone nothing is shown any more: a stale flag would refuse every later show.
     curtainShown = false;
     spotlightShown = false;
     if (menuButton)
         menuButton->hide();
     if (closeButton)
         closeButton->hide();
+}
+
+void PaintForm::dropCovers()
+{
+    if (scene)
+        covers->leaveScene(scene);
+    curtainShown = false;
+    spotlightShown = false;
+}
+
+void PaintForm::SwitchToEllipse()
+{
+    covers->setSpotlightShape(true);
+    ellipseAction->setChecked(true);
+    rectangleAction->setChecked(false);
+    spotEllipse = true;
+}
+
+void PaintForm::SwitchToRectangle()
+{
+    covers->setSpotlightShape(false);
+    ellipseAction->setChecked(false);
+    rectangleAction->setChecked(true);
+    spotEllipse = false;
+}
+
+void PaintForm::chooseTransparency(int n)
+{
+    for (int i = 0; i < transparencyActions.size(); ++i)
+        transparencyActions.at(i)->setChecked(i == n - 1);
+    setMaskSpotItemTransparency(kTransparencyOpacity[n - 1]);
+}
+
+void PaintForm::Trans1ButtonClicked()
+{
+    chooseTransparency(1);
+}
+
+void PaintForm::Trans2ButtonClicked()
+{
+    chooseTransparency(2);
+}
+
+void PaintForm::Trans3ButtonClicked()
+{
+    chooseTransparency(3);
+}
+
+void PaintForm::Trans4ButtonClicked()
+{
+    chooseTransparency(4);
+}
+
+void PaintForm::Trans5ButtonClicked()
+{
+    chooseTransparency(5);
+}
+
+void PaintForm::Trans6ButtonClicked()
+{
+    chooseTransparency(6);
+}
+
+void PaintForm::Trans7ButtonClicked()
+{
+    chooseTransparency(7);
+}
+
+void PaintForm::SetPropertyBtnVisible(bool visible)
+{
+    if (menuButton)
+        menuButton->setVisible(visible && !curtainShown);
+    if (closeButton)
+        closeButton->setVisible(visible);
+}
+
+void PaintForm::setMaskSpotItemTransparency(double opacity)
+{
+    if (curtainShown) {
+        if (auto *mask = qgraphicsitem_cast<EMaskObject *>(topmostOfType(scene, EMaskObject::Type)))
+            mask->setTransparency(opacity);
+    } else if (spotlightShown) {
+        if (auto *spot = qgraphicsitem_cast<ESpotObject *>(topmostOfType(scene, ESpotObject::Type)))
+            spot->setTransparency(opacity);
+    }
+    update();
+}
+
+void PaintForm::setSpotItemType(ESpotObject::ObjectType type)
+{
+    if (!spotlightShown)
+        return;
+    if (auto *spot = qgraphicsitem_cast<ESpotObject *>(topmostOfType(scene, ESpotObject::Type)))
+        spot->setObjectType(type);
 }
 
 void PaintForm::FullscreenState(bool state)

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "annotation/classic/ESpotObject.h"
+
 #include <QCursor>
 #include <QFont>
 #include <QImage>
@@ -11,24 +13,29 @@
 #include <QVector>
 #include <QWidget>
 
+#include <functional>
+#include <memory>
+
 class DiagramScene;
 class EFreeHandObject;
 class ELaserObject;
 class ELineObject;
 class EMaskObject;
 class EObject;
-class ESpotObject;
 class ETextObject;
+class QAction;
 class QGraphicsItem;
 class QGraphicsScene;
 class QGraphicsTextItem;
 class QMenu;
 class QUndoCommand;
 class QUndoStack;
+class SceneCovers;
 class SceneToImageThread;
 class TBButton;
 class VxPresentation;
 class VxSimpleCanvas;
+class VxSpotLightToolProxyWidget;
 
 // The drawing layer over the live or frozen picture: a frameless, translucent window that the
 // main window keeps on the picture area, holding the annotation scene (one scene unit is one
@@ -58,6 +65,21 @@ public:
     TBButton *closeButton = nullptr; // closes the curtain or spotlight (kind 17)
     TBButton *restoreButton = nullptr; // leaves full screen (kind 0)
     QPoint menuAnchor;
+    // The curtain's menu (no entries) and the spotlight's shape menu, both in the black style.
+    QMenu *curtainMenu = nullptr;
+    QMenu *spotShapeMenu = nullptr;
+    QAction *ellipseAction = nullptr;
+    QAction *rectangleAction = nullptr;
+    // "0%" ... "85.50%": the transparency of the classic mask and spot items; in no menu.
+    QList<QAction *> transparencyActions;
+    // How a menu is run at a global point; tests replace the modal exec.
+    std::function<void(QMenu *, QPoint)> runMenu;
+
+    VxSpotLightToolProxyWidget *curtainProxy() const;
+    VxSpotLightToolProxyWidget *spotlightProxy() const;
+    bool isCurtainShown() const { return curtainShown; }
+    bool isSpotlightShown() const { return spotlightShown; }
+    bool isSpotEllipse() const { return spotEllipse; }
 
     // Empties the undo and redo history of the classic items' commands.
     void ClearCommandHistory();
@@ -143,7 +165,22 @@ public slots:
     void CreateSpotLightItem();
     void CreateMaskItem();
     void MaskCloseBtnClicked();
+    void MaskCloseBtnPress();
+    void MaskPropertyBtnPress();
+    void MaskPropertyBtnClicked();
     void InitialMaskSpot();
+    void SwitchToEllipse();
+    void SwitchToRectangle();
+    void Trans1ButtonClicked();
+    void Trans2ButtonClicked();
+    void Trans3ButtonClicked();
+    void Trans4ButtonClicked();
+    void Trans5ButtonClicked();
+    void Trans6ButtonClicked();
+    void Trans7ButtonClicked();
+    void SetPropertyBtnVisible(bool visible);
+    void setMaskSpotItemTransparency(double opacity);
+    void setSpotItemType(ESpotObject::ObjectType type);
     void setItemFont(QFont font, int size);
     void setItemColor(QColor color);
     void setItemWidth(int width);
@@ -156,6 +193,11 @@ protected:
 private:
     template <typename Sender, typename Signal, typename Receiver, typename Slot>
     void keep(Sender *sender, Signal signal, Receiver *receiver, Slot slot);
+    void buildCoverMenus();
+    // Checks transparency action n (1 to 7) alone and applies its opacity.
+    void chooseTransparency(int n);
+    // The scene goes: the covers leave it and count as closed.
+    void dropCovers();
 
     QUndoStack *undoStack = nullptr;
     QMenu *itemMenu = nullptr;
@@ -174,8 +216,10 @@ private:
     double originY = 0.0;
     qreal viewScaleX = 1.0;
     qreal viewScaleY = 1.0;
+    std::unique_ptr<SceneCovers> covers;
     bool curtainShown = false;
     bool spotlightShown = false;
+    bool spotEllipse = true;
     int picturePlayback = 0;
     int fullScreen = 0;
     int pictureWidth = 800;
