@@ -15,7 +15,7 @@
 // The time-lapse window's controls ("timelapse.*") are inside that window, found by its size; the
 // progress window's stop button ("process.stop") is inside the drawing layer over the picture.
 // The right bar's drawing tools are on its second page: "rtb.next" turns to it, "rtb.freehand" is
-// the pencil there. With --ink it prints the red, green and blue of the annotation palette's
+// the pencil there, "rtb.mask" the curtain and "rtb.spotlight" the spotlight. With --ink it prints the red, green and blue of the annotation palette's
 // colour INDEX (the settings' "Annotation_ColorState"), the pen's ink.
 #include "liveview/LTBForm.h"
 #include "liveview/MTBForm.h"
@@ -126,6 +126,10 @@ int main(int argc, char *argv[])
     settle(rightBar);
     print(out, "rtb.freehand",
         centreOnScreen(rightBar.button(RTBForm::FreeHand), rightBar.geometry().topLeft()));
+    print(out, "rtb.mask",
+        centreOnScreen(rightBar.button(RTBForm::Mask), rightBar.geometry().topLeft()));
+    print(out, "rtb.spotlight",
+        centreOnScreen(rightBar.button(RTBForm::SpotLight), rightBar.geometry().topLeft()));
 
     // The top bar is a child of the main window: its origin is the window's.
     QWidget mainWindow;

@@ -1,0 +1,137 @@
+#!/usr/bin/env bash
+# End-to-end test of the curtain and the spotlight over the live picture in the real Kestrix4K
+# program: under an X server of its own, with the virtual camera and the empty home folder of a
+# new user, by clicks as a person would:
+#   a) the right bar's curtain button (on its second page) covers the lower two thirds of the
+#      live picture with black while the upper third still shows the picture;
+#   b) the close button at the drawing layer's top right takes the curtain away;
+#   c) the right bar's spotlight button darkens the picture all round while its middle (the
+#      spotlight's hole) still shows the picture;
+#   d) the close button takes the spotlight away, and the top bar's close button ends the program
+#      with exit code 0.
+#
+#   kestrix4k_covers_e2e.sh PROGRAM LAYOUT_PROBE CAMERAS_JSON
+#
+# LAYOUT_PROBE is kx-e2e-layout (button places). On failure the work folder (home, program log,
+# screenshots) is kept and named in the output; KX_E2E_SHOTS names a folder for the screenshots of
+# a passing run.
+set -uo pipefail
+
+if [ $# -ne 3 ]; then
+    echo "usage: $0 PROGRAM LAYOUT_PROBE CAMERAS_JSON" >&2
+    exit 2
+fi
+program=$1
+probe=$2
+cameras=$3
+
+here=$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)
+# shellcheck source=e2e_common.sh
+source "$here/e2e_common.sh"
+
+require_tools Xvfb xcompmgr xdotool xwininfo import convert
+require_files "$program" "$probe" "$cameras"
+
+make_work_folder kx-e2e-covers
+trap 'finish_work "cover-*.png"' EXIT
+report_more() { :; }
+
+# The camera's picture: the virtual camera's default format.
+picture_w=1920
+picture_h=1080
+
+# The drawing layer: the program's window over the picture, just below the top bar, with the
+# camera picture's shape. Sets layer_x, layer_y, layer_w and layer_h.
+find_layer() {
+    local layer
+    read_geometry
+    layer=$(program_windows | awk -v top=$((WIN_Y + 55)) -v pw="$picture_w" -v ph="$picture_h" \
+        -v main="$main_window" -v half=$((WIN_W / 2)) '
+        $1 != main && $3 == top && $4 >= half {
+            shape = ($4 / $5) / (pw / ph)
+            if (shape > 0.99 && shape < 1.01) { print $2, $3, $4, $5; exit }
+        }')
+    [ -n "$layer" ] || return 1
+    read -r layer_x layer_y layer_w layer_h <<<"$layer"
+}
+
+# The mean grey (0 to 1) of a part of the layer given in hundredths of its size: LEFT TOP WIDTH
+# HEIGHT. The part's screenshot is kept as cover-NAME.png.
+mean_of() {
+    local name=$1 x=$((layer_x + layer_w * $2 / 100)) y=$((layer_y + layer_h * $3 / 100))
+    local w=$((layer_w * $4 / 100)) h=$((layer_h * $5 / 100))
+    import -window root -crop "${w}x${h}+$x+$y" +repage "$work/cover-$name.png" 2>/dev/null \
+        || return 1
+    convert "$work/cover-$name.png" -colorspace Gray -format '%[fx:mean]' info:
+}
+# A part is dark when it is all but black, and shows the picture when the test pattern is there.
+is_dark() { local m; m=$(mean_of "$@") && ! greater "$m" 0.05; }
+shows_picture() { local m; m=$(mean_of "$@") && greater "$m" 0.08; }
+
+# The parts looked at: under the curtain, above it, the spotlight's middle and two corners, all
+# clear of the bars at the layer's sides.
+lower_part() { "$1" "$2-lower" 25 55 50 35; }
+upper_part() { "$1" "$2-upper" 25 8 50 20; }
+middle_part() { "$1" "$2-middle" 46 46 8 8; }
+corner_parts() { "$1" "$2-left" 10 15 12 20 && "$1" "$2-right" 76 70 12 20; }
+
+curtain_shown() { lower_part is_dark curtain && upper_part shows_picture curtain; }
+curtain_gone() { lower_part shows_picture curtain-gone; }
+spotlight_shown() { corner_parts is_dark spotlight && middle_part shows_picture spotlight; }
+spotlight_gone() { corner_parts shows_picture spotlight-gone; }
+
+# The right bar's tool button NAME on its second page, turned to first with "next" when PAGE is
+# "turn" (the bar then stays there); a click that lands before the bar takes clicks is tried again.
+choose_cover() {
+    local name=$1 check=$2 page=$3
+    for _ in 1 2 3; do
+        locate_buttons
+        if [ "$page" = turn ]; then
+            click_at "${pos_x[rtb.next]}" "${pos_y[rtb.next]}"
+            sleep 0.5
+        fi
+        click_at "${pos_x[$name]}" "${pos_y[$name]}"
+        wait_until 5 "$check" && return 0
+    done
+    return 1
+}
+# The close button at the drawing layer's top right (55 pixels square, 58 from the right edge).
+close_cover() {
+    click_at $((layer_x + layer_w - 113 + 27)) $((layer_y + 27))
+}
+
+start_display
+start_session KESTRIX4K_VIRTUAL_CAMERAS="$cameras"
+wait_until 20 find_main_window || fail "the main window \"Kestrix 4K\" did not appear"
+wait_until 20 picture_is_live || fail "the live picture did not appear (see $work/picture-$shot.png)"
+wait_until 5 find_layer || fail "no drawing layer over the picture"
+log "live picture shown; drawing layer ${layer_w}x${layer_h} at $layer_x,$layer_y"
+lower_part shows_picture before || fail "the picture's lower part is dark before any cover"
+
+# --- a) and b) The curtain ---------------------------------------------------------------------
+choose_cover rtb.mask curtain_shown turn \
+    || fail "a) the curtain button at ${pos_x[rtb.mask]},${pos_y[rtb.mask]} did not cover the" \
+        "lower two thirds (see $work/cover-curtain-lower.png, cover-curtain-upper.png)"
+log "a) the curtain covers the lower two thirds of the picture"
+close_cover
+wait_until 5 curtain_gone || fail "b) the close button did not take the curtain away" \
+    "(see $work/cover-curtain-gone-lower.png)"
+log "b) the close button took the curtain away"
+
+# --- c) and d) The spotlight -------------------------------------------------------------------
+choose_cover rtb.spotlight spotlight_shown stay \
+    || fail "c) the spotlight button at ${pos_x[rtb.spotlight]},${pos_y[rtb.spotlight]} did not" \
+        "darken the picture round a clear middle (see $work/cover-spotlight-*.png)"
+log "c) the spotlight darkens the picture round its clear middle"
+close_cover
+wait_until 5 spotlight_gone || fail "d) the close button did not take the spotlight away" \
+    "(see $work/cover-spotlight-gone-*.png)"
+log "d) the close button took the spotlight away"
+
+close_by_button "d)"
+wait_until 20 program_ended || fail "d) the program did not end after its close button"
+[ "$app_rc" -eq 0 ] || fail "d) the program ended with exit code $app_rc, not 0"
+log "d) program ended with 0"
+
+passed=1
+log "PASS"
