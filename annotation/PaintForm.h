@@ -12,7 +12,6 @@
 #include <QPoint>
 #include <QVector>
 #include <QWidget>
-
 #include <functional>
 #include <memory>
 

@@ -3,6 +3,8 @@
 // release with a cover shown.
 #include "annotation/DiagramScene.h"
 #include "annotation/PaintForm.h"
+#include "annotation/classic/EMaskObject.h"
+#include "annotation/classic/ESpotObject.h"
 #include "store/RegIniInfo.h"
 #include "whiteboard/core/VxCommandPump.h"
 #include "whiteboard/core/VxPresentation.h"
@@ -303,6 +305,42 @@ private slots:
             for (int i = 0; i < 7; ++i)
                 QCOMPARE(form.transparencyActions.at(i)->isChecked(), i == n);
         }
+    }
+
+    void transparencyReachesTheTopClassicItemOfTheShownCover()
+    {
+        ShownPaintForm shown;
+        PaintForm &form = shown.form;
+        auto *lowerMask = new EMaskObject(0, nullptr, 0, 0, 400, 300, 10, 2, 1.0, Qt::black);
+        auto *mask = new EMaskObject(0, nullptr, 0, 0, 400, 300, 10, 2, 1.0, Qt::black);
+        auto *spot = new ESpotObject(
+            ESpotObject::Ellipse, nullptr, 0, 0, 1920, 1080, 10, 2, 1.0, Qt::black);
+        form.scene->addItem(lowerMask);
+        form.scene->addItem(mask);
+        form.scene->addItem(spot);
+        lowerMask->setZValue(1);
+        mask->setZValue(2);
+
+        // Nothing shown: nothing changes.
+        form.Trans5ButtonClicked();
+        QCOMPARE(mask->transparency(), 1.0);
+        QCOMPARE(spot->transparency(), 1.0);
+
+        form.CreateMaskItem();
+        form.Trans3ButtonClicked();
+        QCOMPARE(mask->transparency(), 0.7125);
+        QCOMPARE(lowerMask->transparency(), 1.0);
+        QCOMPARE(spot->transparency(), 1.0);
+        form.setSpotItemType(ESpotObject::Rectangle); // the spotlight is not shown
+        QCOMPARE(spot->objectType(), int(ESpotObject::Ellipse));
+        form.MaskCloseBtnClicked();
+
+        form.CreateSpotLightItem();
+        form.Trans7ButtonClicked();
+        QCOMPARE(spot->transparency(), 0.11);
+        QCOMPARE(mask->transparency(), 0.7125);
+        form.setSpotItemType(ESpotObject::Rectangle);
+        QCOMPARE(spot->objectType(), int(ESpotObject::Rectangle));
     }
 
     void propertyButtonVisibility_data()
