@@ -7,12 +7,15 @@
 #include "app/MainForm.h"
 #include "app/RTSPServerCommand.h"
 #include "platform/Log.h"
+#include "platform/NetSocket.h"
 
 int MainForm::RTSPClientCommand(int command, int value)
 {
     RemoteControlMessage message = RemoteControlMessage::request(command, value);
     const int result = m_network->sendRemoteControl(m_remoteAddress, message);
     if (result != 0) {
+        if (result == kx::platform::NetSocket::NoConnectionInTime)
+            qCDebug(kxApp, "Unable to connect to server at command control");
         qCDebug(kxApp, "MainForm::RTSPClientCommand: command %d not answered (step %d)", command,
             result);
         return result;

@@ -4,12 +4,15 @@
 
 #include "app/MainForm.h"
 #include "app/MainFormTestDoubles.h"
+#include "fixtures/LocalPort.h"
 #include "fixtures/LogCapture.h"
+#include "platform/NetSocket.h"
 
 #include <QApplication>
 #include <QCloseEvent>
 #include <QElapsedTimer>
 #include <QTemporaryDir>
+#include <QThread>
 #include <QTimer>
 #include <QWidget>
 #include <gtest/gtest.h>
@@ -104,6 +107,33 @@ TEST_F(MainFormClose, IdleControllerJustExits)
     form->CloseMainForm();
     EXPECT_TRUE(window.only(kStopChain).isEmpty());
     EXPECT_EQ(runEventLoop(), 0);
+}
+
+TEST_F(MainFormClose, ACopyThatSharesItsPictureEndsItsRemoteControlServer)
+{
+    kx::test::LogCapture log;
+    g_RegIniInfo.PairedClients = QStringLiteral("127.0.0.1");
+    rig.remoteControlPort = quint16(kx::test::freeLocalPort());
+    auto form = rig.make(6, QStringLiteral("1-2"), 2000, true);
+    FakePreviewWindow window(*form);
+    form->SetRTSPServerState(true);
+    form->StartGrabFrameFromTR1XX();
+    ASSERT_TRUE(form->remoteControlServerRunning());
+    // A connection that sends nothing: the server waits in its receive when the program ends.
+    kx::platform::NetSocket silent;
+    ASSERT_EQ(silent.connectTcp("127.0.0.1", rig.remoteControlPort, 300),
+        kx::platform::NetSocket::Connected);
+    QThread::msleep(50);
+    form->CloseMainForm();
+    EXPECT_FALSE(form->remoteControlServerRunning());
+    EXPECT_EQ(runEventLoop(), 0);
+    form.reset();
+    for (const QString &line : log.messages())
+        EXPECT_FALSE(line.contains(QStringLiteral("QThread"))) << line.toStdString();
+    // Nobody listens any more.
+    kx::platform::NetSocket late;
+    EXPECT_EQ(late.connectTcp("127.0.0.1", rig.remoteControlPort, 300),
+        kx::platform::NetSocket::ConnectionFailed);
 }
 
 TEST_F(MainFormClose, TheOtherFormsCloseHandlersRunBeforeTheProgramEnds)
