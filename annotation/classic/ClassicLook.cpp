@@ -1,5 +1,6 @@
 #include "annotation/classic/ClassicLook.h"
 
+#include <QCursor>
 #include <QTransform>
 #include <QtMath>
 #include <cmath>
@@ -73,3 +74,27 @@ BoxGeometry resizedBox(
 }
 
 } // namespace ClassicLook
+
+namespace ClassicItem {
+
+void setUp(QGraphicsItem *item, qreal z, bool movable)
+{
+    item->setFlag(QGraphicsItem::ItemIsMovable, movable);
+    item->setFlag(QGraphicsItem::ItemIsSelectable, true);
+    item->setFlag(QGraphicsItem::ItemIsFocusable, true);
+    item->setAcceptHoverEvents(true);
+    item->setAcceptDrops(true);
+    item->setZValue(z);
+}
+
+void startMove(QGraphicsItem *item)
+{
+    item->setCursor(Qt::SizeAllCursor);
+}
+
+void endMove(QGraphicsItem *item)
+{
+    item->setCursor(Qt::ArrowCursor);
+}
+
+} // namespace ClassicItem

@@ -55,3 +55,15 @@ BoxGeometry resizedBox(
     const BoxGeometry &start, qreal rotationDegrees, BoxSides sides, QPointF sceneDelta);
 
 } // namespace ClassicLook
+
+// The flags and the move cursor the classic items share.
+namespace ClassicItem {
+
+// Movable (unless fixed), selectable, focusable, hover and drops accepted.
+void setUp(QGraphicsItem *item, qreal z, bool movable = true);
+// A press that is no handle's: the base item's move, with the size-all cursor.
+void startMove(QGraphicsItem *item);
+// After a release: the arrow cursor.
+void endMove(QGraphicsItem *item);
+
+} // namespace ClassicItem

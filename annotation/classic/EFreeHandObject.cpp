@@ -1,7 +1,6 @@
 #include "annotation/classic/EFreeHandObject.h"
 
 #include "annotation/classic/ClassicHandles.h"
-#include "annotation/classic/EObject.h"
 
 #include <QGraphicsSceneMouseEvent>
 #include <QPainter>
@@ -10,16 +9,14 @@
 EFreeHandObject::EFreeHandObject(QPixmap pixmap, QPainterPath path, QMenu *itemMenu, qreal z,
     qreal x, qreal y, qreal w, qreal h, qreal size, qreal penWidth, qreal transparency,
     QColor colour, qreal angle)
-    : QGraphicsPathItem(path)
+    : EBoxItem(EBoxFrame::Layout::Boxed, w, h, size,
+        ClassicLook::framePen(ClassicLook::handleColour(), Qt::SolidLine), path)
     , myPixmap(pixmap)
     , myItemMenu(itemMenu)
     , myOrigin(x, y)
     , myPenWidth(penWidth)
     , myTransparency(transparency)
     , myColor(colour)
-    , myBox(this, EBoxFrame::Layout::Boxed, w, h, size,
-          ClassicLook::framePen(ClassicLook::handleColour(), Qt::SolidLine),
-          [this] { prepareGeometryChange(); })
 {
     ClassicItem::setUp(this, z);
     setPos(x, y);
@@ -29,16 +26,6 @@ EFreeHandObject::EFreeHandObject(QPixmap pixmap, QPainterPath path, QMenu *itemM
 }
 
 EFreeHandObject::~EFreeHandObject() = default;
-
-QRectF EFreeHandObject::boundingRect() const
-{
-    return myBox.boundingRect();
-}
-
-QPainterPath EFreeHandObject::shape() const
-{
-    return myBox.shape();
-}
 
 void EFreeHandObject::paint(QPainter *painter, const QStyleOptionGraphicsItem *option, QWidget *)
 {
@@ -58,25 +45,3 @@ void EFreeHandObject::paint(QPainter *painter, const QStyleOptionGraphicsItem *o
 }
 
 void EFreeHandObject::contextMenuEvent(QGraphicsSceneContextMenuEvent *) { }
-
-void EFreeHandObject::mousePressEvent(QGraphicsSceneMouseEvent *event)
-{
-    if (myBox.press(event))
-        return;
-    QGraphicsPathItem::mousePressEvent(event);
-    if (event->button() == Qt::LeftButton)
-        ClassicItem::startMove(this);
-}
-
-void EFreeHandObject::mouseMoveEvent(QGraphicsSceneMouseEvent *event)
-{
-    if (!myBox.move(event))
-        QGraphicsPathItem::mouseMoveEvent(event);
-}
-
-void EFreeHandObject::mouseReleaseEvent(QGraphicsSceneMouseEvent *event)
-{
-    if (!myBox.release(event))
-        QGraphicsPathItem::mouseReleaseEvent(event);
-    ClassicItem::endMove(this);
-}

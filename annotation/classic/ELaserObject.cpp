@@ -1,7 +1,7 @@
 #include "annotation/classic/ELaserObject.h"
 
 #include "annotation/classic/ClassicHandles.h"
-#include "annotation/classic/EObject.h"
+#include "annotation/classic/ClassicLook.h"
 
 #include <QGraphicsSceneMouseEvent>
 #include <QPainter>

@@ -6,41 +6,16 @@
 #include <QGraphicsSceneMouseEvent>
 #include <QPainter>
 
-namespace ClassicItem {
-
-void setUp(QGraphicsItem *item, qreal z, bool movable)
-{
-    item->setFlag(QGraphicsItem::ItemIsMovable, movable);
-    item->setFlag(QGraphicsItem::ItemIsSelectable, true);
-    item->setFlag(QGraphicsItem::ItemIsFocusable, true);
-    item->setAcceptHoverEvents(true);
-    item->setAcceptDrops(true);
-    item->setZValue(z);
-}
-
-void startMove(QGraphicsItem *item)
-{
-    item->setCursor(Qt::SizeAllCursor);
-}
-
-void endMove(QGraphicsItem *item)
-{
-    item->setCursor(Qt::ArrowCursor);
-}
-
-} // namespace ClassicItem
-
 EObject::EObject(int shape, QMenu *itemMenu, qreal z, qreal x, qreal y, qreal w, qreal h,
     qreal size, qreal penWidth, qreal transparency, QColor colour, qreal angle)
-    : myShape(shape)
+    : EBoxItem(EBoxFrame::Layout::Boxed, w, h, size,
+        ClassicLook::framePen(
+            ClassicLook::handleColour(), shape == Ellipse ? Qt::SolidLine : Qt::DotLine))
+    , myShape(shape)
     , myItemMenu(itemMenu)
     , myPenWidth(penWidth)
     , myTransparency(transparency)
     , myColor(colour)
-    , myBox(this, EBoxFrame::Layout::Boxed, w, h, size,
-          ClassicLook::framePen(
-              ClassicLook::handleColour(), shape == Ellipse ? Qt::SolidLine : Qt::DotLine),
-          [this] { prepareGeometryChange(); })
 {
     ClassicItem::setUp(this, z);
     setPos(x, y);
@@ -51,16 +26,6 @@ EObject::EObject(int shape, QMenu *itemMenu, qreal z, qreal x, qreal y, qreal w,
 }
 
 EObject::~EObject() = default;
-
-QRectF EObject::boundingRect() const
-{
-    return myBox.boundingRect();
-}
-
-QPainterPath EObject::shape() const
-{
-    return myBox.shape();
-}
 
 void EObject::paint(QPainter *painter, const QStyleOptionGraphicsItem *, QWidget *)
 {
@@ -77,25 +42,3 @@ void EObject::paint(QPainter *painter, const QStyleOptionGraphicsItem *, QWidget
 }
 
 void EObject::contextMenuEvent(QGraphicsSceneContextMenuEvent *) { }
-
-void EObject::mousePressEvent(QGraphicsSceneMouseEvent *event)
-{
-    if (myBox.press(event))
-        return;
-    QGraphicsItem::mousePressEvent(event);
-    if (event->button() == Qt::LeftButton)
-        ClassicItem::startMove(this);
-}
-
-void EObject::mouseMoveEvent(QGraphicsSceneMouseEvent *event)
-{
-    if (!myBox.move(event))
-        QGraphicsItem::mouseMoveEvent(event);
-}
-
-void EObject::mouseReleaseEvent(QGraphicsSceneMouseEvent *event)
-{
-    if (!myBox.release(event))
-        QGraphicsItem::mouseReleaseEvent(event);
-    ClassicItem::endMove(this);
-}

@@ -2,7 +2,6 @@
 
 #include "annotation/classic/ClassicHandles.h"
 #include "annotation/classic/ClassicLook.h"
-#include "annotation/classic/EObject.h"
 
 #include <QGraphicsRectItem>
 #include <QGraphicsScene>

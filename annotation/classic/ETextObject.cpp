@@ -2,7 +2,6 @@
 
 #include "annotation/TxtInputDialog.h"
 #include "annotation/classic/ClassicHandles.h"
-#include "annotation/classic/EObject.h"
 
 #include <QGraphicsScene>
 #include <QGraphicsSceneMouseEvent>
@@ -12,14 +11,13 @@
 ETextObject::ETextObject(int, QMenu *itemMenu, qreal z, qreal x, qreal y, qreal w, qreal h,
     qreal size, qreal penWidth, qreal transparency, QColor colour, qreal angle, QFont font,
     QString text)
-    : myItemMenu(itemMenu)
+    : EBoxItem(EBoxFrame::Layout::Boxed, w, h, size, ClassicLook::framePen(Qt::white, Qt::DotLine))
+    , myItemMenu(itemMenu)
     , myPenWidth(penWidth)
     , myTransparency(transparency)
     , myColor(colour)
     , myFont(font)
     , myText(text)
-    , myBox(this, EBoxFrame::Layout::Boxed, w, h, size,
-          ClassicLook::framePen(Qt::white, Qt::DotLine), [this] { prepareGeometryChange(); })
     , myMeasure(std::make_unique<QGraphicsTextItem>())
     , myTxtInputDialog(new TxtInputDialog(font, text, colour))
 {
@@ -62,16 +60,6 @@ QSizeF ETextObject::measuredText() const
     return myMeasure->boundingRect().size();
 }
 
-QRectF ETextObject::boundingRect() const
-{
-    return myBox.boundingRect();
-}
-
-QPainterPath ETextObject::shape() const
-{
-    return myBox.shape();
-}
-
 void ETextObject::paint(QPainter *painter, const QStyleOptionGraphicsItem *, QWidget *)
 {
     painter->setRenderHint(QPainter::Antialiasing);
@@ -95,28 +83,6 @@ void ETextObject::UpdateText(QString text)
 }
 
 void ETextObject::contextMenuEvent(QGraphicsSceneContextMenuEvent *) { }
-
-void ETextObject::mousePressEvent(QGraphicsSceneMouseEvent *event)
-{
-    if (myBox.press(event))
-        return;
-    QGraphicsItem::mousePressEvent(event);
-    if (event->button() == Qt::LeftButton)
-        ClassicItem::startMove(this);
-}
-
-void ETextObject::mouseMoveEvent(QGraphicsSceneMouseEvent *event)
-{
-    if (!myBox.move(event))
-        QGraphicsItem::mouseMoveEvent(event);
-}
-
-void ETextObject::mouseReleaseEvent(QGraphicsSceneMouseEvent *event)
-{
-    if (!myBox.release(event))
-        QGraphicsItem::mouseReleaseEvent(event);
-    ClassicItem::endMove(this);
-}
 
 void ETextObject::mouseDoubleClickEvent(QGraphicsSceneMouseEvent *)
 {

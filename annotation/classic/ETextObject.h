@@ -1,6 +1,6 @@
 #pragma once
 
-#include "annotation/classic/EBoxFrame.h"
+#include "annotation/classic/EBoxItem.h"
 
 #include <QColor>
 #include <QFont>
@@ -14,7 +14,7 @@ class TxtInputDialog;
 
 // The classic text: its text in its font inside the margin s, sized to the measured text, with a
 // rotate handle and a text dialog of its own that a double click asks for.
-class ETextObject : public QObject, public QGraphicsItem
+class ETextObject : public QObject, public EBoxItem<QGraphicsItem>
 {
     Q_OBJECT
     Q_INTERFACES(QGraphicsItem)
@@ -25,8 +25,6 @@ public:
         qreal penWidth, qreal transparency, QColor colour, qreal angle, QFont font, QString text);
     ~ETextObject() override;
 
-    QRectF boundingRect() const override;
-    QPainterPath shape() const override;
     void paint(QPainter *painter, const QStyleOptionGraphicsItem *option,
         QWidget *widget = nullptr) override;
     int type() const override { return Type; }
@@ -36,14 +34,6 @@ public:
 
     QString text() const { return myText; }
     QFont font() const { return myFont; }
-    qreal width() const { return myBox.width(); }
-    qreal height() const { return myBox.height(); }
-    void setWidth(qreal width) { myBox.setWidth(width); }
-    void setHeight(qreal height) { myBox.setHeight(height); }
-    qreal angle() const { return myBox.angle(); }
-    void setAngle(qreal angle) { myBox.setAngle(angle); }
-    qreal margin() const { return myBox.margin(); }
-    QPointF rotationCentre() const { return myBox.rotationCentre(); }
     TxtInputDialog *inputDialog() const { return myTxtInputDialog; }
 
 signals:
@@ -54,9 +44,6 @@ public slots:
 
 protected:
     void contextMenuEvent(QGraphicsSceneContextMenuEvent *event) override;
-    void mousePressEvent(QGraphicsSceneMouseEvent *event) override;
-    void mouseMoveEvent(QGraphicsSceneMouseEvent *event) override;
-    void mouseReleaseEvent(QGraphicsSceneMouseEvent *event) override;
     void mouseDoubleClickEvent(QGraphicsSceneMouseEvent *event) override;
 
 private:
@@ -68,7 +55,6 @@ private:
     QColor myColor;
     QFont myFont;
     QString myText;
-    EBoxFrame myBox;
     // Never shown: lays the text out to measure it.
     std::unique_ptr<QGraphicsTextItem> myMeasure;
     TxtInputDialog *myTxtInputDialog;
