@@ -187,6 +187,17 @@ GRABNEL_API int WriteToSensor(int deviceAddress, int registerAddress, int value,
 GRABNEL_API int ReadFromSensor(
     int deviceAddress, int registerAddress, uint16_t *value, int byteCount);
 
+/* Identification. GetFWVersion: text (at least 128 bytes) receives the firmware text of the last
+ * document camera found on the USB tree, or the text of an earlier call when none is found now
+ * (empty at first); answers 0, E_POINTER for a null text. WirelessDeviceList asks the wireless dock
+ * (the capture source) for the cameras it serves: found 1 when a dock camera is listed,
+ * isProduct6003 1 when it is of product 6003; answers the last list request's code.
+ * WirelessFrameRate: the dock's frame rate from the running preview's capture source; 0 without
+ * one. */
+GRABNEL_API int32_t GetFWVersion(char *text);
+GRABNEL_API int32_t WirelessDeviceList(int *found, int *isProduct6003);
+GRABNEL_API int32_t WirelessFrameRate(int *rate);
+
 /* Image sharing. record: GRABNEL_SHARING_RECORD_SIZE bytes. */
 GRABNEL_API int32_t SetRTSPParameter(const void *record);
 GRABNEL_API int32_t DetVosRTSPLinkState(int *state);

@@ -123,6 +123,7 @@ Hooks defaultHooks()
     };
     defaults.listCategory = &GrabnelCategories::deviceNames;
     defaults.usbHardwareIds = [] { return kx::platform::UsbHardwareIds::present(); };
+    defaults.usbTree = [] { return kx::platform::UsbHardwareIds::tree(); };
     defaults.openV4l2Device
         = [](const std::string &node) { return kx::platform::V4l2Device::open(node); };
     defaults.openControls = [](const kx::platform::VideoCaptureDevice &device)

@@ -13,6 +13,7 @@
 #include "IStreamControl.h"
 #include "IVideoWindow.h"
 #include "StillGrabberSlots.h"
+#include "platform/UsbHardwareIds.h"
 
 #include <QColor>
 #include <QImage>
@@ -156,6 +157,9 @@ struct Hooks
     // The hardware ids of each USB device present now ("USB\\VID_1D4D&PID_6015&REV_0100",
     // "USB\\VID_1D4D&PID_6015"), or nothing when the device list cannot be read.
     std::function<std::optional<std::vector<std::vector<std::string>>>()> usbHardwareIds;
+    // The USB devices present now in the order of a walk of the USB tree, with their product
+    // strings, or nothing when the device list cannot be read.
+    std::function<std::optional<std::vector<kx::platform::UsbHardwareIds::Device>>()> usbTree;
     // The V4L2 node of a capture source for its formats, and its controls (null: none).
     std::function<std::unique_ptr<kx::platform::IV4l2Device>(const std::string &node)>
         openV4l2Device;

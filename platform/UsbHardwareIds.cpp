@@ -1,6 +1,7 @@
 #include "UsbHardwareIds.h"
 
 #include <QString>
+#include <algorithm>
 #include <libudev.h>
 
 namespace kx::platform {
@@ -17,6 +18,96 @@ std::vector<std::string> UsbHardwareIds::idsOf(
         ids.push_back(bare + "&REV_" + QString::fromStdString(revision).toUpper().toStdString());
     ids.push_back(bare);
     return ids;
+}
+
+namespace {
+
+// A non-negative decimal number filling text[from, to); -1 otherwise.
+int decimal(const std::string &text, size_t from, size_t to)
+{
+    if (from >= to || to - from > 4)
+        return -1;
+    int value = 0;
+    for (size_t i = from; i < to; ++i) {
+        if (text[i] < '0' || text[i] > '9')
+            return -1;
+        value = value * 10 + (text[i] - '0');
+    }
+    return value;
+}
+
+} // namespace
+
+bool UsbHardwareIds::locationOf(const std::string &sysName, int &bus, std::vector<int> &ports)
+{
+    ports.clear();
+    if (sysName.rfind("usb", 0) == 0) {
+        bus = decimal(sysName, 3, sysName.size());
+        return bus >= 0;
+    }
+    const size_t dash = sysName.find('-');
+    if (dash == std::string::npos)
+        return false;
+    bus = decimal(sysName, 0, dash);
+    if (bus < 0)
+        return false;
+    size_t from = dash + 1;
+    while (true) {
+        const size_t dot = std::min(sysName.find('.', from), sysName.size());
+        const int port = decimal(sysName, from, dot);
+        if (port < 0)
+            return false;
+        ports.push_back(port);
+        if (dot == sysName.size())
+            return true;
+        from = dot + 1;
+    }
+}
+
+std::optional<std::vector<UsbHardwareIds::Device>> UsbHardwareIds::tree()
+{
+    udev *context = udev_new();
+    if (!context)
+        return std::nullopt;
+    udev_enumerate *enumeration = udev_enumerate_new(context);
+    if (!enumeration || udev_enumerate_add_match_subsystem(enumeration, "usb") < 0
+        || udev_enumerate_add_match_property(enumeration, "DEVTYPE", "usb_device") < 0
+        || udev_enumerate_scan_devices(enumeration) < 0) {
+        if (enumeration)
+            udev_enumerate_unref(enumeration);
+        udev_unref(context);
+        return std::nullopt;
+    }
+    auto attribute = [](udev_device *device, const char *name) {
+        const char *value = udev_device_get_sysattr_value(device, name);
+        return std::string(value ? value : "");
+    };
+    std::vector<Device> devices;
+    udev_list_entry *entry;
+    udev_list_entry_foreach(entry, udev_enumerate_get_list_entry(enumeration))
+    {
+        udev_device *device
+            = udev_device_new_from_syspath(context, udev_list_entry_get_name(entry));
+        if (!device)
+            continue;
+        Device found;
+        const char *name = udev_device_get_sysname(device);
+        if (name && locationOf(name, found.bus, found.ports)) {
+            found.vendorId = attribute(device, "idVendor");
+            found.productId = attribute(device, "idProduct");
+            found.product = attribute(device, "product");
+            devices.push_back(std::move(found));
+        }
+        udev_device_unref(device);
+    }
+    udev_enumerate_unref(enumeration);
+    udev_unref(context);
+    // Lexical order of (bus, ports...) is the walk's order: a hub's path is a prefix of its
+    // devices' paths and sorts right before them.
+    std::stable_sort(devices.begin(), devices.end(), [](const Device &a, const Device &b) {
+        return a.bus != b.bus ? a.bus < b.bus : a.ports < b.ports;
+    });
+    return devices;
 }
 
 std::optional<std::vector<std::vector<std::string>>> UsbHardwareIds::present()

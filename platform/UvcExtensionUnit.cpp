@@ -2,6 +2,7 @@
 
 #include "Log.h"
 
+#include <algorithm>
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
@@ -157,22 +158,44 @@ UvcExtensionUnit::~UvcExtensionUnit()
 bool UvcExtensionUnit::setCurrent(uint8_t selector, const Payload &data)
 {
     Payload copy = data;
-    return query(selector, UVC_SET_CUR, copy);
+    return query(selector, UVC_SET_CUR, copy.data(), uint16_t(copy.size()));
 }
 
 bool UvcExtensionUnit::getCurrent(uint8_t selector, Payload &data)
 {
-    return query(selector, UVC_GET_CUR, data);
+    return query(selector, UVC_GET_CUR, data.data(), uint16_t(data.size()));
 }
 
-bool UvcExtensionUnit::query(uint8_t selector, uint8_t request, Payload &data)
+int UvcExtensionUnit::controlLength(uint8_t selector)
+{
+    uint8_t length[2] = {};
+    if (!query(selector, UVC_GET_LEN, length, sizeof length))
+        return 0;
+    return length[0] | (length[1] << 8);
+}
+
+bool UvcExtensionUnit::getRecord(uint8_t selector, std::vector<uint8_t> &data)
+{
+    std::fill(data.begin(), data.end(), 0);
+    // The unit answers a GET_CUR only at its control's own length.
+    const int length = controlLength(selector);
+    if (length <= 0)
+        return false;
+    std::vector<uint8_t> answer(size_t(length), 0);
+    if (!query(selector, UVC_GET_CUR, answer.data(), uint16_t(answer.size())))
+        return false;
+    std::copy_n(answer.begin(), std::min(answer.size(), data.size()), data.begin());
+    return true;
+}
+
+bool UvcExtensionUnit::query(uint8_t selector, uint8_t request, uint8_t *data, uint16_t size)
 {
     uvc_xu_control_query query = {};
     query.unit = uint8_t(unitId_);
     query.selector = selector;
     query.query = request;
-    query.size = uint16_t(data.size());
-    query.data = data.data();
+    query.size = size;
+    query.data = data;
     int rc;
     do {
         rc = ::ioctl(fd_, UVCIOC_CTRL_QUERY, &query);

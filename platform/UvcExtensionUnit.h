@@ -47,6 +47,8 @@ public:
 
     bool setCurrent(uint8_t selector, const Payload &data) override;
     bool getCurrent(uint8_t selector, Payload &data) override;
+    int controlLength(uint8_t selector) override;
+    bool getRecord(uint8_t selector, std::vector<uint8_t> &data) override;
 
     int unitId() const { return unitId_; }
 
@@ -55,7 +57,7 @@ private:
         : fd_(fd)
         , unitId_(unitId)
     { }
-    bool query(uint8_t selector, uint8_t request, Payload &data);
+    bool query(uint8_t selector, uint8_t request, uint8_t *data, uint16_t size);
 
     int fd_ = -1;
     int unitId_ = 0;

@@ -84,7 +84,8 @@ TEST_F(GrabnelLoad, ExportsThePlainFunctionsOnly)
              "CaptureStillImageToFile2", "StartGrabImage", "StopGrabImage", "OnCaptureBitmap",
              "WriteToASIC", "ReadFromASIC", "WriteToASIC_TR100", "ReadFromASIC_TR100",
              "WriteToASIC_TR300", "ReadFromASIC_TR300", "WriteToASIC_KV110_TR100",
-             "ReadFromASIC_KV110_TR100", "SetKV110FocusMode", "WriteToSensor", "ReadFromSensor" }) {
+             "ReadFromASIC_KV110_TR100", "SetKV110FocusMode", "WriteToSensor", "ReadFromSensor",
+             "GetFWVersion", "WirelessDeviceList", "WirelessFrameRate" }) {
         EXPECT_NE(::dlsym(library_, name), nullptr) << name;
     }
     // The module state stays inside.
