@@ -1,6 +1,7 @@
 // The curtain and the spotlight over the annotation window: at most one shown, made once and
 // kept, above every item through undo and redo, the top buttons and their menus, and the scene's
 // release with a cover shown.
+#include "PaintFormInput.h"
 #include "annotation/DiagramScene.h"
 #include "annotation/PaintForm.h"
 #include "annotation/classic/EMaskObject.h"
@@ -24,34 +25,20 @@
 
 namespace {
 
-void sendMouse(PaintForm &form, QEvent::Type type, QPoint pos, Qt::MouseButtons buttons)
+// The window over a 1920 x 1080 picture shown at half size.
+struct HalfSizePaintForm : ShownPaintForm
 {
-    QWidget *viewport = form.canvas->viewport();
-    const Qt::MouseButton button = type == QEvent::MouseMove ? Qt::NoButton : Qt::LeftButton;
-    QMouseEvent event(type, pos, pos, viewport->mapToGlobal(pos), button, buttons, Qt::NoModifier);
-    QApplication::sendEvent(viewport, &event);
-}
-
-void drawStroke(PaintForm &form, QPoint from, QPoint to)
-{
-    sendMouse(form, QEvent::MouseButtonPress, from, Qt::LeftButton);
-    for (int i = 1; i <= 4; ++i)
-        sendMouse(form, QEvent::MouseMove, from + (to - from) * i / 4, Qt::LeftButton);
-    sendMouse(form, QEvent::MouseButtonRelease, to, Qt::NoButton);
-}
-
-// A drawing window over a 1000 x 700 main window, for a 1920 x 1080 picture shown at half size.
-struct ShownPaintForm
-{
-    ShownPaintForm()
-    {
-        mainWindow.resize(1000, 700);
-        form.ResizePaintForm(10, 20, 0.5, 0.5, 1920, 1080);
-        form.show();
-    }
-    QWidget mainWindow;
-    PaintForm form { &mainWindow };
+    HalfSizePaintForm()
+        : ShownPaintForm(10, 20, 0.5)
+    { }
 };
+
+// One pen stroke across the picture's top left.
+void drawWithThePen(PaintForm &form)
+{
+    emit form.AnnotationToolChanged(6);
+    drawStroke(form, QPoint(100, 100), QPoint(300, 200));
+}
 
 // The window's cover signals in the order they came.
 struct CoverSignals
@@ -96,7 +83,7 @@ private slots:
 
     void curtainShowsAloneAndCloseKeepsBothForTheNextShow()
     {
-        ShownPaintForm shown;
+        HalfSizePaintForm shown;
         PaintForm &form = shown.form;
         CoverSignals signalLog(form);
         QVERIFY(!form.curtainProxy());
@@ -156,7 +143,7 @@ private slots:
 
     void closeButtonPressClosesTheCover()
     {
-        ShownPaintForm shown;
+        HalfSizePaintForm shown;
         PaintForm &form = shown.form;
         CoverSignals signalLog(form);
         form.CreateMaskItem();
@@ -173,11 +160,10 @@ private slots:
 
     void spotlightCoversTheSceneWithItsMarginAboveEveryItem()
     {
-        ShownPaintForm shown;
+        HalfSizePaintForm shown;
         PaintForm &form = shown.form;
         QVERIFY(QTest::qWaitForWindowExposed(&form));
-        emit form.AnnotationToolChanged(6);
-        drawStroke(form, QPoint(100, 100), QPoint(300, 200));
+        drawWithThePen(form);
         QCOMPARE(form.presentation->commandPump()->undoCount(), 1);
 
         CoverSignals signalLog(form);
@@ -192,8 +178,9 @@ private slots:
         QVERIFY(!form.closeButton->isHidden());
 
         form.UndoAction();
-        QCOMPARE(form.scene->items().size() > 0, true);
+        QCOMPARE(strokesIn(form.scene).size(), 0);
         form.RedoAction();
+        QCOMPARE(strokesIn(form.scene).size(), 1);
         QCOMPARE(stackPosition(form.scene, spotlight), 0);
         form.UndoAction();
         form.RedoAction();
@@ -203,23 +190,18 @@ private slots:
 
     void curtainIsRaisedAboveWhatUndoAndRedoBringBack()
     {
-        ShownPaintForm shown;
+        HalfSizePaintForm shown;
         PaintForm &form = shown.form;
         QVERIFY(QTest::qWaitForWindowExposed(&form));
-        emit form.AnnotationToolChanged(6);
-        drawStroke(form, QPoint(100, 100), QPoint(300, 200));
+        drawWithThePen(form);
         form.UndoAction();
         form.CreateMaskItem();
         VxSpotLightToolProxyWidget *curtain = form.curtainProxy();
         // Redo puts the stroke back after the curtain, at the same z: the window raises the
         // curtain again.
         form.RedoAction();
-        QGraphicsItem *stroke = nullptr;
-        for (QGraphicsItem *item : form.scene->items()) {
-            if (dynamic_cast<VxStrokesSmoothV1 *>(item))
-                stroke = item;
-        }
-        QVERIFY(stroke);
+        QCOMPARE(strokesIn(form.scene).size(), 1);
+        QGraphicsItem *stroke = strokesIn(form.scene).first();
         QVERIFY(stackPosition(form.scene, curtain) < stackPosition(form.scene, stroke));
         form.UndoAction();
         form.RedoAction();
@@ -228,7 +210,7 @@ private slots:
 
     void shapeActionsSwitchTheHoleAndOnlyTheChecksWhileHidden()
     {
-        ShownPaintForm shown;
+        HalfSizePaintForm shown;
         PaintForm &form = shown.form;
         QCOMPARE(form.spotShapeMenu->actions(),
             QList<QAction *>({ form.ellipseAction, form.rectangleAction }));
@@ -270,7 +252,7 @@ private slots:
 
     void propertyMenuOpensAtItsButtonAndThePictureComesBack()
     {
-        ShownPaintForm shown;
+        HalfSizePaintForm shown;
         PaintForm &form = shown.form;
         QList<QPair<QMenu *, QPoint>> opened;
         form.runMenu = [&opened](QMenu *menu, QPoint at) { opened.append({ menu, at }); };
@@ -309,7 +291,7 @@ private slots:
 
     void transparencyReachesTheTopClassicItemOfTheShownCover()
     {
-        ShownPaintForm shown;
+        HalfSizePaintForm shown;
         PaintForm &form = shown.form;
         auto *lowerMask = new EMaskObject(0, nullptr, 0, 0, 400, 300, 10, 2, 1.0, Qt::black);
         auto *mask = new EMaskObject(0, nullptr, 0, 0, 400, 300, 10, 2, 1.0, Qt::black);
@@ -360,7 +342,7 @@ private slots:
         QFETCH(bool, visible);
         QFETCH(bool, menuShown);
         QFETCH(bool, closeShown);
-        ShownPaintForm shown;
+        HalfSizePaintForm shown;
         PaintForm &form = shown.form;
         if (curtain)
             form.CreateMaskItem();
@@ -373,7 +355,7 @@ private slots:
 
     void releasingTheSceneWithACoverShownKeepsTheCover()
     {
-        ShownPaintForm shown;
+        HalfSizePaintForm shown;
         PaintForm &form = shown.form;
         form.CreateMaskItem();
         form.CreateSpotLightItem();

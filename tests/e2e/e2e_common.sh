@@ -288,6 +288,21 @@ window_of_size() {
         '$4 == w && $5 == h { print $1; exit }'
 }
 
+# The drawing layer: the program's window over the picture, just below the top bar, with the
+# shape of a PICTURE_W x PICTURE_H picture. Sets layer_x, layer_y, layer_w and layer_h.
+find_drawing_layer() {
+    local layer
+    read_geometry
+    layer=$(program_windows | awk -v top=$((WIN_Y + 55)) -v pw="$1" -v ph="$2" \
+        -v main="$main_window" -v half=$((WIN_W / 2)) '
+        $1 != main && $3 == top && $4 >= half {
+            shape = ($4 / $5) / (pw / ph)
+            if (shape > 0.99 && shape < 1.01) { print $2, $3, $4, $5; exit }
+        }')
+    [ -n "$layer" ] || return 1
+    read -r layer_x layer_y layer_w layer_h <<<"$layer"
+}
+
 # --- The live picture --------------------------------------------------------------------------
 # The picture area lies between the bars (58 pixels wide each) and below the 55-pixel top bar;
 # its middle holds the camera picture in every aspect ratio.

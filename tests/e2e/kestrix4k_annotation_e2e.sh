@@ -97,21 +97,8 @@ tool_is_pen || fail "b) the right bar's pencil at ${pos_x[rtb.freehand]},${pos_y
     "did not make the pen current"
 log "b) pencil chosen on the right bar"
 
-# The drawing layer: the program's window over the picture, just below the top bar, with the
-# camera picture's shape.
-layer=""
-find_layer() {
-    read_geometry
-    layer=$(program_windows | awk -v top=$((WIN_Y + 55)) -v pw="$picture_w" -v ph="$picture_h" \
-        -v main="$main_window" -v half=$((WIN_W / 2)) '
-        $1 != main && $3 == top && $4 >= half {
-            shape = ($4 / $5) / (pw / ph)
-            if (shape > 0.99 && shape < 1.01) { print $2, $3, $4, $5; exit }
-        }')
-    [ -n "$layer" ]
-}
-wait_until 5 find_layer || fail "b) no drawing layer over the picture"
-read -r layer_x layer_y layer_w layer_h <<<"$layer"
+wait_until 5 find_drawing_layer "$picture_w" "$picture_h" \
+    || fail "b) no drawing layer over the picture"
 
 # A stroke from 30 % to 70 % of the picture's width at 40 % of its height, clear of the bars.
 from_x=$((layer_x + layer_w * 3 / 10))

@@ -40,21 +40,6 @@ report_more() { :; }
 picture_w=1920
 picture_h=1080
 
-# The drawing layer: the program's window over the picture, just below the top bar, with the
-# camera picture's shape. Sets layer_x, layer_y, layer_w and layer_h.
-find_layer() {
-    local layer
-    read_geometry
-    layer=$(program_windows | awk -v top=$((WIN_Y + 55)) -v pw="$picture_w" -v ph="$picture_h" \
-        -v main="$main_window" -v half=$((WIN_W / 2)) '
-        $1 != main && $3 == top && $4 >= half {
-            shape = ($4 / $5) / (pw / ph)
-            if (shape > 0.99 && shape < 1.01) { print $2, $3, $4, $5; exit }
-        }')
-    [ -n "$layer" ] || return 1
-    read -r layer_x layer_y layer_w layer_h <<<"$layer"
-}
-
 # The mean grey (0 to 1) of a part of the layer given in hundredths of its size: LEFT TOP WIDTH
 # HEIGHT. The part's screenshot is kept as cover-NAME.png.
 mean_of() {
@@ -104,7 +89,8 @@ start_display
 start_session KESTRIX4K_VIRTUAL_CAMERAS="$cameras"
 wait_until 20 find_main_window || fail "the main window \"Kestrix 4K\" did not appear"
 wait_until 20 picture_is_live || fail "the live picture did not appear (see $work/picture-$shot.png)"
-wait_until 5 find_layer || fail "no drawing layer over the picture"
+wait_until 5 find_drawing_layer "$picture_w" "$picture_h" \
+    || fail "no drawing layer over the picture"
 log "live picture shown; drawing layer ${layer_w}x${layer_h} at $layer_x,$layer_y"
 lower_part shows_picture before || fail "the picture's lower part is dark before any cover"
 
