@@ -40,6 +40,20 @@ constexpr int kRecordRefused = 14;
 // The image-sharing scan's widths that count: 1 to 9999.
 constexpr quint32 kWidthLimit = 10000;
 
+// "DeviceNumber" of "VideoStreaming.ini" in folder, written "0" first when it is missing.
+int savedServerCount(const QByteArray &folder)
+{
+    char text[256] = {};
+    if (GetBasicInfoFromINI_File(kStreamingInfoGroup, "DeviceNumber", text, folder.constData(),
+            kStreamingFile, sizeof text)
+        != 0) {
+        SetIniData_File(
+            kStreamingInfoGroup, "DeviceNumber", "0", folder.constData(), kStreamingFile);
+        return 0;
+    }
+    return NumberText::leadingDecimal(QString::fromUtf8(text));
+}
+
 QByteArray streamingGroup(int n)
 {
     return QByteArrayLiteral("VideoStreaming_") + QByteArray::number(n);
@@ -115,18 +129,11 @@ void MainForm::AddManualIPList(int position)
     if (position < 0 || position >= kServerRecordCount)
         return;
     const QByteArray folder = settingsFolder().toUtf8();
-    char text[256] = {};
-    if (GetBasicInfoFromINI_File(kStreamingInfoGroup, "DeviceNumber", text, folder.constData(),
-            kStreamingFile, sizeof text)
-        != 0) {
-        SetIniData_File(
-            kStreamingInfoGroup, "DeviceNumber", "0", folder.constData(), kStreamingFile);
-        std::strcpy(text, "0");
-    }
+    const int saved = savedServerCount(folder);
     // The count is only as good as the file: a corrupt one may claim far more entries than it
     // holds, and each would be a read of the whole file.
-    const int count = std::clamp(NumberText::leadingDecimal(QString::fromUtf8(text)), 0,
-        CountIniGroups_File("VideoStreaming_", folder.constData(), kStreamingFile));
+    const int count = std::clamp(
+        saved, 0, CountIniGroups_File("VideoStreaming_", folder.constData(), kStreamingFile));
     const QByteArray address = m_serverRecords[size_t(position)].address();
 
     for (int n = 0; n < count; ++n) {
@@ -182,18 +189,11 @@ void MainForm::GetRTSPIP_FastChange()
     if (m_scanRunning)
         return; // one scan at a time; its end shows the list
     const QByteArray folder = settingsFolder().toUtf8();
-    char text[256] = {};
-    if (GetBasicInfoFromINI_File(kStreamingInfoGroup, "DeviceNumber", text, folder.constData(),
-            kStreamingFile, sizeof text)
-        != 0) {
-        SetIniData_File(
-            kStreamingInfoGroup, "DeviceNumber", "0", folder.constData(), kStreamingFile);
-        std::strcpy(text, "0");
-    }
+    const int saved = savedServerCount(folder);
     // A corrupt count may claim more entries than the file holds; the list shows seven at most.
-    const int count = std::min({ NumberText::leadingDecimal(QString::fromUtf8(text)),
-        CountIniGroups_File("VideoStreaming_", folder.constData(), kStreamingFile),
-        kListedServerCount });
+    const int count = std::min(
+        { saved, CountIniGroups_File("VideoStreaming_", folder.constData(), kStreamingFile),
+            kListedServerCount });
 
     if (count > 0) {
         emit InitialRtspipver2Form();

@@ -111,10 +111,10 @@ NetSocket::ConnectResult NetSocket::connectTcp(const QByteArray &address, quint1
     return Connected;
 }
 
-bool NetSocket::listenTcp(quint16 port, int backlog, QByteArray *errorText)
+bool NetSocket::bindAny(int type, quint16 port, QByteArray *errorText)
 {
     close();
-    const int fd = ::socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
+    const int fd = ::socket(AF_INET, type | SOCK_CLOEXEC, 0);
     if (fd < 0) {
         setError(errorText, "socket");
         return false;
@@ -130,7 +130,14 @@ bool NetSocket::listenTcp(quint16 port, int backlog, QByteArray *errorText)
         close();
         return false;
     }
-    if (::listen(fd, backlog) != 0) {
+    return true;
+}
+
+bool NetSocket::listenTcp(quint16 port, int backlog, QByteArray *errorText)
+{
+    if (!bindAny(SOCK_STREAM, port, errorText))
+        return false;
+    if (::listen(m_fd.load(), backlog) != 0) {
         setError(errorText, "listen");
         close();
         return false;
@@ -155,23 +162,7 @@ NetSocket NetSocket::accept(quint32 *peerAddress)
 
 bool NetSocket::bindUdp(quint16 port, QByteArray *errorText)
 {
-    close();
-    const int fd = ::socket(AF_INET, SOCK_DGRAM | SOCK_CLOEXEC, 0);
-    if (fd < 0) {
-        setError(errorText, "socket");
-        return false;
-    }
-    m_fd = fd;
-    reuseAddress(fd);
-    sockaddr_in local {};
-    local.sin_family = AF_INET;
-    local.sin_port = htons(port);
-    local.sin_addr.s_addr = htonl(INADDR_ANY);
-    if (::bind(fd, reinterpret_cast<sockaddr *>(&local), sizeof local) != 0) {
-        setError(errorText, "bind");
-        return false;
-    }
-    return true;
+    return bindAny(SOCK_DGRAM, port, errorText);
 }
 
 bool NetSocket::setTimeouts(int waitMs)

@@ -73,6 +73,8 @@ private:
     explicit NetSocket(int fd)
         : m_fd(fd)
     { }
+    // A socket of type bound to every local address at port (SO_REUSEADDR).
+    bool bindAny(int type, quint16 port, QByteArray *errorText);
 
     std::atomic<int> m_fd { -1 };
 };

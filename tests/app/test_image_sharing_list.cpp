@@ -6,8 +6,8 @@
 #include "app/CameraNetwork.h"
 #include "app/MainForm.h"
 #include "app/MainFormTestDoubles.h"
+#include "app/PrivateNetworkTest.h"
 #include "fixtures/FakeImageSharingServer.h"
-#include "fixtures/NetworkNamespace.h"
 #include "netcam/DIPThread.h"
 #include "platform/NetSocket.h"
 
@@ -31,12 +31,7 @@ namespace {
 using kx::platform::NetworkAdapter;
 using kx::test::FakeImageSharingServer;
 using kx::test::MainFormRig;
-
-bool g_privateNetwork = false;
-
-#define REQUIRE_PRIVATE_NETWORK()                                                                  \
-    if (!g_privateNetwork)                                                                         \
-    GTEST_SKIP() << "needs a network namespace of its own (root)"
+using kx::test::waitUntil;
 
 class FakeAdapters : public kx::platform::INetworkAdapters
 {
@@ -53,18 +48,6 @@ private:
 QString settingsFile(const char *name)
 {
     return QDir(QString::fromUtf8(settingsFolderString())).filePath(QString::fromLatin1(name));
-}
-
-// Runs the event loop until done() or timeoutMs passed.
-bool waitUntil(const std::function<bool()> &done, int timeoutMs = 5000)
-{
-    QElapsedTimer timer;
-    timer.start();
-    while (!done() && timer.elapsed() < timeoutMs) {
-        QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
-        std::this_thread::sleep_for(std::chrono::milliseconds(5));
-    }
-    return done();
 }
 
 struct Listed
@@ -425,12 +408,5 @@ TEST_F(ImageSharingList, AFailedListedQueryAlwaysShowsItsMessage)
 
 int main(int argc, char **argv)
 {
-    // Before any thread starts: the namespace is the whole process's.
-    g_privateNetwork = kx::test::enterPrivateNetwork();
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    QTemporaryDir settings;
-    kx::test::useTemporarySettingsFolder(settings.path());
-    ::testing::InitGoogleTest(&argc, argv);
-    return RUN_ALL_TESTS();
+    return kx::test::runInPrivateNetwork(argc, argv);
 }

@@ -6,10 +6,10 @@
 #include "app/CameraNetwork.h"
 #include "app/MainForm.h"
 #include "app/MainFormTestDoubles.h"
+#include "app/PrivateNetworkTest.h"
 #include "app/RTSPServerCommand.h"
 #include "fixtures/FakeImageSharingServer.h"
 #include "fixtures/LogCapture.h"
-#include "fixtures/NetworkNamespace.h"
 
 #include <QApplication>
 #include <QElapsedTimer>
@@ -28,22 +28,19 @@ namespace {
 
 using kx::test::FakeImageSharingServer;
 using kx::test::MainFormRig;
+using kx::test::waitUntil;
 
-bool g_privateNetwork = false;
-
-#define REQUIRE_PRIVATE_NETWORK()                                                                  \
-    if (!g_privateNetwork)                                                                         \
-    GTEST_SKIP() << "needs a network namespace of its own (root)"
-
-bool waitUntil(const std::function<bool()> &done, int timeoutMs = 3000)
+// The settings a server answers its queries from: zoom 5, power frequency 1, photo/text 2,
+// rotation 3, auto exposure 4, hands-free focus 1, white balance 6.
+void setServedSettings()
 {
-    QElapsedTimer timer;
-    timer.start();
-    while (!done() && timer.elapsed() < timeoutMs) {
-        QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
-        std::this_thread::sleep_for(std::chrono::milliseconds(2));
-    }
-    return done();
+    g_RegIniInfo.Zoom = 5;
+    g_RegIniInfo.PowerFrequency = 1;
+    g_RegIniInfo.PhotoText = 2;
+    g_RegIniInfo.Rotate = 3;
+    g_RegIniInfo.AutoExposure = 4;
+    g_RegIniInfo.AnyTimeAF = 1;
+    g_RegIniInfo.AutoWhiteBalance = 6;
 }
 
 // A peer of the server that is no copy of this program: connects from source, sends bytes (none
@@ -206,13 +203,7 @@ TEST(RemoteControlMessageLayout, RequestsCarryTheTagCommandAndOnlyTheirValues)
 TEST(RemoteControlServerAnswers, QueriesComeFromTheSettingsAndTheCaptureLibrary)
 {
     kx::test::resetSettings();
-    g_RegIniInfo.Zoom = 5;
-    g_RegIniInfo.PowerFrequency = 1;
-    g_RegIniInfo.PhotoText = 2;
-    g_RegIniInfo.Rotate = 3;
-    g_RegIniInfo.AutoExposure = 4;
-    g_RegIniInfo.AnyTimeAF = 1;
-    g_RegIniInfo.AutoWhiteBalance = 6;
+    setServedSettings();
     kx::test::FakeCaptureLibrary capture;
     capture.brightness = { 40, 0, 255, 128, 0 };
     capture.focus = { 30, 10, 90, 50, 0 };
@@ -314,13 +305,7 @@ TEST(RemoteControlDispatcher, CommandsReachTheServingSignalsByModel)
 TEST_F(RemoteControl, EachQueryAnswerReachesItsClientSignal)
 {
     REQUIRE_PRIVATE_NETWORK();
-    g_RegIniInfo.Zoom = 5;
-    g_RegIniInfo.PowerFrequency = 1;
-    g_RegIniInfo.PhotoText = 2;
-    g_RegIniInfo.Rotate = 3;
-    g_RegIniInfo.AutoExposure = 4;
-    g_RegIniInfo.AnyTimeAF = 1;
-    g_RegIniInfo.AutoWhiteBalance = 6;
+    setServedSettings();
     auto server = makeServer(6);
     ASSERT_TRUE(server->remoteControlServerRunning());
     serverRig.capture->brightness = { 40, 0, 255, 128, 0 };
@@ -465,11 +450,5 @@ TEST_F(RemoteControl, ClosingTheProgramEndsTheServer)
 
 int main(int argc, char **argv)
 {
-    g_privateNetwork = kx::test::enterPrivateNetwork();
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    QTemporaryDir settings;
-    kx::test::useTemporarySettingsFolder(settings.path());
-    ::testing::InitGoogleTest(&argc, argv);
-    return RUN_ALL_TESTS();
+    return kx::test::runInPrivateNetwork(argc, argv);
 }

@@ -33,6 +33,16 @@ bool showsTheBall(const QImage &picture)
     return stats.brightShare > 0.002 && stats.brightShare < 0.3;
 }
 
+// The capture library's window in the picture area, null when none shows.
+QWidget *visibleLibraryWindow(PreviewForm &window)
+{
+    QWidget *libraryWindow = nullptr;
+    for (QWidget *child : window.videoSurface()->findChildren<QWidget *>())
+        if (child->isVisible())
+            libraryWindow = child;
+    return libraryWindow;
+}
+
 class SharedStreamPreview : public ::testing::Test
 {
 protected:
@@ -105,10 +115,7 @@ TEST_F(SharedStreamPreview, TheLibraryDrawsTheSharedPictureInThePictureArea)
     ASSERT_TRUE(waitUntil([] { return drawn() >= 5; }, kFramesTimeoutMs)) << server->log();
 
     // The library's window sits in the picture area and shows the ball.
-    QWidget *libraryWindow = nullptr;
-    for (QWidget *child : window.videoSurface()->findChildren<QWidget *>())
-        if (child->isVisible())
-            libraryWindow = child;
+    QWidget *libraryWindow = visibleLibraryWindow(window);
     ASSERT_NE(libraryWindow, nullptr);
     EXPECT_TRUE(showsTheBall(libraryWindow->grab().toImage()));
 
@@ -153,10 +160,7 @@ TEST_F(SharedStreamByQuery, TheQueriedServersPictureShows)
     PreviewForm &window = *preview->form;
     EXPECT_TRUE(window.isPreviewRunning());
     ASSERT_TRUE(waitUntil([] { return drawn() >= 5; }, kFramesTimeoutMs)) << server->log();
-    QWidget *libraryWindow = nullptr;
-    for (QWidget *child : window.videoSurface()->findChildren<QWidget *>())
-        if (child->isVisible())
-            libraryWindow = child;
+    QWidget *libraryWindow = visibleLibraryWindow(window);
     ASSERT_NE(libraryWindow, nullptr);
     EXPECT_TRUE(showsTheBall(libraryWindow->grab().toImage()));
     controller->PreviewButtonPress();
