@@ -3,6 +3,7 @@
 // scene's classic text path, the annotation window's classic slots, and who deletes an item
 // that a command holds out of the scene (run under AddressSanitizer by
 // scripts/sanitize.sh annotation).
+#include "ClassicSceneInput.h"
 #include "annotation/DiagramScene.h"
 #include "annotation/PaintForm.h"
 #include "annotation/TxtInputDialog.h"
@@ -54,33 +55,6 @@ struct ItemState
     QRectF bounds;
     bool inScene;
 };
-
-void sendMouse(QGraphicsScene &scene, QEvent::Type type, QPointF scenePos)
-{
-    QGraphicsSceneMouseEvent event(type);
-    event.setScenePos(scenePos);
-    event.setButton(type == QEvent::GraphicsSceneMouseMove ? Qt::NoButton : Qt::LeftButton);
-    event.setButtons(type == QEvent::GraphicsSceneMouseRelease ? Qt::NoButton : Qt::LeftButton);
-    QApplication::sendEvent(&scene, &event);
-}
-
-void drag(QGraphicsScene &scene, QPointF from, QPointF to)
-{
-    sendMouse(scene, QEvent::GraphicsSceneMousePress, from);
-    sendMouse(scene, QEvent::GraphicsSceneMouseMove, (from + to) / 2);
-    sendMouse(scene, QEvent::GraphicsSceneMouseMove, to);
-    sendMouse(scene, QEvent::GraphicsSceneMouseRelease, to);
-}
-
-QPointF handleCentre(QGraphicsItem *item, int position)
-{
-    for (QGraphicsItem *child : item->childItems()) {
-        auto *handle = dynamic_cast<EFocusHandle *>(child);
-        if (handle && handle->position() == position)
-            return handle->mapToScene(handle->rect().center());
-    }
-    return {};
-}
 
 int classicItemsIn(QGraphicsScene &scene)
 {
@@ -162,7 +136,7 @@ private slots:
         stack.push(addOf(1, &scene));
         auto *item = static_cast<EObject *>(scene.items(Qt::DescendingOrder).constLast());
         const ItemState before(item);
-        drag(scene, QPointF(200, 200), QPointF(260, 230));
+        dragInScene(scene, QPointF(200, 200), QPointF(260, 230));
         const ItemState after(item);
         QCOMPARE(item->pos(), before.pos + QPointF(60, 30));
 
@@ -191,7 +165,7 @@ private slots:
         ClassicLook::turnItemAbout(item, item->rotationCentre(), turn);
         const ItemState before(item);
         const QPointF from = handleCentre(item, 7);
-        drag(scene, from, from + QPointF(-40, -25));
+        dragInScene(scene, from, from + QPointF(-40, -25));
         const ItemState after(item);
         QVERIFY(!(after == before));
 
@@ -215,7 +189,7 @@ private slots:
         auto *line = static_cast<ELineObject *>(add->item());
         stack.push(add);
         const QPointF oldStart = line->startPoint(), oldEnd = line->endPoint();
-        drag(scene, oldEnd, oldEnd + QPointF(40, 70));
+        dragInScene(scene, oldEnd, oldEnd + QPointF(40, 70));
         const QPointF newEnd = line->endPoint();
         QCOMPARE(newEnd, oldEnd + QPointF(40, 70));
         stack.push(new LineResizeCommand(line, oldStart, oldEnd));
@@ -238,12 +212,12 @@ private slots:
         const qreal oldAngle = item->angle();
         const QPointF centre = item->mapToScene(item->rotationCentre());
         const QPointF handle = handleCentre(item, 8);
-        sendMouse(scene, QEvent::GraphicsSceneMousePress, handle);
-        sendMouse(scene, QEvent::GraphicsSceneMouseMove,
+        sendSceneMouse(scene, QEvent::GraphicsSceneMousePress, handle);
+        sendSceneMouse(scene, QEvent::GraphicsSceneMouseMove,
             centre + (handle - centre) * 0.5 + QPointF(centre.y() - handle.y(), 0) * 0.5);
-        sendMouse(
+        sendSceneMouse(
             scene, QEvent::GraphicsSceneMouseMove, centre + QPointF(0, centre.y() - handle.y()));
-        sendMouse(scene, QEvent::GraphicsSceneMouseRelease, centre + QPointF(0, 1));
+        sendSceneMouse(scene, QEvent::GraphicsSceneMouseRelease, centre + QPointF(0, 1));
         const ItemState after(item);
         QCOMPARE(item->angle(), 180.0);
 

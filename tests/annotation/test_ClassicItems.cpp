@@ -1,6 +1,7 @@
 // The classic annotation items: their types and handles, geometry, the resize and rotate
 // gestures (also on a turned item), the line's end drag, the spotlight's window and the text
 // item's measuring and own dialog.
+#include "ClassicSceneInput.h"
 #include "annotation/TxtInputDialog.h"
 #include "annotation/classic/ClassicHandles.h"
 #include "annotation/classic/EFreeHandObject.h"
@@ -22,27 +23,6 @@ namespace {
 
 constexpr int kUser = QGraphicsItem::UserType;
 
-// A left-button gesture delivered to the scene as the view would deliver it.
-void sendMouse(QGraphicsScene &scene, QEvent::Type type, QPointF scenePos, QPointF pressPos)
-{
-    QGraphicsSceneMouseEvent event(type);
-    event.setScenePos(scenePos);
-    event.setPos(scenePos);
-    event.setLastScenePos(scenePos);
-    event.setButtonDownScenePos(Qt::LeftButton, pressPos);
-    event.setButton(type == QEvent::GraphicsSceneMouseMove ? Qt::NoButton : Qt::LeftButton);
-    event.setButtons(type == QEvent::GraphicsSceneMouseRelease ? Qt::NoButton : Qt::LeftButton);
-    QApplication::sendEvent(&scene, &event);
-}
-
-void drag(QGraphicsScene &scene, QPointF from, QPointF to)
-{
-    sendMouse(scene, QEvent::GraphicsSceneMousePress, from, from);
-    for (int i = 1; i <= 4; ++i)
-        sendMouse(scene, QEvent::GraphicsSceneMouseMove, from + (to - from) * i / 4.0, from);
-    sendMouse(scene, QEvent::GraphicsSceneMouseRelease, to, from);
-}
-
 template <typename Handle> QList<Handle *> handlesOf(QGraphicsItem *item)
 {
     QList<Handle *> found;
@@ -51,21 +31,6 @@ template <typename Handle> QList<Handle *> handlesOf(QGraphicsItem *item)
             found.append(static_cast<Handle *>(child));
     }
     return found;
-}
-
-QPointF centreOfHandle(QGraphicsItem *item, int position)
-{
-    for (QGraphicsItem *child : item->childItems()) {
-        auto *handle = dynamic_cast<EFocusHandle *>(child);
-        if (handle && handle->position() == position)
-            return handle->mapToScene(handle->rect().center());
-    }
-    return {};
-}
-
-bool nearlyEqual(QPointF a, QPointF b)
-{
-    return QLineF(a, b).length() < 1e-6;
 }
 
 EObject *newRectangle(qreal x = 100, qreal y = 100)
@@ -154,7 +119,7 @@ private slots:
 
         item->setWidth(300);
         QCOMPARE(item->boundingRect(), QRectF(0, 0, 300, 150));
-        QCOMPARE(centreOfHandle(item.get(), 3), QPointF(300 - 7, 150 - 7));
+        QCOMPARE(handleCentre(item.get(), 3), QPointF(300 - 7, 150 - 7));
     }
 
     void resizeCursorFollowsTheAngle_data()
@@ -205,8 +170,8 @@ private slots:
         QGraphicsScene scene(0, 0, 1000, 1000);
         EObject *item = newRectangle();
         scene.addItem(item);
-        const QPointF from = centreOfHandle(item, position);
-        drag(scene, from, from + displacement);
+        const QPointF from = handleCentre(item, position);
+        dragInScene(scene, from, from + displacement);
         QCOMPARE(item->pos(), box.topLeft());
         QCOMPARE(item->width(), box.width());
         QCOMPARE(item->height(), box.height());
@@ -220,8 +185,8 @@ private slots:
         ClassicLook::turnItemAbout(item, item->rotationCentre(), 90);
         const QPointF keptCorner = item->mapToScene(0, 0);
         // Turned a quarter clockwise, the item's own x axis points down the screen.
-        const QPointF from = centreOfHandle(item, 3);
-        drag(scene, from, from + QPointF(-20, 40));
+        const QPointF from = handleCentre(item, 3);
+        dragInScene(scene, from, from + QPointF(-20, 40));
         QCOMPARE(item->width(), 240.0);
         QCOMPARE(item->height(), 170.0);
         QVERIFY(nearlyEqual(item->mapToScene(0, 0), keptCorner));
@@ -233,14 +198,15 @@ private slots:
         EObject *item = newRectangle(300, 300);
         scene.addItem(item);
         const QPointF centre = item->mapToScene(item->rotationCentre());
-        const QPointF handle = centreOfHandle(item, 8);
+        const QPointF handle = handleCentre(item, 8);
         // From straight above the centre to straight right of it: a quarter turn clockwise.
         const qreal reach = centre.y() - handle.y();
-        sendMouse(scene, QEvent::GraphicsSceneMousePress, handle, handle);
-        sendMouse(scene, QEvent::GraphicsSceneMouseMove,
+        sendSceneMouse(scene, QEvent::GraphicsSceneMousePress, handle, handle);
+        sendSceneMouse(scene, QEvent::GraphicsSceneMouseMove,
             centre + QPointF(reach * 0.7071, -reach * 0.7071), handle);
-        sendMouse(scene, QEvent::GraphicsSceneMouseMove, centre + QPointF(reach, 0), handle);
-        sendMouse(scene, QEvent::GraphicsSceneMouseRelease, centre + QPointF(reach, 0), handle);
+        sendSceneMouse(scene, QEvent::GraphicsSceneMouseMove, centre + QPointF(reach, 0), handle);
+        sendSceneMouse(
+            scene, QEvent::GraphicsSceneMouseRelease, centre + QPointF(reach, 0), handle);
         QVERIFY(qAbs(item->rotation() - 90) < 1e-6);
         QCOMPARE(item->angle(), 90.0);
         QVERIFY(nearlyEqual(item->mapToScene(item->rotationCentre()), centre));
@@ -252,7 +218,7 @@ private slots:
         QGraphicsScene scene(0, 0, 1000, 1000);
         EObject *item = newRectangle();
         scene.addItem(item);
-        drag(scene, QPointF(200, 200), QPointF(250, 230));
+        dragInScene(scene, QPointF(200, 200), QPointF(250, 230));
         QCOMPARE(item->pos(), QPointF(150, 130));
         QCOMPARE(item->width(), 200.0);
     }
@@ -263,7 +229,7 @@ private slots:
         auto *line = new ELineObject(0, nullptr, 0.1, 100, 100, 300, 100, 14, 4, 1, Qt::red);
         scene.addItem(line);
         QCOMPARE(line->boundingRect(), QRectF(86, 86, 228, 28));
-        drag(scene, QPointF(300, 100), QPointF(300.4, 160));
+        dragInScene(scene, QPointF(300, 100), QPointF(300.4, 160));
         QCOMPARE(line->startPoint(), QPointF(100, 100));
         QCOMPARE(line->endPoint(), QPointF(300, 160));
 
@@ -291,8 +257,8 @@ private slots:
         QVERIFY(mask->shape().contains(QPointF(-6, -6)));
         QVERIFY(!mask->shape().contains(QPointF(-8, 0)));
         // Handle 3 of a curtain is its bottom right corner.
-        const QPointF from = centreOfHandle(mask, 3);
-        drag(scene, from, from + QPointF(50, 10));
+        const QPointF from = handleCentre(mask, 3);
+        dragInScene(scene, from, from + QPointF(50, 10));
         QCOMPARE(mask->width(), 350.0);
         QCOMPARE(mask->height(), 210.0);
         mask->setTransparency(0.5);
@@ -310,12 +276,12 @@ private slots:
         // Outside its window the spotlight lets presses through.
         QVERIFY(!spot->shape().contains(QPointF(50, 50)));
 
-        drag(scene, QPointF(250, 200), QPointF(300, 260));
+        dragInScene(scene, QPointF(250, 200), QPointF(300, 260));
         QCOMPARE(spot->pos(), QPointF(0, 0));
         QCOMPARE(spot->window(), QRectF(150, 160, 300, 200));
 
-        const QPointF corner = centreOfHandle(spot, 7);
-        drag(scene, corner, corner + QPointF(-50, -60));
+        const QPointF corner = handleCentre(spot, 7);
+        dragInScene(scene, corner, corner + QPointF(-50, -60));
         QCOMPARE(spot->window(), QRectF(100, 100, 350, 260));
 
         spot->setObjectType(0);
