@@ -364,6 +364,87 @@ TEST(ShapeTemplateFuzz, RandomTemplates)
     qInstallMessageHandler(previous);
 }
 
+// Random templates laid out, their handles found, dragged and placed from random control arrays
+// (odd lengths and more values than handles included), painted while being edited.
+TEST(ShapeTemplateFuzz, RandomLayoutsHandlesAndControlArrays)
+{
+    const QtMessageHandler previous = qInstallMessageHandler(quietMessages);
+    QImage image(64, 64, QImage::Format_ARGB32_Premultiplied);
+    static const char *const specials[] = { "liquid:bd1", "liquid:", "liquid", "liquid:bd1:x", "" };
+    for (int round = 0; round < rounds(); ++round) {
+        Random r(7919u * unsigned(round) + 3);
+        QString body = templateBody(r);
+        // Liquid handles and builds of every kind, on top of the random logic.
+        body.replace("</logic>",
+            QString("<build id=\"bd1\" process=\"%1\"/><build id=\"bd2\" customize=\"1\"/>"
+                    "<editor id=\"%2\" special=\"%3\" liquidBottom=\"%4\""
+                    " liquidConnectRight=\"%5_%6,%7 x_\" result=\"%8_%9\"/></logic>")
+                .arg("M_" + reference(r) + " L_" + reference(r) + " A_" + reference(r)
+                        + " SAME_SvgSegment LA_" + reference(r),
+                    r.pick(kIds), r.pick(specials), reference(r), reference(r), reference(r),
+                    reference(r), r.pick(kWords), reference(r)));
+        auto t = TemplateTestCenter::fromBody(body);
+        t.owner->stored = randomMatrix(r);
+        t.owner->scene = randomMatrix(r);
+        t.owner->emptyKeys = QStringList { r.chance(50) ? "fill" : "liquid" };
+        t.owner->parameters.insert("ShowAdjust", true);
+        t.owner->parameters.insert("State", 1);
+        t.owner->parameters.insert("needFill", r.chance(50));
+        VxSVGCenter *c = t.center.get();
+        SCOPED_TRACE(QString("round %1: %2").arg(round).arg(body).toStdString());
+        t.center->boundingRect();
+        for (int step = 0; step < 25; ++step) {
+            const QMatrix view = randomMatrix(r);
+            switch (r.below(8)) {
+            case 0:
+                c->rebuild();
+                break;
+            case 1: {
+                QJsonArray values;
+                for (int i = r.below(9); i > 0; --i)
+                    values.append(r.chance(20) ? 10000.0 : r.number());
+                QVector<QPointF> out;
+                c->applyControl(values, float(r.number()), float(r.number()), &out, r.chance(80));
+                ASSERT_LE(out.size(), values.size() / 2);
+                break;
+            }
+            case 2:
+                c->dragEditor(view, r.pick(kIds), QPointF(r.number(), r.number()));
+                break;
+            case 3:
+                c->moveEditor(reference(r), QPointF(r.number(), r.number()));
+                break;
+            case 4: {
+                static const char *const keys[]
+                    = { "DEP0", "DEP1", "DEP9", "Matrix", "GroupMatrix", "DataMatrix", "XDEP", "" };
+                c->setParameter(view, r.pick(keys), randomValue(r));
+                break;
+            }
+            case 5: {
+                const QString hit = c->editorAt(view, QPointF(r.number(), r.number()));
+                if (!hit.isEmpty()) {
+                    ASSERT_TRUE(c->editorPoint(view, hit).isValid());
+                }
+                c->editorPoint(view, reference(r));
+                break;
+            }
+            case 6:
+                c->applyJson(QJsonObject());
+                c->shapePath();
+                c->templateRect();
+                break;
+            default: {
+                image.fill(Qt::transparent);
+                QPainter painter(&image);
+                c->paint(&painter, nullptr, nullptr, r.below(3), r.chance(50));
+                break;
+            }
+            }
+        }
+    }
+    qInstallMessageHandler(previous);
+}
+
 // Text that is no document, or a document of another shape, gives an empty instance.
 TEST(ShapeTemplateFuzz, BrokenDocuments)
 {

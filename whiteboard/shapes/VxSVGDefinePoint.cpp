@@ -1,11 +1,16 @@
 #include "whiteboard/shapes/VxSVGDefinePoint.h"
 
 #include "whiteboard/items/PlaneGeometry.h"
+#include "whiteboard/shapes/IVxTemplateItem.h"
 #include "whiteboard/shapes/PlaneTransforms.h"
+#include "whiteboard/shapes/VxSVGBuild.h"
 #include "whiteboard/shapes/VxSVGCenter.h"
 #include "whiteboard/shapes/VxSVGPartCircle.h"
 #include "whiteboard/shapes/VxSVGReferences.h"
 
+#include <QPainter>
+#include <QPainterPath>
+#include <QRegularExpression>
 #include <cmath>
 
 namespace {
@@ -162,15 +167,46 @@ QVariant VxSVGDefinePoint::property(const QString &key)
 {
     if (key == QLatin1String("Point"))
         return m_point;
+    if (key == QLatin1String("LiquidInfo"))
+        return liquidBuildId();
+    if (key == QLatin1String("ArcPara")) {
+        QString circleId;
+        if (m_method == QLatin1String("onCircle"))
+            circleId = parameter(0);
+        else if (m_method == QLatin1String("interWithArrowAndCircle")
+            || m_method == QLatin1String("interLeftRightWithLineAndCircle"))
+            circleId = parameter(1);
+        auto *circle = qobject_cast<VxSVGPartCircle *>(
+            m_center && !circleId.isEmpty() ? m_center->findElement(circleId) : nullptr);
+        if (!circle)
+            return QVariant();
+        const QPointF c = circle->centre();
+        // Measured counter-clockwise on screen, with the short decimals of the plane transforms.
+        const double angle = 6.2831852
+            - double(directionAngle(
+                float(c.x()), float(c.y()), float(m_point.x()), float(m_point.y()), true));
+        return QVariantMap { { QStringLiteral("cx"), c.x() }, { QStringLiteral("cy"), c.y() },
+            { QStringLiteral("rx"), double(circle->radius()) },
+            { QStringLiteral("ry"), double(circle->radius()) },
+            { QStringLiteral("angle"), angle } };
+    }
     return VxSVGDefineElement::property(key);
 }
 
 void VxSVGDefinePoint::setProperty(const QString &key, const QVariant &value)
 {
-    if (key == QLatin1String("Point"))
+    if (key == QLatin1String("Point")) {
         m_point = value.toPointF();
-    else
+    } else if (key == QLatin1String("Result")) {
+        m_actions = readActions(value.toString());
+    } else if (key == QLatin1String("Matrix") || key == QLatin1String("GroupMatrix")
+        || key == QLatin1String("DataMatrix")) {
+        if (!liquidBuildId().isEmpty())
+            setLiquidLevel(
+                value.userType() == QMetaType::QMatrix ? value.value<QMatrix>() : QMatrix());
+    } else {
         VxSVGDefineElement::setProperty(key, value);
+    }
 }
 
 void VxSVGDefinePoint::setPara(const QString &key, const QVariant &value)
@@ -178,6 +214,8 @@ void VxSVGDefinePoint::setPara(const QString &key, const QVariant &value)
     if (key == QLatin1String("Point")) {
         m_point = value.toPointF();
         writeBack();
+    } else if (key == QLatin1String("Result")) {
+        m_actions = readActions(value.toString());
     } else if (key == QLatin1String("changeAngleMidPoint")) {
         const QVariantMap map = value.toMap();
         if (map.isEmpty() || !map.contains(QStringLiteral("para1"))
@@ -227,4 +265,129 @@ void VxSVGDefinePoint::writeBack()
         && named->objectName() == QLatin1String("VxSVGPartCircle")) {
         named->setProperty(QStringLiteral("Point"), m_point);
     }
+}
+
+QVector<QVariantMap> VxSVGDefinePoint::readActions(const QString &result)
+{
+    QVector<QVariantMap> actions;
+    static const QRegularExpression blanks(QStringLiteral("\\s+"));
+    for (const QString &piece : result.split(blanks, Qt::SkipEmptyParts)) {
+        const QStringList parts = piece.split(QLatin1Char('_'));
+        // A piece without "_" names no target; it is left out.
+        if (parts.size() < 2)
+            continue;
+        actions.append(QVariantMap { { QStringLiteral("action"), parts.at(0) },
+            { QStringLiteral("paras"), parts.at(1).split(QLatin1Char(',')) } });
+    }
+    return actions;
+}
+
+void VxSVGDefinePoint::loadEditor(const QDomElement &editor)
+{
+    if (editor.hasAttribute(QStringLiteral("special"))) {
+        m_special = editor.attribute(QStringLiteral("special"));
+        const QStringList pieces = m_special.split(QLatin1Char(':'));
+        if (pieces.size() == 2 && pieces.at(0) == QLatin1String("liquid") && m_center) {
+            if (VxSVGBuild *build = m_center->findBuild(pieces.at(1)))
+                build->addSegment(m_id);
+        }
+    }
+    m_liquidBottom = editor.attribute(QStringLiteral("liquidBottom"));
+    const QString right = editor.attribute(QStringLiteral("liquidConnectRight"));
+    if (!right.isEmpty()) {
+        m_liquidRight.clear();
+        for (const QString &piece : right.split(QLatin1Char(' '), Qt::SkipEmptyParts)) {
+            const QStringList pair = piece.split(QLatin1Char('_'));
+            if (pair.size() == 2)
+                m_liquidRight.insert(pair.at(0), pair.at(1).split(QLatin1Char(',')));
+        }
+    }
+    m_direction = editor.attribute(QStringLiteral("dir"));
+    m_flags = editor.attribute(QStringLiteral("bool"));
+    m_actions = readActions(editor.attribute(QStringLiteral("result")));
+}
+
+bool VxSVGDefinePoint::isSatisfied()
+{
+    if (m_flags.isEmpty())
+        return true;
+    for (const QString &id : m_flags.split(QLatin1Char(','))) {
+        auto *flag
+            = qobject_cast<VxSVGDefineElement *>(m_center ? m_center->findElement(id) : nullptr);
+        // A flag that names nothing cannot fail.
+        if (flag && flag != this && !flag->isSatisfied())
+            return false;
+    }
+    return true;
+}
+
+QPointF VxSVGDefinePoint::dragTo(QPointF target)
+{
+    const QPointF old = m_point;
+    if (!m_direction.isEmpty() && m_center) {
+        auto *direction = qobject_cast<VxSVGDefineElement *>(m_center->findElement(m_direction));
+        if (direction && direction != this)
+            target = direction->constrain(m_point, target);
+    }
+    const QPointF drag = target - m_point;
+    for (const QVariantMap &action : qAsConst(m_actions)) {
+        runEditorAction(m_center, action.value(QStringLiteral("action")).toString(),
+            action.value(QStringLiteral("paras")).toStringList(), drag, target);
+    }
+    return old;
+}
+
+QString VxSVGDefinePoint::liquidBuildId() const
+{
+    const QStringList pieces = m_special.split(QLatin1Char(':'));
+    if (pieces.size() == 2 && pieces.at(0) == QLatin1String("liquid"))
+        return pieces.at(1);
+    return QString();
+}
+
+void VxSVGDefinePoint::setLiquidLevel(const QMatrix &matrix)
+{
+    VxSVGBuild *build = m_center ? m_center->findBuild(liquidBuildId()) : nullptr;
+    if (!build)
+        return;
+    QRectF r = matrix.isIdentity() ? build->box() : matrix.mapRect(build->box());
+    r.setTop(matrix.map(m_point).y());
+    if (!m_liquidBottom.isEmpty())
+        r.setBottom(matrix.map(referencePoint(m_center, m_liquidBottom)).y());
+    for (auto link = m_liquidRight.cbegin(); link != m_liquidRight.cend(); ++link) {
+        if (r.top() > matrix.map(referencePoint(m_center, link.key())).y()) {
+            double right = r.left();
+            for (const QString &name : link.value())
+                right = qMax(right, matrix.map(referencePoint(m_center, name)).x());
+            r.setRight(right);
+        }
+    }
+    const QMatrix toItem
+        = m_item ? m_item->itemSceneMatrix().inverted() * m_item->itemStoredMatrix() : QMatrix();
+    build->setSegmentGeometry(m_id, r, toItem);
+}
+
+void VxSVGDefinePoint::applyJson(const QJsonObject &)
+{
+    if (!liquidBuildId().isEmpty() && m_item)
+        setLiquidLevel(m_item->itemSceneMatrix());
+}
+
+void VxSVGDefinePoint::draw(QPainter *painter, int, IVxTemplateItem *item)
+{
+    if (!painter || !item || item->itemParameter(QStringLiteral("LockIn")).toBool()
+        || !item->itemParameter(QStringLiteral("ShowAdjust")).toBool()
+        || item->itemParameter(QStringLiteral("State")).toInt() == 0)
+        return;
+    const QPointF p = item->itemStoredMatrix().map(m_point);
+    const int s = m_center ? m_center->handleRadius() : 28;
+    const int half = s / 2;
+    QPainterPath circle;
+    circle.setFillRule(Qt::WindingFill);
+    circle.addEllipse(QRectF(p.x() - half, p.y() - half, s, s));
+    painter->save();
+    painter->setPen(QPen(QBrush(QColor(12, 223, 208)), 6, Qt::SolidLine));
+    painter->setBrush(QBrush(Qt::white, Qt::SolidPattern));
+    painter->drawPath(circle);
+    painter->restore();
 }
