@@ -13,6 +13,8 @@
 //           "-": the target as drawn; "=P" (or =N, =D, =H): the target with that one variant
 // bg        background for formats without transparency (default black)
 // frames    for gif: an animation of the drawing turning once in that many steps
+// turn      the drawing turned clockwise about its centre by that many degrees (the still frames
+//           of an animation the program steps through itself)
 //
 // Usage: kx-render-pictures <manifest> <drawings folder> <output folder> <bundle folder>
 //        <bundle .qrc> <stamp file>
@@ -43,6 +45,7 @@ struct Picture
     QString variants;
     QColor background = Qt::black;
     int frames = 8;
+    qreal turnDegrees = 0;
     int line = 0;
 };
 
@@ -87,6 +90,8 @@ std::vector<Picture> readManifest(const QString &path)
                 picture.background = QColor(fields[i].mid(3));
             else if (fields[i].startsWith(QLatin1String("frames=")))
                 picture.frames = qMax(1, fields[i].mid(7).toInt());
+            else if (fields[i].startsWith(QLatin1String("turn=")))
+                picture.turnDegrees = fields[i].mid(5).toDouble();
             else
                 fail(QStringLiteral("%1:%2: unknown option %3")
                          .arg(path)
@@ -380,8 +385,10 @@ int main(int argc, char **argv)
             const QString path = root.filePath(file);
             std::vector<std::pair<QString, QString>> made; // alias, path
             if (suffix == QLatin1String("png")) {
-                writeImage(path, variant(render(renderer, picture.size), letter, 1));
-                writeImage(atTwice(path), variant(render(renderer, picture.size * 2), letter, 2));
+                writeImage(
+                    path, variant(render(renderer, picture.size, picture.turnDegrees), letter, 1));
+                writeImage(atTwice(path),
+                    variant(render(renderer, picture.size * 2, picture.turnDegrees), letter, 2));
                 made.emplace_back(file, path);
                 made.emplace_back(atTwice(file), atTwice(path));
             } else if (suffix == QLatin1String("gif")) {

@@ -38,14 +38,6 @@ QMatrix matrixOf(const QVariant &value)
     return QMatrix();
 }
 
-// The application's "scalefactor"; 1 when it is unset or not positive.
-float scaleFactor()
-{
-    const QCoreApplication *app = QCoreApplication::instance();
-    const float factor = app ? app->property("scalefactor").toString().toFloat() : 0.0f;
-    return factor > 0 ? factor : 1.0f;
-}
-
 // The link icon: two chain links, drawn here since no picture file carries it.
 QPixmap drawLinkIcon()
 {
@@ -261,6 +253,13 @@ VxItemTransformAction *VxPrimitiveItem::createActionByName(
 VxItemTransformAction *VxPrimitiveItem::currentAction()
 {
     return m_currentAction;
+}
+
+float VxPrimitiveItem::scaleFactor()
+{
+    const QCoreApplication *app = QCoreApplication::instance();
+    const float factor = app ? app->property("scalefactor").toString().toFloat() : 0.0f;
+    return factor > 0 ? factor : 1.0f;
 }
 
 float VxPrimitiveItem::degreesOf(float radians)

@@ -30,6 +30,9 @@ public:
     // "Angle" in radians to the degrees the item's matrices take (single precision, pi as
     // 3.1415926, as every stored drawing was made with).
     static float degreesOf(float radians);
+    // The application's "scalefactor" (screen scaling of icons and size limits); 1 when it is
+    // unset or not positive.
+    static float scaleFactor();
 
     virtual QObject *asObject();
     // The select tool's lasso hands its path here; the base keeps nothing.
