@@ -9,12 +9,14 @@
 #include "whiteboard/items/VxItemTransformAction.h"
 #include "whiteboard/items/VxTextBoxItem.h"
 #include "whiteboard/items/VxTextItem.h"
+#include "whiteboard/shapes/PlaneTransforms.h"
 #include "whiteboard/shapes/VxTransformCenter.h"
 
 #include <QFontMetricsF>
 #include <QJsonObject>
 #include <QLoggingCategory>
 #include <QMutex>
+#include <QPolygonF>
 #include <QTextCursor>
 #include <QTextDocument>
 #include <functional>
@@ -461,6 +463,78 @@ TEST_F(TextBoxTest, ACopyKeepsTextFormatAndPlace)
     // The copy's own text changes refit the copy, not the source.
     copy->textItem()->textCursor().insertText(QStringLiteral(" with many more words to wrap"));
     EXPECT_GT(copy->boundingBox().height(), box->boundingBox().height());
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(TextBoxTest, HidingCloningDeselectingOrMovingEndsTyping)
+{
+    const struct
+    {
+        const char *name;
+        std::function<void(VxTextBoxItem *)> change;
+    } rows[] = {
+        { "hidden",
+            [](VxTextBoxItem *box) { box->setParameters("Visible", QStringLiteral("0")); } },
+        { "infinite clone", [](VxTextBoxItem *box) { box->setParameters("InfiniteClone", true); } },
+        { "deselected", [](VxTextBoxItem *box) { box->setParameters("State", 0); } },
+        { "moved", [](VxTextBoxItem *box) { box->translateBy(1, 1); } },
+    };
+    for (const auto &row : rows) {
+        host.canvas->slot_switchModule(QStringLiteral("ID_ITEM_TEXT_KEYBOARD"));
+        VxTextBoxItem *box = place(QPoint(60, 60), QPoint(260, 160));
+        ASSERT_NE(box, nullptr) << row.name;
+        EXPECT_TRUE(box->textItem()->hasFocus()) << row.name;
+        type(QStringLiteral("abc"));
+        row.change(box);
+        EXPECT_EQ(box->getParameters("Status").toInt(), 1) << row.name;
+        EXPECT_EQ(box->textItem()->textInteractionFlags(), Qt::NoTextInteraction) << row.name;
+        host.scene->clearItemSelection();
+        host.scene->deleteItems({ box });
+    }
+}
+
+TEST_F(TextBoxTest, RestoringGeometryPutsBoxTurnAndTextBack)
+{
+    VxTextBoxItem *box = place(QPoint(60, 60), QPoint(260, 160));
+    ASSERT_NE(box, nullptr);
+    type(QStringLiteral("Some words"));
+    box->restoreGeometry(0.7f, QMatrix(), QRectF(30, 40, 320, 80));
+    EXPECT_EQ(box->boundingBox(), QRectF(30, 40, 320, 80));
+    EXPECT_FLOAT_EQ(box->getParameters("Angle").toFloat(), 0.7f);
+    EXPECT_EQ(
+        box->graphicsMatrix(), matrixRotateAt(VxPrimitiveItem::degreesOf(0.7f), QPointF(190, 80)));
+    EXPECT_EQ(box->textItem()->pos(), QPointF(30, 40));
+    EXPECT_EQ(box->textItem()->document()->textWidth(), 320);
+    // The picture of the box is as large as its turned outline.
+    std::unique_ptr<QPixmap> picture(box->renderToPixmap());
+    const QRectF outline
+        = box->getParameters("LocalGroupInitPoints").value<QPolygonF>().boundingRect();
+    EXPECT_EQ(picture->size(), QSize(int(outline.width()), int(outline.height())));
+}
+
+TEST_F(TextBoxTest, ACopyPastedThroughTheClipboardKeepsItsAudio)
+{
+    const QString id = QStringLiteral("00112233445566778899aabbccddeeff");
+    const QString path = QStringLiteral("curDoc:/document/") + id;
+    VxTextBoxItem *box = place(QPoint(60, 60), QPoint(260, 160));
+    ASSERT_NE(box, nullptr);
+    type(QStringLiteral("Spoken"));
+    box->slotCreateResResp(path, id, 0);
+    host.scene->clearItemSelection();
+    host.scene->selectItems({ box });
+    ASSERT_TRUE(host.scene->copyItems());
+    host.scene->paste();
+    const QVector<VxTextBoxItem *> all = boxes();
+    ASSERT_EQ(all.size(), 2);
+    VxTextBoxItem *pasted = all.first() == box ? all.last() : all.first();
+    EXPECT_EQ(pasted->getParameters("TextPlay").toString(), path);
+    EXPECT_EQ(pasted->getParameters("plainText").toString(), QStringLiteral("Spoken"));
+    QJsonObject json;
+    pasted->toJSONObj(json);
+    EXPECT_EQ(json.value("text_AudioMd5").toString(), id);
 }
 
 } // namespace
