@@ -262,6 +262,8 @@ TEST_F(TextBoxTest, TheBoundingBoxIsRoundedAndTheHandlesAreTheSidesAndTheTurn)
     EXPECT_EQ(box->boundingBox(), QRectF(10, 20, 100, 21));
     EXPECT_EQ(box->textItem()->pos(), QPointF(10, 20));
     EXPECT_EQ(box->handleSet(), (QSet<int> { 0, 4, 8, 9 }));
+    EXPECT_EQ(box->qt_metacast("IVxBaseTextUser"), static_cast<IVxBaseTextUser *>(box));
+    EXPECT_NE(box->qt_metacast("VxTextBoxItem"), nullptr);
     box->setParameters("LockIn", true);
     EXPECT_EQ(box->handleSet(), QSet<int> { 0 });
     EXPECT_TRUE(box->getParameters("isWidget").toBool());

@@ -110,21 +110,21 @@ QRectF VxTextBoxItem::fitRect(QRectF r)
 
 void VxTextBoxItem::placeAt(QPointF p)
 {
-    if (!m_textItem)
-        return;
-    const QRectF box = fitRect(QRectF(p, QSizeF(0, 0)));
-    setBoundingBox(box, true);
-    m_textItem->fitToRect(box, false);
-    setParameters(QStringLiteral("ResetSymbolIconsPosition"), true);
+    place(QRectF(p, QSizeF(0, 0)), false);
 }
 
 void VxTextBoxItem::placeInRect(QRectF r)
+{
+    place(r, true);
+}
+
+void VxTextBoxItem::place(QRectF r, bool wrapAtWidth)
 {
     if (!m_textItem)
         return;
     const QRectF box = fitRect(r);
     setBoundingBox(box, true);
-    m_textItem->fitToRect(box, true);
+    m_textItem->fitToRect(box, wrapAtWidth);
     setParameters(QStringLiteral("ResetSymbolIconsPosition"), true);
 }
 

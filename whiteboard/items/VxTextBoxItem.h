@@ -97,6 +97,7 @@ public slots:
 
 private:
     void makeEditor();
+    void place(QRectF r, bool wrapAtWidth);
     // The box's own rows for format keys that do not go through the editor's typing-aware path
     // (a recognised text's); false for any other key.
     bool applyFormatRow(const QString &key, const QVariant &value);
