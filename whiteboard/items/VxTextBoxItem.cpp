@@ -85,7 +85,14 @@ VxTextBoxItem::VxTextBoxItem(const VxTextBoxItem &other)
     m_initialising = false;
 }
 
-VxTextBoxItem::~VxTextBoxItem() = default;
+VxTextBoxItem::~VxTextBoxItem()
+{
+    // The editor goes first, while this box can still take what its document tells its owner;
+    // as a plain child it would die after this box's own part.
+    delete m_textItem;
+    m_textItem = nullptr;
+    m_iconItem = nullptr;
+}
 
 void VxTextBoxItem::makeEditor()
 {
