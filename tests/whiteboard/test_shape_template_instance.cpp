@@ -441,3 +441,39 @@ TEST(ShapeTemplateInstance, CustomizeBuildsAskTheItem)
     EXPECT_EQ(image.pixelColor(10, 20), QColor(Qt::red));
     EXPECT_EQ(qAlpha(image.pixel(20, 20)), 0);
 }
+
+// Builds without defines or parts are never laid out: the box stays the stale one.
+TEST(ShapeTemplateInstance, BuildsAloneAreNotLaidOut)
+{
+    auto t = TemplateTestCenter::fromBody("<logic><build id='b' customize='1'/></logic>");
+    t.owner->customOutline.addRect(0, 0, 10, 10);
+    t.center->rebuild();
+    EXPECT_EQ(t.owner->customizeCalls, 0);
+    EXPECT_TRUE(t.center->isGeometryStale());
+    EXPECT_EQ(t.center->boundingRect(), QRectF());
+}
+
+// A liquid handle is drawn only while the item has a liquid colour for it.
+TEST(ShapeTemplateInstance, LiquidHandlesShowWithTheirColourOnly)
+{
+    auto t = TemplateTestCenter::fromBody(
+        "<path id='A' d='M0,0 L40,0 L40,40 L0,40 Z'/><logic>"
+        "<define id='DEP1' type='point' method='null' para1='20' para2='20'/>"
+        "<build id='bd1' process='SAME_A'/>"
+        "<editor id='DEP1' special='liquid:bd1' result='posTranY_DEP1'/></logic>");
+    showHandles(t);
+    t.owner->stored.translate(10, 10);
+    t.center->rebuild();
+    EXPECT_EQ(t["DEP1"]->property("LiquidInfo"), QVariant("bd1"));
+    QImage image(60, 60, QImage::Format_ARGB32);
+    auto handleShown = [&] {
+        image.fill(Qt::transparent);
+        QPainter painter(&image);
+        t.center->paint(&painter, nullptr, nullptr, 1, false);
+        painter.end();
+        return image.pixelColor(30 + 14, 30) == QColor(12, 223, 208);
+    };
+    EXPECT_FALSE(handleShown()); // the owner gives no liquid key
+    t.owner->emptyKeys = QStringList{ "fill" };
+    EXPECT_TRUE(handleShown());
+}
