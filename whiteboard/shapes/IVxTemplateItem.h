@@ -29,7 +29,8 @@ public:
     virtual QRectF itemBoundingBox() = 0;
     // Stores a new box and tells the item's frame.
     virtual void setItemBoundingBox(const QRectF &box) = 0;
-    // Moves the whole item by an offset in its parent's coordinates.
+    // Moves the whole item by an offset given in its own coordinates (the template instance
+    // passes the difference of two box centres).
     virtual void moveItemBy(QPointF offset) = 0;
 
     virtual float lineWidthFor(const QString &partId) = 0;
