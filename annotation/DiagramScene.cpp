@@ -1,5 +1,6 @@
 #include "annotation/DiagramScene.h"
 
+#include "annotation/MenuStyle.h"
 #include "annotation/TxtInputDialog.h"
 #include "annotation/classic/AddCommand.h"
 #include "platform/Log.h"
@@ -23,9 +24,7 @@ DiagramScene::DiagramScene(QMenu *itemMenu, QObject *parent)
     myContextMenu->addSeparator();
     myContextMenu->addAction(selectAllAction);
     myContextMenu->addAction(clearAllAction);
-    myContextMenu->setStyleSheet(
-        QStringLiteral("QMenu {background-color: black; color: white;} QMenu::item:selected "
-                       "{background: rgb(53, 120, 191, 150);color:black;}"));
+    myContextMenu->setStyleSheet(blackMenuStyle());
     myTxtInputDialog = new TxtInputDialog(myFont, myText, myColor);
     connect(myTxtInputDialog, &TxtInputDialog::UpdateText, this, &DiagramScene::UpdateText);
     connect(this, &DiagramScene::ShowTxtInputDialog, myTxtInputDialog,

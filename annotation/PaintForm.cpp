@@ -2,6 +2,7 @@
 
 #include "annotation/DiagramScene.h"
 #include "annotation/DrawingLayer.h"
+#include "annotation/MenuStyle.h"
 #include "annotation/RegIniToolSettings.h"
 #include "annotation/SceneCovers.h"
 #include "annotation/SceneImage.h"
@@ -70,8 +71,7 @@ PaintForm::PaintForm(QWidget *parent)
     setAttribute(Qt::WA_TranslucentBackground);
     VxModule::setToolSettings(&kToolSettings);
     undoStack = new QUndoStack(this);
-    itemMenu = new QMenu(this);
-    itemMenu->hide();
+    createItemActions();
     pencilCursor
         = QCursor(ButtonPictures::pixmap(QStringLiteral("BMP/AnnotationWnd/Pencil.png")), 0, 0);
     pictureWidth = 800;
@@ -81,13 +81,13 @@ PaintForm::PaintForm(QWidget *parent)
     buildCoverMenus();
     CreateNewSceneAndView();
     resize(800, 600);
+    UpdateActions();
 }
 
 PaintForm::~PaintForm()
 {
     StartToGetSceneContent(false, 0.0);
     ReleaseSceneAndView();
-    qDeleteAll(pathList);
 }
 
 template <typename Sender, typename Signal, typename Receiver, typename Slot>
@@ -124,6 +124,10 @@ void PaintForm::CreateNewSceneAndView()
     keep(scene, &DiagramScene::textitemSelected, this, &PaintForm::textitemSelected);
     keep(scene, &DiagramScene::ClearAllItem, this, &PaintForm::ClearAllItem);
     keep(scene, &DiagramScene::AddPathList, this, &PaintForm::UpdatePathList);
+    keep(scene, &DiagramScene::selectionChanged, this, &PaintForm::UpdateActions);
+    keep(scene, &DiagramScene::PasteItem, this, &PaintForm::PasteItem);
+    keep(scene, &DiagramScene::SelectAllItem, this, &PaintForm::SelectAllItem);
+    keep(scene, &DiagramScene::EraseItem, this, &PaintForm::EraseItem);
     keep(scene, &DiagramScene::MousePress, this, &PaintForm::SceneMousePress);
     keep(scene, &DiagramScene::MouseRelease, this, &PaintForm::SceneMouseRelease);
 
@@ -150,6 +154,7 @@ void PaintForm::CreateNewSceneAndView()
     keep(scene, &DiagramScene::signal_switchModule, canvas, &VxSimpleCanvas::slot_switchModule);
     keep(presentation, &VxPresentation::signalCmdPumpChanged, this,
         &PaintForm::signal_CmdPumpChanged);
+    keep(canvas, &VxSimpleCanvas::signalShowItemsMenu, this, &PaintForm::slot_ShowItemsMenu);
 
     const auto button = [this](int kind, const char *picture, QSize iconSize) {
         auto *created = new TBButton(this, kind, 0);
@@ -196,6 +201,7 @@ void PaintForm::reinstallSceneAndView()
 {
     ReleaseSceneAndView();
     CreateNewSceneAndView();
+    UpdateActions();
     if (canvas)
         canvas->setGeometry(0, 0, int(width_), int(height_));
     if (scene)
@@ -459,9 +465,9 @@ void PaintForm::ClearItemAndStack()
     undoStack->clear();
 }
 
-void PaintForm::UpdatePathList(QPainterPath path)
+void PaintForm::UpdatePathList(QPainterPath)
 {
-    pathList.append(new QPainterPath(path));
+    // Nothing reads the lasso paths, so none is kept.
 }
 
 void PaintForm::GetSceneContent(QImage &image)
@@ -518,9 +524,7 @@ VxSpotLightToolProxyWidget *PaintForm::spotlightProxy() const
 
 void PaintForm::buildCoverMenus()
 {
-    const QString blackStyle = QStringLiteral(
-        "QMenu {background-color: black; color: white;} QMenu::item:selected {background: "
-        "rgb(53, 120, 191, 150);color:black;}");
+    const QString blackStyle = blackMenuStyle();
     curtainMenu = new QMenu(this);
     curtainMenu->setStyleSheet(blackStyle);
     spotShapeMenu = new QMenu(this);
@@ -750,15 +754,6 @@ void PaintForm::HiddenPaintForm(bool hidden)
 {
     setHidden(hidden);
 }
-
-void PaintForm::setItemFont(QFont, int)
-{
-    // Applies to selected items; the item actions are not available yet.
-}
-
-void PaintForm::setItemColor(QColor) { }
-
-void PaintForm::setItemWidth(int) { }
 
 void PaintForm::UpdateOffset(int x, int y)
 {

@@ -10,6 +10,7 @@
 #include <QMutex>
 #include <QPainterPath>
 #include <QPoint>
+#include <QRectF>
 #include <QVector>
 #include <QWidget>
 #include <functional>
@@ -33,6 +34,7 @@ class SceneCovers;
 class SceneToImageThread;
 class TBButton;
 class VxPresentation;
+class VxPrimitiveItem;
 class VxSimpleCanvas;
 class VxSpotLightToolProxyWidget;
 
@@ -95,7 +97,28 @@ public:
     QSize pictureSize() const { return QSize(pictureWidth, pictureHeight); }
     QPointF origin() const { return QPointF(originX, originY); }
     QSizeF viewSize() const { return QSizeF(width_, height_); }
-    int pathListSize() const { return pathList.size(); }
+
+    // The item actions, made once (see PaintFormItems.cpp); on the canvas are exactly those that
+    // apply to the selection, so their shortcuts act only then.
+    QAction *bringToFrontAction = nullptr;
+    QAction *sendToBackAction = nullptr;
+    QAction *bringForwardAction = nullptr;
+    QAction *sendBackwardAction = nullptr;
+    QAction *deleteAction = nullptr;
+    QAction *undoAction = nullptr;
+    QAction *redoAction = nullptr;
+    QAction *duplicateAction = nullptr;
+    QAction *cutAction = nullptr;
+    QAction *copyAction = nullptr;
+    QAction *pasteAction = nullptr;
+    QAction *selectAllAction = nullptr;
+    QAction *clearAllAction = nullptr;
+    QMenu *itemContextMenu() const { return itemMenu; }
+    bool isCopied() const { return copiedFlag; }
+    // Shows the item menu at a global point and returns when it closes; a test puts in a runner
+    // that does not block.
+    using ItemMenuRunner = std::function<void(QMenu *menu, QPoint globalPos)>;
+    void setItemMenuRunner(ItemMenuRunner runner);
 
 signals:
     void PenWidthChanged(int width);
@@ -185,6 +208,24 @@ public slots:
     void setItemWidth(int width);
     void RestoreBtnClicked();
 
+    // The item actions (PaintFormItems.cpp).
+    void UpdateActions();
+    void slot_ShowItemsMenu(QVector<VxPrimitiveItem *> items, QRectF rect);
+    void itemMenuAboutToShow();
+    void itemMenuAboutToHide();
+    void deleteItem();
+    void EraseItem(QGraphicsItem *item);
+    void bringToFront();
+    void sendToBack();
+    void bringToFrontForward();
+    void sendToBackBackward();
+    void CopyItem();
+    void CutItem();
+    void PasteItem();
+    void CloneItem();
+    void SelectAllItem();
+    void setItemTransparency(double transparency);
+
 protected:
     void paintEvent(QPaintEvent *event) override;
     void resizeEvent(QResizeEvent *event) override;
@@ -197,11 +238,14 @@ private:
     void chooseTransparency(int n);
     // The scene goes: the covers leave it and count as closed.
     void dropCovers();
+    void createItemActions();
+    void reorderSelection(const QString &order);
+    // Sets each key to its value on every selected whiteboard item as one undo step.
+    void updateSelectedItems(const QVariantMap &valueByKey);
 
     QUndoStack *undoStack = nullptr;
     QMenu *itemMenu = nullptr;
     QCursor pencilCursor;
-    QList<QPainterPath *> pathList;
     QImage sceneImage;
     QMutex sceneImageMutex;
     SceneToImageThread *sceneToImageThread = nullptr;
@@ -219,6 +263,8 @@ private:
     bool curtainShown = false;
     bool spotlightShown = false;
     bool spotEllipse = true;
+    bool copiedFlag = false;
+    ItemMenuRunner itemMenuRunner;
     int picturePlayback = 0;
     int fullScreen = 0;
     int pictureWidth = 800;
