@@ -194,6 +194,18 @@ public:
         drag(to);
         release(to);
     }
+    // A stroke drawn by the pen in eight moves, in view pixels; answers the slide's topmost item
+    // then (the stroke). The pen stays current.
+    VxPrimitiveItem *penStroke(QPoint from, QPoint to)
+    {
+        canvas->slot_switchModule(QStringLiteral("ID_ITEM_STROKE_SMOOTH"));
+        press(from);
+        for (int i = 1; i <= 8; ++i)
+            drag(from + (to - from) * i / 8);
+        release(to);
+        const QVector<VxPrimitiveItem *> all = scene->allItems();
+        return all.isEmpty() ? nullptr : all.first();
+    }
 
     QWidget window;
     VxPresentation *presentation = nullptr;

@@ -17,17 +17,7 @@ using Items = QVector<VxPrimitiveItem *>;
 class EraserToolTest : public ::testing::Test
 {
 protected:
-    // A stroke drawn by the pen through the canvas, in view pixels.
-    VxPrimitiveItem *drawStroke(QPoint from, QPoint to)
-    {
-        host.canvas->slot_switchModule(QStringLiteral("ID_ITEM_STROKE_SMOOTH"));
-        host.press(from);
-        for (int i = 1; i <= 8; ++i)
-            host.drag(from + (to - from) * i / 8);
-        host.release(to);
-        const Items all = host.scene->allItems();
-        return all.isEmpty() ? nullptr : all.first();
-    }
+    VxPrimitiveItem *drawStroke(QPoint from, QPoint to) { return host.penStroke(from, to); }
     VxModuleDelete *useEraser(const char *toolId)
     {
         host.canvas->slot_switchModule(QLatin1String(toolId));
@@ -234,5 +224,44 @@ TEST_F(EraserToolTest, TheEraserWindowFollowsThePointer)
         EXPECT_FALSE(window->isVisible());
         EXPECT_EQ(window->cachedPixmapCount(), 1);
         EXPECT_EQ(window->currentPixmap().size(), QSize(30, 30));
+    }
+}
+
+TEST_F(EraserToolTest, PixelEraserScratchesCoversButNeverAGroupsCover)
+{
+    auto coveredStroke = [this](const QString &type, int y) {
+        auto *stroke = new VxStrokesSmoothV1(type);
+        stroke->setParameters("ID", type + QString::number(y));
+        VxInkPointVector points;
+        for (int x = 50; x <= 350; x += 30)
+            points.push_back(VxInkPoint(float(x), float(y)));
+        stroke->setPoints(points);
+        stroke->setParameters("CoverLayer", true);
+        host.scene->addSlideItem(stroke, false);
+        return stroke;
+    };
+    VxStrokesSmoothV1 *plain = coveredStroke("ZtSmoothStroke", 100);
+    VxStrokesSmoothV1 *group = coveredStroke("ZtGroupItem", 200);
+    useEraser("ID_ITEM_DELETE_PIXEL");
+    host.press(QPoint(200, 40));
+    for (int y = 60; y <= 260; y += 20)
+        host.drag(QPoint(200, y));
+    host.release(QPoint(200, 260));
+    ASSERT_EQ(pump()->undoCount(), 1);
+    EXPECT_FALSE(plain->coverPath().isEmpty());
+    EXPECT_TRUE(group->coverPath().isEmpty());
+    pump()->undo();
+    EXPECT_TRUE(plain->coverPath().isEmpty());
+}
+
+TEST_F(EraserToolTest, ModuleDataSizesThePixelEraserCursor)
+{
+    VxModuleDelete *eraser = useEraser("ID_ITEM_DELETE_PIXEL");
+    for (const auto &c : { std::make_pair(QVariantMap { { "width", 40 } }, 40),
+             std::make_pair(QVariantMap(), 30) }) {
+        eraser->setModuleData(c.first);
+        const QCursor cursor = host.canvas->viewportCursor();
+        EXPECT_EQ(cursor.pixmap().size(), QSize(c.second, c.second));
+        EXPECT_EQ(cursor.hotSpot(), QPoint(c.second / 2, c.second / 2));
     }
 }

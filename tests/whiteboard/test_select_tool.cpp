@@ -32,17 +32,12 @@ protected:
     SelectToolTest() { KeyboardModifierSource::install(&keys); }
     ~SelectToolTest() override { KeyboardModifierSource::install(nullptr); }
 
-    // A stroke drawn by the pen through the canvas, in view pixels.
+    // A pen stroke, the select tool current again.
     VxPrimitiveItem *drawStroke(QPoint from, QPoint to)
     {
-        host.canvas->slot_switchModule(QStringLiteral("ID_ITEM_STROKE_SMOOTH"));
-        host.press(from);
-        for (int i = 1; i <= 8; ++i)
-            host.drag(from + (to - from) * i / 8);
-        host.release(to);
+        VxPrimitiveItem *stroke = host.penStroke(from, to);
         host.canvas->slot_switchModule(QStringLiteral("ID_ITEM_STROKE_SELECT"));
-        const Items all = host.scene->allItems();
-        return all.isEmpty() ? nullptr : all.first();
+        return stroke;
     }
     ContentItem *addBox(QRectF box)
     {
@@ -257,14 +252,15 @@ TEST_F(SelectToolTest, TheMenuButtonWinsOverHandlesAndBodies)
     QVector<QVector<VxPrimitiveItem *>> shown;
     QObject::connect(host.canvas, &VxSimpleCanvas::signalShowItemsMenu,
         [&](QVector<VxPrimitiveItem *> items, QRectF) { shown.append(items); });
-    // On the canvas the button's own graphics item takes the click; the centre ranks the same
-    // press when it reaches the tool. The lower item's body also answers the point.
+    // The lower item's body also answers the point.
     ASSERT_EQ(VxTransformCenter::rankOf(lower->actionAtPoint(button, {})), 4);
+    // Painted once, the frame's decorations leave presses to the tool.
+    host.paint();
+    host.press(viewOf(button));
     VxTransformCenter &centre = *tool()->transformCenter();
-    ASSERT_TRUE(centre.performTouchStart(host.canvas, viewOf(button), {}));
     ASSERT_NE(centre.currentParams(), nullptr);
     EXPECT_EQ(centre.currentParams()->className(), "VxActionParamsButton");
-    EXPECT_TRUE(centre.performTouchEnd(host.canvas, viewOf(button), {}));
+    host.release(viewOf(button));
     EXPECT_EQ(shown.size(), 1);
     EXPECT_EQ(centre.currentParams(), nullptr) << "freed at the release";
     EXPECT_EQ(pump()->undoCount(), 0);

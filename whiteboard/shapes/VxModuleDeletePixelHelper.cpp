@@ -151,9 +151,9 @@ void VxModuleDeletePixelHelper::hitTest(QPointF slidePoint, int size)
                     appendOncePerId(pieces, piece);
             }
         }
-        // Only a cover that is on can be scratched: anything else would record an empty change.
-        if (item->getParameters(QStringLiteral("isSupportCoverlayer")).toBool()
-            && item->scratchEnabled())
+        // Only a cover that is on can be scratched; recording any other item would make an undo
+        // step that changes nothing.
+        if (item->isCoverOn() && item->scratchEnabled())
             appendOncePerId(covers, item);
     }
     for (const QPointer<VxPrimitiveItem> &piece : qAsConst(pieces)) {
