@@ -6,7 +6,7 @@
 #      live picture with black while the upper third still shows the picture;
 #   b) the close button at the drawing layer's top right takes the curtain away;
 #   c) the right bar's spotlight button darkens the picture all round while its middle (the
-#      spotlight's hole) still shows the picture;
+#      spotlight's hole) still shows the picture, and a mouse drag from the hole moves it along;
 #   d) the close button takes the spotlight away, and the top bar's close button ends the program
 #      with exit code 0.
 #
@@ -109,6 +109,19 @@ choose_cover rtb.spotlight spotlight_shown stay \
     || fail "c) the spotlight button at ${pos_x[rtb.spotlight]},${pos_y[rtb.spotlight]} did not" \
         "darken the picture round a clear middle (see $work/cover-spotlight-*.png)"
 log "c) the spotlight darkens the picture round its clear middle"
+# A drag from the middle a quarter of the layer to the right takes the hole with it.
+drag_x=$((layer_x + layer_w / 2))
+drag_y=$((layer_y + layer_h / 2))
+xdotool mousemove "$drag_x" "$drag_y" mousedown 1
+for step in $(seq 1 10); do
+    xdotool mousemove $((drag_x + layer_w / 4 * step / 10)) "$drag_y"
+    sleep 0.05
+done
+xdotool mouseup 1
+hole_moved() { middle_part is_dark moved && shows_picture moved-hole 71 46 8 8; }
+wait_until 5 hole_moved || fail "c) a drag from the spotlight's hole did not move it" \
+    "(see $work/cover-moved-middle.png, cover-moved-hole.png)"
+log "c) a drag moved the spotlight's hole a quarter of the picture to the right"
 close_cover
 wait_until 5 spotlight_gone || fail "d) the close button did not take the spotlight away" \
     "(see $work/cover-spotlight-gone-*.png)"
