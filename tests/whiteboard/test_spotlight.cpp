@@ -6,12 +6,15 @@
 #include "whiteboard/core/VxSpotLightToolProxyWidget.h"
 #include "whiteboard/core/VxSpotLightView.h"
 #include "whiteboard/core/VxSpotLightWgt.h"
+#include "whiteboard/items/PictureFolder.h"
 
+#include <QDir>
 #include <QGraphicsSceneMouseEvent>
 #include <QLayout>
 #include <QPushButton>
 #include <QSet>
 #include <QSignalSpy>
+#include <QTemporaryDir>
 #include <QTouchDevice>
 #include <QWheelEvent>
 #include <gtest/gtest.h>
@@ -302,6 +305,34 @@ TEST(VxSpotLightViewTest, SliderStyleSheetsAreTheTwoTexts)
         "3px;}QSlider::add-page:horizontal{background: #e5e5eb;border-radius: "
         "3px;}QSlider::handle:horizontal{background-color: #ffffff;width: 16px;height: "
         "16px;border-radius: 10px;margin: -8px -2px -8px -2px;border: 2px solid #666666;}");
+}
+
+TEST(VxSpotLightViewTest, ButtonPicturesComeFromTheProgramsPictureFolder)
+{
+    QTemporaryDir folder;
+    ASSERT_TRUE(folder.isValid());
+    ASSERT_TRUE(QDir(folder.path()).mkpath("BMP/RightBar"));
+    PictureFolder::setFolder(folder.path());
+    {
+        // No pictures there: the buttons are made without icons.
+        ViewHost h(false);
+        for (QPushButton *button : h.view->buttons())
+            EXPECT_TRUE(button->icon().isNull());
+    }
+    for (const char *name : { "switch", "set", "close" }) {
+        QImage picture(40, 40, QImage::Format_ARGB32);
+        picture.fill(Qt::white);
+        ASSERT_TRUE(picture.save(
+            folder.filePath(QStringLiteral("BMP/RightBar/spotlight_%1_N.png").arg(name))));
+    }
+    {
+        ViewHost h(false);
+        for (QPushButton *button : h.view->buttons()) {
+            EXPECT_FALSE(button->icon().isNull());
+            EXPECT_EQ(button->size(), QSize(40, 40));
+        }
+    }
+    PictureFolder::setFolder(QString());
 }
 
 TEST(VxSpotLightViewTest, CloseHidesTheOverlayAndSaysSo)
