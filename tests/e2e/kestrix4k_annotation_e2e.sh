@@ -8,7 +8,10 @@
 #   c) a still taken then holds the ink at the drawn place, at the camera's full size, in the
 #      pen's colour, with the camera's picture around it, and is encoded at the high quality a
 #      drawn still gets while the still with nothing drawn was not re-encoded at it;
-#   d) the top bar's close button ends the program with exit code 0.
+#   d) with a second stroke drawn, the pencil switched off (the select tool), a rectangle dragged
+#      over both strokes selects them, the Delete key takes both off the screen and the left
+#      bar's undo brings both back;
+#   e) the top bar's close button ends the program with exit code 0.
 #
 #   kestrix4k_annotation_e2e.sh PROGRAM LAYOUT_PROBE CAMERAS_JSON
 #
@@ -162,11 +165,62 @@ convert "$drawn_still" -crop "400x160+$(($(picture_x "$from_x") - 40))+$((py - 8
 log "c) the still holds the ink from $(picture_x "$from_x") to $(picture_x "$to_x") at row $py" \
     "of ${picture_w}x${picture_h}, quality $drawn_quality_read"
 
-# --- d) The close button ends the program -----------------------------------------------------
-close_by_button "d)"
-wait_until 20 program_ended || fail "d) the program did not end after its close button"
-[ "$app_rc" -eq 0 ] || fail "d) the program ended with exit code $app_rc, not 0"
-log "d) program ended with 0"
+# --- d) Select both strokes by a rectangle, delete them, undo ------------------------------------
+second_y=$((layer_y + layer_h * 55 / 100))
+xdotool mousemove "$from_x" "$second_y" mousedown 1
+for step in $(seq 1 20); do
+    xdotool mousemove $((from_x + (to_x - from_x) * step / 20)) "$second_y"
+    sleep 0.05
+done
+xdotool mouseup 1
+# How many of five points along each stroke show the ink on the screen.
+inked_points() {
+    local count=0 share row
+    for row in "$line_y" "$second_y"; do
+        for share in 1 3 5 7 9; do
+            near "$(pixel_of root $((from_x + (to_x - from_x) * share / 10)) "$row")" "$ink" 8 \
+                && count=$((count + 1))
+        done
+    done
+    echo "$count"
+}
+both_inked() { [ "$(inked_points)" -ge 10 ]; }
+none_inked() { [ "$(inked_points)" -le 1 ]; }
+wait_until 5 both_inked || {
+    import -window root "$work/ink-two.png" 2>/dev/null
+    fail "d) the second stroke at $second_y is not on the screen (see $work/ink-two.png)"
+}
+tool_is_pointer() { grep -q '^Annotation_Tool_Index=0' "$settings"; }
+click_at "${pos_x[rtb.freehand]}" "${pos_y[rtb.freehand]}"
+wait_until 5 tool_is_pointer || fail "d) the pencil clicked again did not leave the pen"
+# From empty canvas above and left of both strokes to below and right of them.
+xdotool mousemove $((layer_x + layer_w * 2 / 10)) $((layer_y + layer_h * 3 / 10)) mousedown 1
+for step in $(seq 1 10); do
+    xdotool mousemove $((layer_x + layer_w * (20 + step * 6) / 100)) \
+        $((layer_y + layer_h * (30 + step * 4) / 100))
+    sleep 0.05
+done
+xdotool mouseup 1
+sleep 0.3
+xdotool key Delete
+wait_until 5 none_inked || {
+    import -window root "$work/ink-deleted.png" 2>/dev/null
+    fail "d) the strokes are still on the screen after the rectangle and Delete" \
+        "(see $work/ink-deleted.png)"
+}
+log "d) both strokes selected by a rectangle and deleted with the Delete key"
+click_at "${pos_x[ltb.undo]}" "${pos_y[ltb.undo]}"
+wait_until 5 both_inked || {
+    import -window root "$work/ink-undone.png" 2>/dev/null
+    fail "d) the left bar's undo did not bring both strokes back (see $work/ink-undone.png)"
+}
+log "d) the left bar's undo brought both strokes back"
+
+# --- e) The close button ends the program -----------------------------------------------------
+close_by_button "e)"
+wait_until 20 program_ended || fail "e) the program did not end after its close button"
+[ "$app_rc" -eq 0 ] || fail "e) the program ended with exit code $app_rc, not 0"
+log "e) program ended with 0"
 
 passed=1
 log "PASS"

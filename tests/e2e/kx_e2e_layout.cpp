@@ -113,6 +113,8 @@ int main(int argc, char *argv[])
         centreOnScreen(leftBar.button(LTBForm::Search), leftBar.geometry().topLeft()));
     print(out, "ltb.timelapse",
         centreOnScreen(leftBar.button(LTBForm::TimeLapse), leftBar.geometry().topLeft()));
+    print(out, "ltb.undo",
+        centreOnScreen(leftBar.button(LTBForm::Undo), leftBar.geometry().topLeft()));
 
     RTBForm rightBar;
     rightBar.UpdateFormSizeGloabPos(x, y, width, height);
