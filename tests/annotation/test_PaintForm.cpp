@@ -11,6 +11,7 @@
 #include "whiteboard/core/VxSimpleCanvas.h"
 #include "whiteboard/items/VxStrokesSmoothV1.h"
 #include "whiteboard/shapes/VxModuleSmooth.h"
+#include "whiteboard/shapes/VxModuleTextBox.h"
 #include "widgets/TBButton.h"
 
 #include <QAction>
@@ -159,6 +160,10 @@ private slots:
         QCOMPARE(switched.count(), 1);
         QCOMPARE(switched.first().first().toString(), toolId);
         QCOMPARE(form.scene->toolType(), number);
+        if (number == 5) {
+            QCOMPARE(form.canvas->currentToolId(), toolId);
+            QVERIFY(qobject_cast<VxModuleTextBox *>(form.canvas->currentModule()));
+        }
         if (number == 6) {
             QCOMPARE(form.canvas->currentToolId(), toolId);
             QVERIFY(qobject_cast<VxModuleSmooth *>(form.canvas->currentModule()));

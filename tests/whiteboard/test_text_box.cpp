@@ -2,7 +2,7 @@
 // rectangle, typed into, resized and turned with its height always following its text, format
 // keys applied once, and the undo steps of its deletion and of format changes.
 #include "CanvasTestHost.h"
-#include "TextBoxStandInTool.h"
+#include "TextToolSettings.h"
 #include "WhiteboardTestItems.h"
 #include "whiteboard/core/VxCommandPump.h"
 #include "whiteboard/items/VxActionParams.h"
@@ -10,6 +10,7 @@
 #include "whiteboard/items/VxTextBoxItem.h"
 #include "whiteboard/items/VxTextItem.h"
 #include "whiteboard/shapes/PlaneTransforms.h"
+#include "whiteboard/shapes/VxModuleTextBox.h"
 #include "whiteboard/shapes/VxTransformCenter.h"
 
 #include <QFontMetricsF>
@@ -79,7 +80,7 @@ protected:
     }
     VxCommandPump *pump() { return host.presentation->commandPump(); }
 
-    TextBoxToolInstalled tool;
+    TextToolSettingsInstalled tool;
     CanvasHost host;
 };
 
@@ -140,6 +141,74 @@ TEST_F(TextBoxTest, ADraggedFrameSmallerThanTheTextIsEnlarged)
     ASSERT_NE(box, nullptr);
     const QSize least = emptyBoxSize(toolFont());
     EXPECT_EQ(box->boundingBox(), QRectF(QPointF(40, 40), QSizeF(least)));
+}
+
+TEST_F(TextBoxTest, TheToolShowsADottedFrameOnlyWhileDragging)
+{
+    auto *module = dynamic_cast<VxModuleTextBox *>(host.canvas->currentModule());
+    ASSERT_NE(module, nullptr);
+    EXPECT_EQ(module->cursor().shape(), Qt::IBeamCursor);
+    host.press(QPoint(200, 150));
+    ASSERT_EQ(module->frame()->scene(), host.scene);
+    EXPECT_EQ(module->frame()->pen().style(), Qt::DotLine);
+    EXPECT_EQ(module->frame()->pen().color(), QColor(Qt::gray));
+    host.drag(QPoint(80, 60));
+    // Not normalised while dragging: it runs from the press to the pointer.
+    EXPECT_EQ(module->frame()->rect(), QRectF(QPointF(200, 150), QPointF(80, 60)));
+    EXPECT_TRUE(boxes().isEmpty());
+    host.release(QPoint(80, 60));
+    EXPECT_EQ(module->frame()->scene(), nullptr);
+    EXPECT_EQ(boxes().size(), 1);
+}
+
+TEST_F(TextBoxTest, EitherDragDirectionGivesTheSameBoxAndOneUndoRemovesIt)
+{
+    VxTextBoxItem *downRight = place(QPoint(50, 60), QPoint(300, 200));
+    ASSERT_NE(downRight, nullptr);
+    const QRectF placed = downRight->boundingBox();
+    EXPECT_EQ(placed, QRectF(50, 60, 250, 140));
+    EXPECT_EQ(pump()->undoCount(), 1);
+    pump()->undo();
+    EXPECT_TRUE(boxes().isEmpty());
+
+    host.canvas->slot_switchModule(QStringLiteral("ID_ITEM_TEXT_KEYBOARD"));
+    VxTextBoxItem *upLeft = place(QPoint(300, 200), QPoint(50, 60));
+    ASSERT_NE(upLeft, nullptr);
+    EXPECT_EQ(upLeft->boundingBox(), placed);
+    EXPECT_EQ(boxes(), QVector<VxTextBoxItem *> { upLeft });
+    EXPECT_EQ(host.scene->selectedItemList(), QVector<VxPrimitiveItem *> { upLeft });
+    EXPECT_TRUE(upLeft->textItem()->hasFocus());
+}
+
+TEST_F(TextBoxTest, TheBoxTakesThePalettesColourAndFontAtTheRelease)
+{
+    struct Row
+    {
+        int colourIndex;
+        const char *family;
+        int size;
+        const char *colour;
+    };
+    const Row rows[] = {
+        { 99, "Liberation Sans", 24, "#ffff0000" },
+        { 12, "Liberation Serif", 18, "#ff0d3efd" },
+        { 3, "Liberation Mono", 30, "#ff000000" },
+    };
+    int y = 40;
+    for (const Row &row : rows) {
+        tool.settings.colourIndex = row.colourIndex;
+        tool.settings.family = row.family;
+        tool.settings.size = row.size;
+        host.canvas->slot_switchModule(QStringLiteral("ID_ITEM_TEXT_KEYBOARD"));
+        VxTextBoxItem *box = place(QPoint(40, y), QPoint(40, y));
+        ASSERT_NE(box, nullptr) << row.colourIndex;
+        EXPECT_EQ(box->getParameters("font_color").toString(), QString(row.colour))
+            << row.colourIndex;
+        EXPECT_EQ(box->getParameters("font_family").toString(), QString(row.family))
+            << row.colourIndex;
+        EXPECT_DOUBLE_EQ(box->getParameters("font_size").toDouble(), row.size) << row.colourIndex;
+        y += 120;
+    }
 }
 
 TEST_F(TextBoxTest, TypingKeepsTheHeightEqualToTheTextsAtAnyRotation)

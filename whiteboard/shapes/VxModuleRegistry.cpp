@@ -4,6 +4,7 @@
 #include "whiteboard/shapes/VxModuleDelete.h"
 #include "whiteboard/shapes/VxModuleSelect.h"
 #include "whiteboard/shapes/VxModuleSmooth.h"
+#include "whiteboard/shapes/VxModuleTextBox.h"
 
 #include <QMap>
 
@@ -16,6 +17,7 @@ QMap<QString, VxModuleRegistry::Maker> &makers()
         builtIn.insert(QStringLiteral("VxModuleSmooth"), [] { return new VxModuleSmooth; });
         builtIn.insert(QStringLiteral("VxModuleSelect"), [] { return new VxModuleSelect; });
         builtIn.insert(QStringLiteral("VxModuleDelete"), [] { return new VxModuleDelete; });
+        builtIn.insert(QStringLiteral("VxModuleTextBox"), [] { return new VxModuleTextBox; });
         return builtIn;
     }();
     return table;
