@@ -1,6 +1,7 @@
 // The text box's audio attachment: icon states and property signals through the audio sequence,
 // the JSON form in both of its shapes, and stored paths and ids that point outside the document.
 #include "whiteboard/core/VxSlideScene.h"
+#include "whiteboard/items/VxItemTransformAction.h"
 #include "whiteboard/items/VxTextBoxItem.h"
 #include "whiteboard/items/VxTextItem.h"
 
@@ -144,8 +145,12 @@ TEST_F(TextBoxAudioTest, APressOnTheIconPicksTheAudio)
     scene.addItem(&box);
     box.setParameters("TextPlay", kPath);
     const QPointF onIcon = box.audioIconItem()->sceneBoundingRect().center();
-    box.actionAtPoint(onIcon, {});
+    // The icon's press is the audio's menu action, which the caller owns.
+    std::unique_ptr<VxItemTransformAction> menu(box.actionAtPoint(onIcon, {}));
     EXPECT_TRUE(box.getParameters("isPickedHyperplayItem").toBool());
+    ASSERT_NE(menu, nullptr);
+    EXPECT_EQ(menu->className(), QStringLiteral("VxItemMenuButtonAction"));
+    EXPECT_EQ(menu->property("MenuActionType").toString(), QStringLiteral("HyperfPlayInfoType"));
     box.actionAtPoint(box.mapToScene(box.boundingBox().center()), {});
     EXPECT_FALSE(box.getParameters("isPickedHyperplayItem").toBool());
     scene.removeItem(&box);
