@@ -199,6 +199,14 @@ void VxModule::dropCurrentItem()
     delete item;
 }
 
+VxModule *VxModule::withToolStateOf(const VxModule &original)
+{
+    m_moduleId = original.m_moduleId;
+    m_itemId = original.m_itemId;
+    m_moduleData = original.m_moduleData;
+    return this;
+}
+
 void VxModule::recordCurrentItem()
 {
     VxPrimitiveItem *item = m_currentItem.data();

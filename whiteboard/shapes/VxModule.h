@@ -75,6 +75,8 @@ protected:
     void dropCurrentItem();
     // Hands the item being built to the canvas's slide as one undo step and forgets it.
     void recordCurrentItem();
+    // What a clone of a tool carries over: module id, item id and module data.
+    VxModule *withToolStateOf(const VxModule &original);
 
     QString m_moduleId;
     QString m_itemId;

@@ -78,11 +78,7 @@ void VxModuleSelect::cancelTouch(QVariantMap)
 
 VxModule *VxModuleSelect::clone()
 {
-    auto *copy = new VxModuleSelect;
-    copy->m_moduleId = m_moduleId;
-    copy->m_itemId = m_itemId;
-    copy->m_moduleData = m_moduleData;
-    return copy;
+    return (new VxModuleSelect)->withToolStateOf(*this);
 }
 
 QVector<VxPrimitiveItem *> VxModuleSelect::mergedSelection(

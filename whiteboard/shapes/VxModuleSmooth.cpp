@@ -60,11 +60,7 @@ bool VxModuleSmooth::acceptsItemId(const QString &)
 
 VxModule *VxModuleSmooth::clone()
 {
-    auto *copy = new VxModuleSmooth;
-    copy->m_moduleId = m_moduleId;
-    copy->m_itemId = m_itemId;
-    copy->m_moduleData = m_moduleData;
-    return copy;
+    return (new VxModuleSmooth)->withToolStateOf(*this);
 }
 
 QJsonObject VxModuleSmooth::styleRecord(const QString &itemId, const QVariantMap &params)
