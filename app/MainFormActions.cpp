@@ -355,6 +355,20 @@ void MainForm::PropertyButtonPress(bool show)
         ReadPropertyStatus_RV300(1); // restores the cursor when the camera answers
         return;
     }
+    if (m_DeviceModel == CameraModel::GraphCamera6) {
+        if (show)
+            emit SignalForSettingFormShow();
+        else
+            emit SignalForSettingFormClose();
+        return;
+    }
+    if (m_DeviceModel == CameraModel::DirectDraw7) {
+        if (show)
+            emit SignalForG7SettingFormShow();
+        else
+            emit SignalForG7SettingFormClose();
+        return;
+    }
     if (m_DeviceModel != CameraModel::ImageSharing)
         return;
     if (m_remoteGeneration == 1) {
@@ -430,6 +444,14 @@ void MainForm::StartGrabFrameFromTR1XX()
     if ((m_DeviceModel == CameraModel::GraphCamera3 || m_DeviceModel == CameraModel::GraphCamera6)
         && m_rtspServerState)
         startRemoteControlServer();
+    if (m_DeviceModel == CameraModel::Wireless9) {
+        // The camera's own power frequency, so that the settings can put the saved one back; a
+        // read that fails counts as 60 Hz.
+        constexpr uint kPowerFrequency = 0xD0000;
+        constexpr uint kFiftyHz = 0x1000D;
+        const std::optional<uint> value = readRegisterNumber(kPowerFrequency, 2);
+        emit InitializeFormRV300_POWERFREQUENCY(value && *value == kFiftyHz ? 0 : 1);
+    }
     startKeypadThread();
 }
 

@@ -14,6 +14,7 @@
 #include "liveview/ResizeForm.h"
 #include "liveview/StatusForm.h"
 #include "platform/IUrlOpener.h"
+#include "liveview/GrabnelSettingsCamera.h"
 #include "settings/ConfigForm.h"
 #include "settings/RTSPIPForm.h"
 #include "settings/RTSPIPVer2Form.h"
@@ -31,6 +32,9 @@ MainWindowForms::MainWindowForms(Services services)
     m_optionForm = std::make_unique<optionform_4k>();
     m_settingForm = std::make_unique<SettingForm>();
     m_configForm = std::make_unique<ConfigForm>();
+    m_settingsCamera = services.settingsCamera ? std::move(services.settingsCamera)
+                                               : std::make_unique<GrabnelSettingsCamera>();
+    m_configForm->setCamera(m_settingsCamera.get());
     m_aboutForm = std::make_unique<AboutForm>();
     m_statusForm = std::make_unique<StatusForm>();
     m_frameRateForm = std::make_unique<FrameRateForm>();

@@ -4,6 +4,7 @@
 #include "liveview/ConnectionList.h"
 #include "widgets/IWindowMover.h"
 #include "liveview/PreviewFormServices.h"
+#include "settings/ICaptureCamera.h"
 
 #include <memory>
 
@@ -40,6 +41,9 @@ public:
         PreviewFormServices previewForm;
         // The resize frame's window mover. Default: the desktop's.
         std::unique_ptr<IWindowMover> windowMover;
+        // The camera calls of the generic settings panel and the power-frequency question.
+        // Default: the capture library Grabnel.
+        std::unique_ptr<ICaptureCamera> settingsCamera;
     };
 
     explicit MainWindowForms(Services services = Services());
@@ -73,6 +77,7 @@ private:
     void connectForms();
 
     // In creation order; members are destroyed in the reverse order.
+    std::unique_ptr<ICaptureCamera> m_settingsCamera;
     std::unique_ptr<MainForm> m_mainForm;
     std::unique_ptr<PreviewForm> m_previewForm;
     std::unique_ptr<optionform_4k> m_optionForm;

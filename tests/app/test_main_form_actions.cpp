@@ -523,6 +523,71 @@ TEST_F(MainFormActions, SettingsButtonOfTheImageSharingClientFollowsTheServerGen
     }
 }
 
+TEST_F(MainFormActions, SettingsButtonOfModels6And7OpensTheirForms)
+{
+    struct Case
+    {
+        int model;
+        QStringList events;
+    };
+    for (const Case &c : std::vector<Case> { { 6, { "Show", "Close" } },
+             { 7, { "G7Show", "G7Close" } }, { 3, {} }, { 10, {} } }) {
+        MainFormRig local;
+        auto form = local.make(c.model, QStringLiteral("1-2"));
+        ASSERT_EQ(form->deviceModel(), c.model);
+        QStringList events;
+        QObject::connect(
+            form.get(), &MainForm::SignalForSettingFormShow, [&] { events << "Show"; });
+        QObject::connect(
+            form.get(), &MainForm::SignalForSettingFormClose, [&] { events << "Close"; });
+        QObject::connect(
+            form.get(), &MainForm::SignalForG7SettingFormShow, [&] { events << "G7Show"; });
+        QObject::connect(
+            form.get(), &MainForm::SignalForG7SettingFormClose, [&] { events << "G7Close"; });
+        form->PropertyButtonPress(true);
+        EXPECT_EQ(form->navState().Setting, '2') << c.model;
+        form->PropertyButtonPress(false);
+        EXPECT_EQ(events, c.events) << c.model;
+    }
+}
+
+TEST_F(MainFormActions, GrabbingFromTheWirelessCameraReportsItsPowerFrequency)
+{
+    const QString read = QStringLiteral("/cgi-bin/admin/cgiIoctlDcCtrl.cgi?id=851968");
+    struct Case
+    {
+        const char *answer; // null: the read fails
+        int reported;
+    };
+    for (const Case &c : std::vector<Case> { { "<851968>65549</851968>", 0 },
+             { "<851968>131085</851968>", 1 }, { "<851968>junk</851968>", 1 }, { nullptr, 1 } }) {
+        MainFormRig local;
+        auto form = local.make(9, QStringLiteral("1-2"));
+        ASSERT_EQ(form->deviceModel(), 9);
+        login(*form, QStringLiteral("10.1.1.9"));
+        local.network->calls.clear();
+        local.network->wirelessAnswer = [&](const QString &asked) {
+            return asked == read && c.answer ? QString::fromLatin1(c.answer) : QString();
+        };
+        QList<int> reported;
+        QObject::connect(form.get(), &MainForm::InitializeFormRV300_POWERFREQUENCY,
+            [&](int value) { reported << value; });
+        form->StartGrabFrameFromTR1XX();
+        EXPECT_EQ(reported, QList<int> { c.reported }) << (c.answer ? c.answer : "failed");
+        EXPECT_EQ(local.network->calls, QStringList { "get(10.1.1.9," + read + ")" });
+    }
+    // Other models ask nothing.
+    MainFormRig local;
+    auto form = local.make(6, QStringLiteral("1-2"));
+    QList<int> reported;
+    QObject::connect(form.get(), &MainForm::InitializeFormRV300_POWERFREQUENCY,
+        [&](int value) { reported << value; });
+    local.network->calls.clear();
+    form->StartGrabFrameFromTR1XX();
+    EXPECT_TRUE(reported.isEmpty());
+    EXPECT_TRUE(local.network->calls.isEmpty());
+}
+
 TEST_F(MainFormActions, KeypadThreadRunsForKeypadModelsWithACamera)
 {
     for (const int model : { 11, 12, 15, 16, 18, 20 }) {

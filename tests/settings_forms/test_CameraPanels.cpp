@@ -5,6 +5,8 @@
 #include "settings/PTZControlForm.h"
 #include "settings/RV500SettingForm.h"
 #include "settings/SettingForm.h"
+#include "FakeCaptureCamera.h"
+#include "widgets/TBButton.h"
 #include "settings/TR410SettingForm.h"
 #include "settings/TR520SettingForm.h"
 #include "settings/baseCameraSettingForm.h"
@@ -140,10 +142,13 @@ private slots:
             QVERIFY(!p.form->findChild<QPushButton *>(QStringLiteral("closeButton")));
             return;
         }
-        // The close button does the same.
+        // The close button does the same (the generic panel's keeps its designer name).
         p.show();
-        QTest::mouseClick(
-            p.form->findChild<QPushButton *>(QStringLiteral("closeButton")), Qt::LeftButton);
+        auto *closeButton = p.form->findChild<QPushButton *>(panel == QLatin1String("Setting")
+                ? QStringLiteral("CloseButton")
+                : QStringLiteral("closeButton"));
+        QVERIFY(closeButton);
+        QTest::mouseClick(closeButton, Qt::LeftButton);
         QVERIFY(!p.form->isVisible());
         QCOMPARE(closed.count(), 2);
     }
@@ -228,57 +233,64 @@ private slots:
     void settingFormShowsWhatTheControllerSends()
     {
         SettingForm form;
+        DWORD model = 8;
+        connect(&form, &SettingForm::SynDeviceModelSignals, this, [&model](DWORD &m) { m = model; });
         form.SetPhototextValue(1);
         form.SetRotateValue(1);
-        form.PowerFrequencyComboBoxOnChangeServer(1);
-        form.ExposureComboBoxOnChangeServer(1);
-        form.WhiteBalanceComboBoxOnChangeServer(0);
-        form.AFCheckBoxOnChangeServer(1);
+        form.SetPowerFrequencyValue(1);
+        form.SetAutoexposureValue(1);
+        form.SetAnytimeAFValue(1);
         form.InitialFocusSliderValue(10, 90, 120);
-        QCOMPARE(form.values().photo, 1);
-        QCOMPARE(form.values().powerFrequency, 1);
-        QCOMPARE(form.values().autoExposure, 1);
-        QCOMPARE(form.values().anytimeAF, 1);
-        QCOMPARE(form.values().focus, 90); // clamped into the range
-        auto *focus = form.findChild<QSlider *>(QStringLiteral("focusSlider"));
+        QCOMPARE(form.photoCombo()->currentIndex(), 1);
+        QCOMPARE(form.rotateCombo()->currentIndex(), 1);
+        QCOMPARE(form.powerFrequencyCombo()->currentIndex(), 1);
+        QCOMPARE(form.exposureCombo()->currentIndex(), 1);
+        QCOMPARE(form.afCheckButton()->state(), 1);
+        auto *focus = form.focusSlider();
         QCOMPARE(focus->minimum(), 10);
-        QCOMPARE(focus->value(), 90);
-        form.FocusSliderOnChangeServer(40);
-        QCOMPARE(focus->value(), 40);
+        QCOMPARE(focus->value(), 90); // clamped into the range
+        QVERIFY(!focus->isEnabled()); // hands-free AF is on
 
         form.InitializeFormRV300_Extension(0, 0, 1);
-        QCOMPARE(form.values().photo, 0);
-        QCOMPARE(form.values().powerFrequency, 1);
+        QCOMPARE(form.photoCombo()->currentIndex(), 0);
+        QCOMPARE(form.powerFrequencyCombo()->currentIndex(), 1);
 
+        form.SetAnytimeAFValue(0);
         form.SetSettingEnable(false);
         QVERIFY(!focus->isEnabled());
-        QVERIFY(!form.settingsEnabled());
+        QVERIFY(!form.photoCombo()->isEnabled());
         form.SetSettingEnable(true);
         QVERIFY(focus->isEnabled());
-
-        form.UpdateDeviceInformation(true);
-        QVERIFY(form.deviceConnected());
-        form.SetRecordFormStatus(true);
-        QVERIFY(form.recordFormShown());
+        QVERIFY(form.photoCombo()->isEnabled());
     }
 
     void resolutionChangeWaitsForAnIdleWindow_data()
     {
         QTest::addColumn<bool>("busy");
         QTest::addColumn<bool>("timeLapse");
+        QTest::addColumn<bool>("recording");
         QTest::addColumn<bool>("switched");
-        QTest::newRow("idle") << false << false << true;
-        QTest::newRow("recording") << true << false << false;
-        QTest::newRow("time lapse") << false << true << false;
+        QTest::newRow("idle") << false << false << false << true;
+        QTest::newRow("busy") << true << false << false << false;
+        QTest::newRow("recording") << false << false << true << false;
+        QTest::newRow("time lapse") << false << true << false << false;
     }
 
     void resolutionChangeWaitsForAnIdleWindow()
     {
         QFETCH(bool, busy);
         QFETCH(bool, timeLapse);
+        QFETCH(bool, recording);
         QFETCH(bool, switched);
+        // Model 3 lists the capability texts as they are.
+        FakeCaptureCamera camera;
+        camera.formats = { "MJPG,640x480", "MJPG,1280x720" };
         SettingForm form;
+        form.setCamera(&camera);
+        connect(&form, &SettingForm::SynDeviceModelSignals, this, [](DWORD &m) { m = 3; });
+        form.InitializeForm();
         form.UpdateTimeLapseStatus(timeLapse);
+        form.SetRecordFormStatus(recording);
         connect(&form, &SettingForm::QueryBusyStateSignals, this,
             [busy](bool &answer) { answer = busy; });
         QStringList order;
@@ -286,13 +298,13 @@ private slots:
             [&order](bool keep) { order << QStringLiteral("stop(%1)").arg(keep); });
         connect(&form, &SettingForm::SwitchResolutionTriggerSignals, this,
             [&order](int index) { order << QStringLiteral("switch(%1)").arg(index); });
-        form.ResolutionComboBoxOnChange(3);
+        form.ResolutionComboBoxOnChange(1);
         if (switched) {
-            QCOMPARE(order, (QStringList { "stop(1)", "switch(3)" }));
-            QCOMPARE(form.values().resolution, 3);
+            QCOMPARE(order, (QStringList { "stop(0)", "switch(1)" }));
+            QCOMPARE(form.currentOutputSize(), 1);
         } else {
             QVERIFY(order.isEmpty());
-            QCOMPARE(form.values().resolution, 0);
+            QCOMPARE(form.currentOutputSize(), 0);
         }
     }
 
@@ -387,10 +399,10 @@ private slots:
         // A child of the main window: the window's own coordinates.
         QWidget window;
         window.resize(1000, 655);
+        // The generic settings panel: centred across, a twenty-third of the height below the middle.
         SettingForm settings(&window);
-        settings.resize(300, 400);
         settings.UpdateFormSize(1000, 655);
-        QCOMPARE(settings.pos(), QPoint(350, 55 + (600 - 400) / 2));
+        QCOMPARE(settings.geometry(), QRect(500 - 355, int(655 / 11.52 * 0.5 + (327 - 250)), 710, 500));
 
         // A top-level form follows the window's screen position; -1 keeps the last size.
         RV500SettingForm rv500;
