@@ -2,6 +2,7 @@
 
 #include <QString>
 #include <algorithm>
+#include <functional>
 #include <libudev.h>
 
 namespace kx::platform {
@@ -64,11 +65,20 @@ bool UsbHardwareIds::locationOf(const std::string &sysName, int &bus, std::vecto
     }
 }
 
-std::optional<std::vector<UsbHardwareIds::Device>> UsbHardwareIds::tree()
+namespace {
+
+std::string attribute(udev_device *device, const char *name)
+{
+    const char *value = udev_device_get_sysattr_value(device, name);
+    return std::string(value ? value : "");
+}
+
+// Calls visit for each USB device udev lists now; false when udev cannot be read.
+bool forEachUsbDevice(const std::function<void(udev_device *)> &visit)
 {
     udev *context = udev_new();
     if (!context)
-        return std::nullopt;
+        return false;
     udev_enumerate *enumeration = udev_enumerate_new(context);
     if (!enumeration || udev_enumerate_add_match_subsystem(enumeration, "usb") < 0
         || udev_enumerate_add_match_property(enumeration, "DEVTYPE", "usb_device") < 0
@@ -76,13 +86,8 @@ std::optional<std::vector<UsbHardwareIds::Device>> UsbHardwareIds::tree()
         if (enumeration)
             udev_enumerate_unref(enumeration);
         udev_unref(context);
-        return std::nullopt;
+        return false;
     }
-    auto attribute = [](udev_device *device, const char *name) {
-        const char *value = udev_device_get_sysattr_value(device, name);
-        return std::string(value ? value : "");
-    };
-    std::vector<Device> devices;
     udev_list_entry *entry;
     udev_list_entry_foreach(entry, udev_enumerate_get_list_entry(enumeration))
     {
@@ -90,18 +95,31 @@ std::optional<std::vector<UsbHardwareIds::Device>> UsbHardwareIds::tree()
             = udev_device_new_from_syspath(context, udev_list_entry_get_name(entry));
         if (!device)
             continue;
-        Device found;
-        const char *name = udev_device_get_sysname(device);
-        if (name && locationOf(name, found.bus, found.ports)) {
-            found.vendorId = attribute(device, "idVendor");
-            found.productId = attribute(device, "idProduct");
-            found.product = attribute(device, "product");
-            devices.push_back(std::move(found));
-        }
+        visit(device);
         udev_device_unref(device);
     }
     udev_enumerate_unref(enumeration);
     udev_unref(context);
+    return true;
+}
+
+} // namespace
+
+std::optional<std::vector<UsbHardwareIds::Device>> UsbHardwareIds::tree()
+{
+    std::vector<Device> devices;
+    const bool read = forEachUsbDevice([&devices](udev_device *device) {
+        Device found;
+        const char *name = udev_device_get_sysname(device);
+        if (!name || !locationOf(name, found.bus, found.ports))
+            return;
+        found.vendorId = attribute(device, "idVendor");
+        found.productId = attribute(device, "idProduct");
+        found.product = attribute(device, "product");
+        devices.push_back(std::move(found));
+    });
+    if (!read)
+        return std::nullopt;
     // Lexical order of (bus, ports...) is the walk's order: a hub's path is a prefix of its
     // devices' paths and sorts right before them.
     std::stable_sort(devices.begin(), devices.end(), [](const Device &a, const Device &b) {
@@ -112,38 +130,15 @@ std::optional<std::vector<UsbHardwareIds::Device>> UsbHardwareIds::tree()
 
 std::optional<std::vector<std::vector<std::string>>> UsbHardwareIds::present()
 {
-    udev *context = udev_new();
-    if (!context)
-        return std::nullopt;
-    udev_enumerate *enumeration = udev_enumerate_new(context);
-    if (!enumeration || udev_enumerate_add_match_subsystem(enumeration, "usb") < 0
-        || udev_enumerate_add_match_property(enumeration, "DEVTYPE", "usb_device") < 0
-        || udev_enumerate_scan_devices(enumeration) < 0) {
-        if (enumeration)
-            udev_enumerate_unref(enumeration);
-        udev_unref(context);
-        return std::nullopt;
-    }
-    auto attribute = [](udev_device *device, const char *name) {
-        const char *value = udev_device_get_sysattr_value(device, name);
-        return std::string(value ? value : "");
-    };
     std::vector<std::vector<std::string>> devices;
-    udev_list_entry *entry;
-    udev_list_entry_foreach(entry, udev_enumerate_get_list_entry(enumeration))
-    {
-        udev_device *device
-            = udev_device_new_from_syspath(context, udev_list_entry_get_name(entry));
-        if (!device)
-            continue;
+    const bool read = forEachUsbDevice([&devices](udev_device *device) {
         const std::string vendor = attribute(device, "idVendor");
         const std::string product = attribute(device, "idProduct");
         if (!vendor.empty() && !product.empty())
-            devices.push_back(idsOf(vendor, product, attribute(device, "bcdDevice")));
-        udev_device_unref(device);
-    }
-    udev_enumerate_unref(enumeration);
-    udev_unref(context);
+            devices.push_back(UsbHardwareIds::idsOf(vendor, product, attribute(device, "bcdDevice")));
+    });
+    if (!read)
+        return std::nullopt;
     return devices;
 }
 

@@ -59,14 +59,7 @@ ConfigForm::ConfigForm(QWidget *parent)
     : QWidget(parent)
 {
     setObjectName(QStringLiteral("ConfigForm"));
-    resize(kWidth, kHeight);
-    setFont(QFont(QStringLiteral("Arial"), 12));
-    setAutoFillBackground(true);
-    QPalette look = palette();
-    look.setColor(QPalette::Window, Qt::black);
-    setPalette(look);
-    setWindowIcon(QIcon(QStringLiteral("BMP/Kestrix3.ico")));
-    setWindowTitle(tr("Configure"));
+    PanelGeometry::dress(this, kWidth, kHeight, tr("Configure"));
 
     m_groupBox = new QGroupBox(this);
     m_groupBox->setObjectName(QStringLiteral("groupBox"));

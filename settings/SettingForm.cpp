@@ -87,14 +87,7 @@ SettingForm::SettingForm(QWidget *parent)
     })
 {
     setObjectName(QStringLiteral("SettingForm"));
-    resize(kWidth, kHeight);
-    setFont(QFont(QStringLiteral("Arial"), 12));
-    setAutoFillBackground(true);
-    QPalette look = palette();
-    look.setColor(QPalette::Window, Qt::black);
-    setPalette(look);
-    setWindowIcon(QIcon(QStringLiteral("BMP/Kestrix3.ico")));
-    setWindowTitle(tr("Camera Settings"));
+    PanelGeometry::dress(this, kWidth, kHeight, tr("Camera Settings"));
 
     m_groupBox = new QGroupBox(this);
     m_groupBox->setObjectName(QStringLiteral("groupBox"));
