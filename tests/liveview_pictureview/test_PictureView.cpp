@@ -1,6 +1,7 @@
 // The captured-picture view of the main window over real files in a capture folder: opening a
 // still or a recording from the capture browser, saving the drawing into the still or under a
 // new name, the negative display and deleting with confirmation.
+#include "annotation/AnnotationForm.h"
 #include "annotation/DiagramScene.h"
 #include "annotation/PaintForm.h"
 #include "app/IWarningBox.h"
@@ -11,6 +12,7 @@
 #include "playback/PlaybackForm.h"
 #include "playback/PlaybackTBForm.h"
 #include "store/RegIniInfo.h"
+#include "widgets/TBButton.h"
 
 #include <QFile>
 #include <QGraphicsRectItem>
@@ -540,6 +542,70 @@ private slots:
         form->SaveButtonClicked();
         QVERIFY(!form->isNegative());
         QVERIFY(near(QImage(pathOf(name), "JPG").pixelColor(320, 240), inverted(kPictureColour)));
+    }
+
+    // Each of the picture bar's buttons reaches the window through its connections: the tools
+    // reach the window's tool signal, the settings button opens and closes the palette (and the palette's
+    // close button releases it), Save, Positive and Negative and Delete work on the still.
+    void thePictureBarsButtonsReachTheWindow()
+    {
+        const QString name = QStringLiteral("bar.jpg");
+        openStill(name);
+        PicturePlaybackTBForm *bar = form->picturePlaybackTBForm();
+        const auto click = [bar](PicturePlaybackTBForm::Button which) {
+            QTest::mouseClick(bar->button(which), Qt::LeftButton);
+        };
+        QSignalSpy tools(form.get(), &PreviewForm::AnnotationToolChanged);
+        click(PicturePlaybackTBForm::FreeHand);
+        click(PicturePlaybackTBForm::Arrow);
+        click(PicturePlaybackTBForm::Arrow);
+        // (MainWindowForms carries the window's signal on to the scene.)
+        QList<int> announced;
+        for (const QList<QVariant> &arguments : qAsConst(tools))
+            announced << arguments.at(0).toInt();
+        QCOMPARE(announced, (QList<int> { 6, 0, 14, 0 }));
+
+        AnnotationForm *palette = form->annotationForm();
+        click(PicturePlaybackTBForm::AnnotationSettings);
+        QVERIFY(palette->isVisible());
+        click(PicturePlaybackTBForm::AnnotationSettings);
+        QVERIFY(!palette->isVisible());
+        click(PicturePlaybackTBForm::AnnotationSettings);
+        QVERIFY(palette->isVisible());
+        QTest::mouseClick(palette->controls().CloseButton, Qt::LeftButton);
+        QVERIFY(!palette->isVisible());
+        QCOMPARE(bar->button(PicturePlaybackTBForm::AnnotationSettings)->state(), 0);
+
+        QSignalSpy cleared(form.get(), &PreviewForm::ClearButtonTriggered);
+        QSignalSpy undone(form.get(), &PreviewForm::UndoButtonTriggered);
+        QSignalSpy redone(form.get(), &PreviewForm::RedoButtonTriggered);
+        click(PicturePlaybackTBForm::ClearAll);
+        click(PicturePlaybackTBForm::Undo);
+        click(PicturePlaybackTBForm::Redo);
+        QCOMPARE(cleared.count(), 1);
+        QCOMPARE(undone.count(), 1);
+        QCOMPARE(redone.count(), 1);
+
+        click(PicturePlaybackTBForm::Invert);
+        QVERIFY(form->isNegative());
+        click(PicturePlaybackTBForm::Invert);
+        QVERIFY(!form->isNegative());
+
+        drawRect(QRectF(100, 100, 200, 200));
+        click(PicturePlaybackTBForm::Save);
+        QVERIFY(warnings.isEmpty());
+        QVERIFY(near(QImage(pathOf(name), "JPG").pixelColor(200, 200), kDrawingColour));
+
+        click(PicturePlaybackTBForm::SaveAs);
+        QCOMPARE(questions.size(), 1); // the name is asked for (none given: nothing saved)
+
+        confirmAnswer = false;
+        click(PicturePlaybackTBForm::Delete);
+        QCOMPARE(questions.last(),
+            QStringLiteral("Warning|Are you sure you want to delete the file ?"));
+
+        emit form->PreviewFormSizeChanged(1000, 720);
+        QCOMPARE(bar->geometry(), QRect(0, 720 - 54, 1000, 55));
     }
 
     void deleteAsksFirst()
