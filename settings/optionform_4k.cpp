@@ -575,8 +575,9 @@ void optionform_4k::FactoryResetButtonClicked()
         return;
     if (!confirmRunningWorkEnds())
         return;
-    // Only the settings file: the next start writes every default again.
-    QFile::remove(settingsFilePath());
+    // Only the settings file: the next start writes every default again. Nothing written on the
+    // way out may bring it back.
+    removeSettingsForFactoryReset();
     requestRestart("FactoryResetButtonClicked TerminateProcess error");
 }
 

@@ -31,6 +31,10 @@ std::mutex g_failureMutex;
 QString g_lastWriteFailure;
 bool g_writeFailureWarned = false;
 
+// Set by a factory reset, cleared by the next PivraInitialize: the settings file is gone and
+// stays gone for the rest of the run.
+std::atomic<bool> g_settingsRemoved { false };
+
 void noteWriteFailure(const QString &filePath)
 {
     std::lock_guard<std::mutex> lock(g_failureMutex);
@@ -189,11 +193,30 @@ void keepHandWrittenTexts(QSettings &settings, const QString &filePath)
     }
 }
 
+// Whether filePath is the settings file a factory reset removed in this run. What the program
+// still writes on its way out (camera, window, tool) would otherwise come back as a file with
+// only those keys, and the next start would not be all defaults.
+bool removedByFactoryReset(const QString &filePath)
+{
+    if (!g_settingsRemoved.load())
+        return false;
+    const QString settingsFile = filePathIn(settingsFolderString(), kSettingsFile);
+    // Paths, not QFileInfo: two files that do not exist compare equal as QFileInfo.
+    if (settingsFile.isEmpty()
+        || QDir::cleanPath(QFileInfo(filePath).absoluteFilePath())
+            != QDir::cleanPath(QFileInfo(settingsFile).absoluteFilePath()))
+        return false;
+    qCDebug(kxApp, "settings write after the factory reset dropped: %s", qUtf8Printable(filePath));
+    return true;
+}
+
 bool writeValue(
     const QString &filePath, const QString &group, const QString &key, const QVariant &value)
 {
     if (filePath.isEmpty())
         return false;
+    if (removedByFactoryReset(filePath))
+        return true;
     QSettings settings(filePath, QSettings::IniFormat);
     openIni(settings);
     keepHandWrittenTexts(settings, filePath);
@@ -366,6 +389,7 @@ int PivraInitialize()
 {
     g_RegIniInfo.clear();
     resetWriteFailure();
+    g_settingsRemoved = false;
 
     const QString folder = kx::platform::AppPaths::configFolder();
     if (!QFileInfo(folder).isDir()) {
@@ -407,6 +431,18 @@ bool writeDefaultSettings(const QString &iniPath)
     if (syncedToDisk(settings, iniPath))
         return true;
     noteWriteFailure(iniPath);
+    return false;
+}
+
+bool removeSettingsForFactoryReset()
+{
+    const QString iniPath = filePathIn(settingsFolderString(), kSettingsFile);
+    if (iniPath.isEmpty())
+        return false;
+    g_settingsRemoved = true;
+    if (QFile::remove(iniPath) || !QFileInfo::exists(iniPath))
+        return true;
+    qCWarning(kxApp, "factory reset: cannot remove %s", qUtf8Printable(iniPath));
     return false;
 }
 

@@ -24,6 +24,12 @@ int PivraInitialize();
 // Returns false when they could not be written.
 bool writeDefaultSettings(const QString &iniPath);
 
+// The factory reset: removes PIVRA.ini from the settings folder. For the rest of the run, until
+// the next PivraInitialize, writes into that file are dropped (and reported as written), so the
+// keys the program writes on its way out do not outlive the reset: the next start writes every
+// default. Returns false when the file is still there.
+bool removeSettingsForFactoryReset();
+
 // Loads the group "BASIC_INFO" of PIVRA.ini in folder into g_RegIniInfo. A missing or empty key is
 // written with its default and read again; a missing file is first filled with every default.
 // Returns 0.

@@ -525,6 +525,44 @@ TEST_F(SettingsStore, FactoryResetRecreatesTheFileOnTheNextLoad)
     EXPECT_EQ(g_RegIniInfo.FrameRate, 20);
 }
 
+// The options page's factory reset removes the file and the program ends; what the orderly stop
+// still writes (camera, tool, capture folder) must not bring the file back with those values.
+TEST_F(SettingsStore, AfterAFactoryResetTheNextStartFindsEveryDefault)
+{
+    ASSERT_EQ(PivraInitialize(), 0);
+    const QMap<QString, QString> defaults = fileBasicInfo();
+    ASSERT_FALSE(defaults.isEmpty());
+    for (const char *key : { "FrameRate", "DeviceModel", "Annotation_PenWidth", "Language" })
+        ASSERT_EQ(SetIniData_Standard("BASIC_INFO", key, "3", settingsFolderString()), 1);
+    const QString elsewhere = home_.path() + "/elsewhere";
+    ASSERT_TRUE(QDir().mkpath(elsewhere));
+    ASSERT_EQ(SetIniCapturePath(elsewhere), 1);
+    ASSERT_NE(fileBasicInfo(), defaults);
+
+    ASSERT_TRUE(removeSettingsForFactoryReset());
+    EXPECT_FALSE(QFileInfo::exists(iniPath()));
+    // The orderly stop's writes are taken and dropped: no failure for the user to see.
+    EXPECT_EQ(SetIniData_Standard("BASIC_INFO", "DeviceModel", "7", settingsFolderString()), 1);
+    EXPECT_EQ(SetIniData_Standard("BASIC_INFO", "Annotation_Tool_Index", "6",
+                  settingsFolderString()),
+        1);
+    EXPECT_EQ(SetIniCapturePath(elsewhere), 1);
+    EXPECT_FALSE(QFileInfo::exists(iniPath()));
+    EXPECT_TRUE(lastSettingsWriteFailure().isEmpty());
+    // Other files of the folder are no part of the reset.
+    EXPECT_EQ(SetIniData_File("RV300", "Count", "1", settingsFolderString(), "RV300.ini"), 1);
+    EXPECT_TRUE(QFileInfo::exists(folder() + "/RV300.ini"));
+
+    g_RegIniInfo.clear();
+    ASSERT_EQ(PivraInitialize(), 0);
+    EXPECT_EQ(fileBasicInfo(), defaults);
+    EXPECT_EQ(g_RegIniInfo.DeviceModel, 0);
+    EXPECT_EQ(g_RegIniInfo.Annotation_PenWidth, 8);
+    // The next start writes again.
+    EXPECT_EQ(SetIniData_Standard("BASIC_INFO", "FrameRate", "30", settingsFolderString()), 1);
+    EXPECT_EQ(fileBasicInfo().value("FrameRate"), "30");
+}
+
 TEST(SettingsRecord, FieldsReadWhileWrittenAreAlwaysWhole)
 {
     RegIniInfo record;

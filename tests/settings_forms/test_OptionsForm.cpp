@@ -119,6 +119,8 @@ private slots:
 
     void init()
     {
+        // Each test is a new start, as the program's after a factory reset is.
+        QVERIFY(kx::test::useTemporarySettings(m_home));
         m_user = User();
         m_microphones = QStringList { QStringLiteral("Built-in microphone"),
             QStringLiteral("USB camera microphone") };
@@ -361,6 +363,9 @@ private slots:
         if (questions > 1)
             QVERIFY(m_user.asked.at(1).startsWith(QStringLiteral(
                 "Warning: Timelapse, record or cloud are running. They are finished before")));
+        QCOMPARE(QFile::exists(settingsFile), !resets);
+        // What the program writes on its way out does not bring the file back.
+        storeSetting("Language", 3);
         QCOMPARE(QFile::exists(settingsFile), !resets);
         QVERIFY(QFile::exists(neighbour));
         QCOMPARE(restart.count(), resets ? 1 : 0);
