@@ -6,7 +6,12 @@
 #include <QFileInfo>
 #include <QImageReader>
 #include <QPainter>
+#include <QStringList>
+#include <algorithm>
+#include <atomic>
 #include <mutex>
+#include <thread>
+#include <vector>
 
 // Outside any namespace, as Q_INIT_RESOURCE requires.
 static void registerCompiledPictures()
@@ -52,6 +57,26 @@ QImage BrowserIcons::readScaledToWidth(const QString &path, int width)
     // A format that cannot tell its size first is decoded whole.
     const QImage whole = reader.read();
     return whole.isNull() ? whole : whole.scaledToWidth(width, Qt::FastTransformation);
+}
+
+QVector<QImage> BrowserIcons::readAllScaledToWidth(const QStringList &paths, int width)
+{
+    QVector<QImage> pictures(paths.size());
+    std::atomic<int> next { 0 };
+    const auto work = [&] {
+        for (int i = next++; i < paths.size(); i = next++)
+            pictures[i] = readScaledToWidth(paths.at(i), width);
+    };
+    const int threads
+        = qMin(paths.size(), qMax(1, int(std::thread::hardware_concurrency()))) - 1;
+    std::vector<std::thread> helpers;
+    helpers.reserve(std::max(0, threads));
+    for (int i = 0; i < threads; ++i)
+        helpers.emplace_back(work);
+    work();
+    for (std::thread &helper : helpers)
+        helper.join();
+    return pictures;
 }
 
 QImage BrowserIcons::pictureIcon(const QImage &scaled, const QImage &checkBadge)

@@ -2,6 +2,8 @@
 
 #include <QImage>
 #include <QString>
+#include <QStringList>
+#include <QVector>
 
 // The browser's thumbnails: a still or a video frame on a canvas 360 pixels high, with the play
 // badge on videos and the check badge on checked files. Pure image work, safe on any thread, so
@@ -16,6 +18,12 @@ public:
     // scales while decoding instead of building the whole 4K picture first. Null when the file
     // cannot be read.
     static QImage readScaledToWidth(const QString &path, int width = kThumbnailWidth);
+
+    // readScaledToWidth of every path, in order, the files read side by side on up to one thread
+    // per core: even shrunk while decoding, a 4K JPEG costs most of a whole decode (every
+    // coefficient is still entropy-decoded), and a page holds fifteen.
+    static QVector<QImage> readAllScaledToWidth(
+        const QStringList &paths, int width = kThumbnailWidth);
 
     // A still's icon: scaled (kThumbnailWidth wide) centred on the canvas, the check badge (when
     // not null) at the top right.

@@ -332,7 +332,16 @@ void PlaybackForm::LoadVideoImageData(int page)
         end = end - count < kItemsPerPage ? count : 0;
     QStringList pendingVideos;
     QIcon icon;
-    for (int i = qMax(0, (page - 1) * kItemsPerPage); i < end; ++i) {
+    const int first = qMax(0, (page - 1) * kItemsPerPage);
+    // The page's stills are read side by side first; the items are then made in order.
+    QStringList stillPaths;
+    for (int i = first; i < end; ++i) {
+        if (CaptureFileKind::isStill(m_names.at(i)) && !CaptureFileKind::isRecording(m_names.at(i)))
+            stillPaths.append(pathOf(m_names.at(i)));
+    }
+    const QVector<QImage> stills = BrowserIcons::readAllScaledToWidth(stillPaths);
+    int nextStill = 0;
+    for (int i = first; i < end; ++i) {
         m_nListState = 1;
         const QString &name = m_names.at(i);
         const QString path = pathOf(name);
@@ -349,7 +358,7 @@ void PlaybackForm::LoadVideoImageData(int page)
             }
         } else if (CaptureFileKind::isStill(name)) {
             icon = QIcon(QPixmap::fromImage(BrowserIcons::pictureIcon(
-                BrowserIcons::readScaledToWidth(path), isChecked(name) ? m_CheckBadge : QImage())));
+                stills.at(nextStill++), isChecked(name) ? m_CheckBadge : QImage())));
         }
         QListWidgetItem *item = newItem(name, icon);
         m_pListWidget->addItem(item);

@@ -20,6 +20,7 @@
 #include "fixtures/HttpTestServer.h"
 #include "fixtures/TlsTestProxy.h"
 #include "platform/LocalKeySecrets.h"
+#include "playback/BrowserIcons.h"
 #include "playback/CloudUploadForm.h"
 #include "playback/PdfExport.h"
 #include "playback/PlaybackForm.h"
@@ -39,6 +40,7 @@
 #include <QTemporaryDir>
 #include <algorithm>
 #include <cstdio>
+#include <thread>
 #include <vector>
 
 namespace {
@@ -99,13 +101,29 @@ int pageBench(const QString &workPath, int rounds)
     form.UpdateFormSize(1022, 630);
     form.FirstFileList({}, {}, names);
 
+    QStringList paths;
+    for (const QString &name : qAsConst(names))
+        paths << QDir(folder).filePath(name);
+
     std::vector<double> pageMs;
     std::vector<double> wholeMs;
+    std::vector<double> shrunkMs;
+    std::vector<double> sideBySideMs;
     QElapsedTimer timer;
     for (int round = 0; round < rounds; ++round) {
         timer.start();
         form.LoadVideoImageData(1);
         pageMs.push_back(timer.nsecsElapsed() / 1e6);
+
+        // Where the page's time goes: the stills decoded shrunk one after the other, and side by
+        // side as the page reads them.
+        timer.start();
+        for (const QString &path : qAsConst(paths))
+            BrowserIcons::readScaledToWidth(path);
+        shrunkMs.push_back(timer.nsecsElapsed() / 1e6);
+        timer.start();
+        BrowserIcons::readAllScaledToWidth(paths);
+        sideBySideMs.push_back(timer.nsecsElapsed() / 1e6);
 
         timer.start();
         qint64 pixels = 0;
@@ -124,6 +142,9 @@ int pageBench(const QString &workPath, int rounds)
     const double whole = median(wholeMs);
     std::printf("page build of 15 stills:     %8.1f ms (median of %d)\n", page, rounds);
     std::printf("decoding the 15 whole (ref): %8.1f ms (median of %d)\n", whole, rounds);
+    std::printf("  shrunk decodes, one by one: %8.1f ms (median of %d)\n", median(shrunkMs), rounds);
+    std::printf("  shrunk decodes, side by side: %6.1f ms on %u cores\n", median(sideBySideMs),
+        std::thread::hardware_concurrency());
     std::printf("ratio page / reference:      %8.3f (target <= 0.5)\n", page / whole);
     return page / whole <= 0.5 ? 0 : 3;
 }
