@@ -243,6 +243,7 @@ void CloudUploadForm::ChangeButtonState(int state)
 
 void CloudUploadForm::CloudUploadFormShow(int service)
 {
+    qCDebug(kxPlayback, "CloudUploadForm::CloudUploadFormShow service %d", service);
     m_service = service == 0 ? 0 : 1;
     m_state = m_service == 0 ? &m_gdState : &m_dbState;
     setWindowTitle(m_uploadTitle);

@@ -11,12 +11,19 @@
 // window at its top left), and coordinates inside the other windows for their controls, which the
 // tests find as windows of their own by the size printed as "<window>.window.size". The capture
 // browser's cells ("browser.cell1" ... "browser.cell15", centres, and "browser.cell.size") come
-// from the browser's own page build for that geometry; its bar's Save to PDF button is "ptb.pdf".
+// from the browser's own page build for that geometry; its bar's Save to PDF button is "ptb.pdf",
+// its share button "ptb.share", the share menu's cloud drive entry "share.drive" and the upload
+// window's Cancel "upload.cancel". The bar of a
+// picture opened from the browser is "pp.*" ("pp.freehand", "pp.save", "pp.invert", ...). The
+// annotation palette is a window found by its size ("palette.window.size"); its swatches
+// ("palette.swatch0" ... "palette.swatch15", by colour index) and "palette.close" are inside it;
+// the left bar's button that opens it is "ltb.annotation".
 // The time-lapse window's controls ("timelapse.*") are inside that window, found by its size; the
 // progress window's stop button ("process.stop") is inside the drawing layer over the picture.
 // The right bar's drawing tools are on its second page: "rtb.next" turns to it, "rtb.freehand" is
 // the pencil there, "rtb.mask" the curtain and "rtb.spotlight" the spotlight. With --ink it prints the red, green and blue of the annotation palette's
 // colour INDEX (the settings' "Annotation_ColorState"), the pen's ink.
+#include "annotation/AnnotationForm.h"
 #include "liveview/LTBForm.h"
 #include "liveview/MTBForm.h"
 #include "liveview/ProcessForm.h"
@@ -24,6 +31,9 @@
 #include "liveview/RecordForm.h"
 #include "liveview/SearchWindowForm.h"
 #include "liveview/TimeLapseForm.h"
+#include "playback/CloudForm.h"
+#include "playback/CloudUploadForm.h"
+#include "playback/PicturePlaybackTBForm.h"
 #include "playback/PlaybackForm.h"
 #include "playback/PlaybackTBForm.h"
 #include "settings/RTSPIPWirelessForm.h"
@@ -115,6 +125,8 @@ int main(int argc, char *argv[])
         centreOnScreen(leftBar.button(LTBForm::TimeLapse), leftBar.geometry().topLeft()));
     print(out, "ltb.undo",
         centreOnScreen(leftBar.button(LTBForm::Undo), leftBar.geometry().topLeft()));
+    print(out, "ltb.annotation",
+        centreOnScreen(leftBar.button(LTBForm::AnnotationSettings), leftBar.geometry().topLeft()));
 
     RTBForm rightBar;
     rightBar.UpdateFormSizeGloabPos(x, y, width, height);
@@ -175,6 +187,43 @@ int main(int argc, char *argv[])
     browserBar->show();
     settle(*browserBar);
     print(out, "ptb.pdf", centreOnScreen(browserBar->button(PlaybackTBForm::Pdf), QPoint(x, y)));
+    print(out, "ptb.share",
+        centreOnScreen(browserBar->button(PlaybackTBForm::Cloud), QPoint(x, y)));
+    // The share menu over the browser's bar, and its cloud drive entry.
+    auto *shareMenu = new CloudForm(&mainWindow);
+    shareMenu->UpdateFormSize(width, height);
+    shareMenu->show();
+    settle(*shareMenu);
+    print(out, "share.drive", centreOnScreen(shareMenu->driveButton(), QPoint(x, y)));
+    // The upload window the menu opens, a child of the main window too: its Cancel button.
+    auto *upload = new CloudUploadForm(&mainWindow);
+    upload->UpdateFormSize(width, height);
+    upload->show();
+    print(out, "upload.cancel", centreOnScreen(upload->button(3), QPoint(x, y)));
+
+    // The bar of a picture opened from the browser, along the bottom of the main window.
+    auto *pictureBar = new PicturePlaybackTBForm(&mainWindow);
+    pictureBar->UpdateFormSize(width, height);
+    pictureBar->show();
+    settle(*pictureBar);
+    const char *const pictureButtons[] = { "pp.save", "pp.saveas", "pp.delete", "pp.freehand",
+        "pp.arrow", "pp.line", "pp.rectangle", "pp.ellipse", "pp.eraser", "pp.settings",
+        "pp.clear", "pp.invert", "pp.undo", "pp.redo" };
+    for (int i = 0; i < PicturePlaybackTBForm::ButtonCount; ++i)
+        print(out, pictureButtons[i],
+            centreOnScreen(
+                pictureBar->button(PicturePlaybackTBForm::Button(i)), QPoint(x, y)));
+
+    // The annotation palette, a window of its own found by its size: its swatches ("palette.
+    // swatch0" ... "palette.swatch15", by colour index) and its close button, inside it.
+    AnnotationForm palette;
+    palette.UpdateFormSizeGloabPos(x, y, width, height);
+    print(out, "palette.window.size", sizeOf(palette));
+    for (int i = 0; i < 16; ++i) {
+        const QByteArray name = "palette.swatch" + QByteArray::number(i);
+        print(out, name.constData(), centreOnScreen(palette.swatchButton(i), QPoint()));
+    }
+    print(out, "palette.close", centreOnScreen(palette.controls().CloseButton, QPoint()));
 
     RecordForm recordForm;
     recordForm.UpdateFormSizeGloabPos(x, y, width, height);

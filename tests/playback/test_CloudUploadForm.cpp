@@ -7,6 +7,7 @@
 #include "fixtures/HttpTestServer.h"
 #include "fixtures/TlsTestProxy.h"
 #include "playback/CloudUploadForm.h"
+#include "store/RegIniInfo.h"
 #include "widgets/TBButton.h"
 
 #include <QCryptographicHash>
@@ -104,6 +105,8 @@ private slots:
     void signInStoresATokenAndShowsTheAccount();
     void aRedirectWithAnotherStateIsRefused();
     void signInWithoutAnApplicationKeySaysSo();
+    void languageLayouts_data();
+    void languageLayouts();
 
 private:
     void makeForm(int service, const QString &token, bool trustFixture = true,
@@ -192,6 +195,7 @@ void CloudUploadFormTest::init()
 void CloudUploadFormTest::cleanup()
 {
     m_form.reset();
+    g_RegIniInfo.Language = 0;
 }
 
 void CloudUploadFormTest::makeForm(
@@ -646,6 +650,63 @@ void CloudUploadFormTest::signInWithoutAnApplicationKeySaysSo()
     m_form->LoginButtonPress();
     QCOMPARE(m_boxes, QStringList { "Warning|Signing in to this service is not configured." });
     QVERIFY(m_browser->opened.isEmpty());
+}
+
+// Five languages have longer button texts: the buttons go two by two and the window is 30
+// pixels higher. Arabic puts the account's colon first and aligns the line to the right.
+void CloudUploadFormTest::languageLayouts_data()
+{
+    QTest::addColumn<int>("language");
+    QTest::addColumn<int>("height");
+    QTest::addColumn<int>("buttonWidth");
+    QTest::addColumn<bool>("arabic");
+    for (int language = 0; language <= 20; ++language) {
+        const bool wide = language == 4 || language == 8 || language == 11 || language == 19
+            || language == 20;
+        QTest::addRow("language %d", language)
+            << language << (wide ? 231 : 201) << (wide ? 211 : 101) << (language == 15);
+    }
+}
+
+void CloudUploadFormTest::languageLayouts()
+{
+    QFETCH(int, language);
+    QFETCH(int, height);
+    QFETCH(int, buttonWidth);
+    QFETCH(bool, arabic);
+    g_RegIniInfo.Language = language;
+    makeForm(0, {});
+    m_form->UpdateFormSize(1920, 1080);
+    QCOMPARE(m_form->geometry(), QRect(960 - 256, 540 - 100, 512, height));
+
+    int buttons = 0;
+    for (QPushButton *button : m_form->findChildren<QPushButton *>()) {
+        if (button->text() == QLatin1String("Upload") || button->text() == QLatin1String("Cancel")
+            || button->text() == QLatin1String("Log In")
+            || button->text() == QLatin1String("Log Out")) {
+            QCOMPARE(button->width(), buttonWidth);
+            QVERIFY2(button->parentWidget()->rect().contains(button->geometry()),
+                qPrintable(button->text()));
+            ++buttons;
+        }
+    }
+    QCOMPARE(buttons, 4);
+
+    QLabel *account = nullptr;
+    for (QLabel *label : m_form->findChildren<QLabel *>()) {
+        if (label->text().contains(QLatin1String("Account")))
+            account = label;
+    }
+    QVERIFY(account);
+    if (arabic) {
+        QVERIFY2(account->text().startsWith(QLatin1String(" : Account")),
+            qPrintable(account->text()));
+        QVERIFY(account->alignment() & Qt::AlignRight);
+    } else {
+        QVERIFY2(account->text().startsWith(QLatin1String("Account : ")),
+            qPrintable(account->text()));
+        QVERIFY(!(account->alignment() & Qt::AlignRight));
+    }
 }
 
 QTEST_MAIN(CloudUploadFormTest)
