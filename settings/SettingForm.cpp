@@ -312,6 +312,7 @@ void SettingForm::UpdateTimeLapseStatus(bool active)
 
 void SettingForm::AFButtonClicked()
 {
+    refreshModel();
     switch (int(m_model)) {
     case CameraModel::GraphCamera3:
     case CameraModel::Kv110:
@@ -568,10 +569,12 @@ void SettingForm::FactoryResetServer()
         emit FactoryResetForRV300Signals();
 }
 
-// ---- Commands of a remote-control client while this copy serves the camera (model 6).
+// ---- Commands of a remote-control client while this copy serves the camera (model 6). They
+// come whether or not the panel was ever shown, so each asks for the model first.
 
 void SettingForm::PhotoComboBoxOnChangeServer(int value)
 {
+    refreshModel();
     int32_t result = 0;
     if (m_model == DWORD(CameraModel::GraphCamera6) && m_camera)
         result = m_camera->WriteToASIC_TR100(15, value != 0 ? 1 : 0);
@@ -581,6 +584,7 @@ void SettingForm::PhotoComboBoxOnChangeServer(int value)
 
 void SettingForm::RotateComboBoxOnChangeServer(int value)
 {
+    refreshModel();
     const bool valid = value >= 0 && value <= 3;
     int32_t result = 0;
     if (m_model == DWORD(CameraModel::GraphCamera6) && valid && m_camera)
@@ -595,6 +599,7 @@ void SettingForm::RotateComboBoxOnChangeServer(int value)
 
 void SettingForm::PowerFrequencyComboBoxOnChangeServer(int value)
 {
+    refreshModel();
     if (value == g_RegIniInfo.PowerFrequency)
         return;
     int32_t result = 0;
@@ -606,6 +611,7 @@ void SettingForm::PowerFrequencyComboBoxOnChangeServer(int value)
 
 void SettingForm::ExposureComboBoxOnChangeServer(int value)
 {
+    refreshModel();
     if (m_model != DWORD(CameraModel::GraphCamera6) || !m_camera)
         return;
     if (m_camera->SetExposureValue(0, value != 0 ? 1 : 0) == 0)
@@ -614,6 +620,7 @@ void SettingForm::ExposureComboBoxOnChangeServer(int value)
 
 void SettingForm::WhiteBalanceComboBoxOnChangeServer(int value)
 {
+    refreshModel();
     if (m_model != DWORD(CameraModel::GraphCamera6) || !m_camera)
         return;
     if (value != 0) {
@@ -633,6 +640,7 @@ void SettingForm::WhiteBalanceComboBoxOnChangeServer(int value)
 
 void SettingForm::AFCheckBoxOnChangeServer(int value)
 {
+    refreshModel();
     if (m_model != DWORD(CameraModel::GraphCamera6) || !m_camera)
         return;
     int focus = 0, minimum = 0, maximum = 0, defaultValue = 0, flags = 0;
@@ -650,6 +658,7 @@ void SettingForm::AFCheckBoxOnChangeServer(int value)
 
 void SettingForm::FocusSliderOnChangeServer(int value)
 {
+    refreshModel();
     if (m_model != DWORD(CameraModel::GraphCamera6) || !m_camera)
         return;
     int focus = 0, minimum = 0, maximum = 0, defaultValue = 0, flags = 0;

@@ -3,6 +3,7 @@
 // server's refusals (unpaired peers, wrong tags, silent peers, sharing off) and its end with the
 // program. The network tests run in a network namespace of this process's own.
 
+#include "CameraModels.h"
 #include "app/CameraNetwork.h"
 #include "app/MainForm.h"
 #include "app/MainFormTestDoubles.h"
@@ -10,8 +11,12 @@
 #include "app/RTSPServerCommand.h"
 #include "fixtures/FakeImageSharingServer.h"
 #include "fixtures/LogCapture.h"
+#include "settings/SettingForm.h"
+#include "settings_forms/FakeCaptureCamera.h"
 
 #include <QApplication>
+#include <QComboBox>
+#include <QSlider>
 #include <QElapsedTimer>
 #include <QTemporaryDir>
 #include <arpa/inet.h>
@@ -354,6 +359,63 @@ TEST_F(RemoteControl, ForwardedCommandsReachTheServingCopy)
     ASSERT_TRUE(waitUntil([&] { return !serverRig.capture->registerWrites.empty(); }));
     EXPECT_EQ(serverRig.capture->registerWrites[0].address, 12);
     EXPECT_TRUE(answers.isEmpty());
+}
+
+TEST_F(RemoteControl, TheClientsSettingsPanelIsFilledByTheServerAndRotatesItsCamera)
+{
+    REQUIRE_PRIVATE_NETWORK();
+    setServedSettings();
+    auto server = makeServer(6);
+    ASSERT_TRUE(server->remoteControlServerRunning());
+    serverRig.capture->focus = { 30, 10, 90, 50, 0 };
+    auto client = makeClient();
+
+    // Each copy's settings panel wired to its controller as the main window wires them; the
+    // serving panel writes to its camera.
+    FakeCaptureCamera servingCamera;
+    SettingForm servingPanel;
+    servingPanel.setCamera(&servingCamera);
+    QObject::connect(&servingPanel, &SettingForm::SynDeviceModelSignals, server.get(),
+        &MainForm::SynDeviceModel);
+    QObject::connect(server.get(), &MainForm::RotateOnChange, &servingPanel,
+        &SettingForm::RotateComboBoxOnChangeServer);
+    SettingForm panel;
+    QObject::connect(&panel, &SettingForm::SynDeviceModelSignals, client.get(),
+        &MainForm::SynDeviceModel);
+    QObject::connect(&panel, &SettingForm::RTSPClientCommandSignals, client.get(),
+        &MainForm::RTSPClientCommand);
+    QObject::connect(client.get(), &MainForm::SignalForSettingFormShow, &panel,
+        &SettingForm::SettingFormShow);
+    QObject::connect(client.get(), &MainForm::SetPhototextValue, &panel,
+        &SettingForm::SetPhototextValue);
+    QObject::connect(client.get(), &MainForm::SetPowerFrequencyValue, &panel,
+        &SettingForm::SetPowerFrequencyValue);
+    QObject::connect(
+        client.get(), &MainForm::SetRotateValue, &panel, &SettingForm::SetRotateValue);
+    QObject::connect(client.get(), &MainForm::InitialFocusSliderValue, &panel,
+        &SettingForm::InitialFocusSliderValue);
+
+    DWORD model = 0;
+    client->SynDeviceModel(model);
+    ASSERT_EQ(model, DWORD(CameraModel::ImageSharing));
+    client->PropertyButtonPress(true);
+    ASSERT_TRUE(panel.isVisible());
+    // The serving copy's settings: photo/text 2 (photo), 60 Hz, rotation 3, focus 10..90 at 30.
+    EXPECT_EQ(panel.photoCombo()->currentIndex(), 1);
+    EXPECT_EQ(panel.powerFrequencyCombo()->currentIndex(), 1);
+    EXPECT_EQ(panel.rotateCombo()->currentIndex(), 3);
+    EXPECT_EQ(panel.focusSlider()->minimum(), 10);
+    EXPECT_EQ(panel.focusSlider()->maximum(), 90);
+    EXPECT_EQ(panel.focusSlider()->value(), 30);
+    // Filling the panel sent nothing to the serving copy.
+    waitUntil([] { return false; }, 100);
+    EXPECT_TRUE(served.isEmpty());
+
+    // A rotation chosen on the client reaches the serving camera's rotation register.
+    panel.rotateCombo()->setCurrentIndex(1);
+    ASSERT_TRUE(waitUntil([&] { return !servingCamera.calls.isEmpty(); }));
+    EXPECT_EQ(served, QStringList { "RotateOnChange(1)" });
+    EXPECT_EQ(servingCamera.calls, QStringList { "WriteToASIC_TR100(8,3)" });
 }
 
 TEST_F(RemoteControl, StrangersWrongTagsAndSilentPeersAreRefusedWhileTheClientIsServed)
