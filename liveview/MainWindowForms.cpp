@@ -34,6 +34,7 @@ MainWindowForms::MainWindowForms(Services services)
     m_configForm = std::make_unique<ConfigForm>();
     m_settingsCamera = services.settingsCamera ? std::move(services.settingsCamera)
                                                : std::make_unique<GrabnelSettingsCamera>();
+    m_settingForm->setCamera(m_settingsCamera.get());
     m_configForm->setCamera(m_settingsCamera.get());
     m_aboutForm = std::make_unique<AboutForm>();
     m_statusForm = std::make_unique<StatusForm>();

@@ -10,6 +10,7 @@
 #include "app/MainFormTestDoubles.h"
 #include "liveview/MainWindowForms.h"
 #include "liveview/PreviewForm.h"
+#include "settings/ICaptureCamera.h"
 
 #include <QStringList>
 #include <memory>
@@ -19,11 +20,19 @@ namespace kx::test {
 class DoubledProgram
 {
 public:
-    explicit DoubledProgram(std::unique_ptr<IControllerNetwork> network)
+    // model, location: the USB camera found at start (none by default). settingsCamera: the
+    // settings panels' camera instead of the capture library's own.
+    explicit DoubledProgram(std::unique_ptr<IControllerNetwork> network, int model = 0,
+        const QString &location = QString(),
+        std::unique_ptr<ICaptureCamera> settingsCamera = nullptr)
     {
         MainWindowForms::Services services;
+        services.settingsCamera = std::move(settingsCamera);
         MainFormServices &main = services.mainForm;
-        main.identifier = std::make_unique<FakeCameraIdentifier>();
+        auto identifier = std::make_unique<FakeCameraIdentifier>();
+        identifier->foundModel = model;
+        identifier->foundLocation = location;
+        main.identifier = std::move(identifier);
         auto power = std::make_unique<FakeMassStoragePower>();
         power->powerOnAnswer = 1;
         main.power = std::move(power);
