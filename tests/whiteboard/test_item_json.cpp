@@ -125,3 +125,28 @@ TEST(ItemJson, MalformedTextsLeaveTheItemUnchanged)
     EXPECT_EQ(compact(jsonOf(item)), before);
     EXPECT_EQ(item.graphicsMatrix(), matrixBefore);
 }
+
+// "nan" and "inf" read as numbers: none may reach the item's box, angle or matrix.
+TEST(ItemJson, NonFiniteNumbersLeaveTheItemUnchanged)
+{
+    const QJsonObject cases[] = {
+        { { "Angle", "nan" } },
+        { { "Angle", "-inf" } },
+        { { "BoundingBox", "nan,0,100,50" } },
+        { { "BoundingBox", "0,0,inf,50" } },
+        { { "Matrix", "1,0,0,1,nan,0" } },
+        { { "Matrix", "inf,0,0,1,0,0" } },
+    };
+    for (const QJsonObject &bad : cases) {
+        VxPrimitiveItem item("ID_ITEM_STROKE");
+        item.setParameters("BoundingBox", QStringLiteral("0,0,100,50"));
+        item.setParameters("Angle", QStringLiteral("30"));
+        item.setParameters("Matrix", QStringLiteral("1,0,0,1,10,20"));
+        const QString before = compact(jsonOf(item));
+        const QMatrix matrixBefore = item.graphicsMatrix();
+        QJsonObject json = bad;
+        item.fromJSONObj(json);
+        EXPECT_EQ(compact(jsonOf(item)), before) << compact(bad).toStdString();
+        EXPECT_EQ(item.graphicsMatrix(), matrixBefore) << compact(bad).toStdString();
+    }
+}

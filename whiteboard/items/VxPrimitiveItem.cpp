@@ -20,6 +20,7 @@
 #include <QPolygonF>
 #include <QStringList>
 #include <QStyleOptionGraphicsItem>
+#include <cmath>
 
 namespace {
 
@@ -454,9 +455,13 @@ void VxPrimitiveItem::setParameters(const QString &key, const QVariant &value)
             const QStringList parts = json.toString().split(QLatin1Char(','));
             if (parts.size() < 6)
                 return; // not a matrix: keep the one we have
-            setGraphicsMatrix(
-                QMatrix(parts.at(0).toFloat(), parts.at(1).toFloat(), parts.at(2).toFloat(),
-                    parts.at(3).toFloat(), parts.at(4).toFloat(), parts.at(5).toFloat()));
+            float m[6];
+            for (int i = 0; i < 6; ++i) {
+                m[i] = parts.at(i).toFloat();
+                if (!std::isfinite(m[i]))
+                    return; // "nan" or "inf": keep the matrix we have
+            }
+            setGraphicsMatrix(QMatrix(m[0], m[1], m[2], m[3], m[4], m[5]));
         } else if (value.userType() == QMetaType::QMatrix) {
             setGraphicsMatrix(value.value<QMatrix>());
         }
@@ -506,6 +511,9 @@ void VxPrimitiveItem::setParameters(const QString &key, const QVariant &value)
     } else if (key == QLatin1String("showName")) {
         m_showName = value.toString();
     } else if (key == QLatin1String("Angle")) {
+        float angle = 0;
+        if (!angleFromValue(value, &angle))
+            return; // "nan" or "inf": keep the angle and the matrix we have
         VxPrimitiveItemImpl::setParameters(key, value);
         // A box still empty (an item being read back) gets its rotation once the box is read
         // (fromJSONObj).

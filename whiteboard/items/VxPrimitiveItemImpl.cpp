@@ -6,6 +6,7 @@
 #include <QJsonValue>
 #include <QStringList>
 #include <QVector>
+#include <cmath>
 
 namespace {
 
@@ -72,7 +73,25 @@ bool VxPrimitiveItemImpl::boxFromValue(const QVariant &value, QRectF *box)
     const float top = parts.at(1).toFloat();
     const float right = parts.at(2).toFloat();
     const float bottom = parts.at(3).toFloat();
+    if (!std::isfinite(right - left) || !std::isfinite(bottom - top))
+        return false; // "nan" or "inf" would reach every geometry computed from the box
     *box = QRectF(left, top, right - left, bottom - top);
+    return true;
+}
+
+bool VxPrimitiveItemImpl::angleFromValue(const QVariant &value, float *angle)
+{
+    QString text;
+    float read;
+    if (value.userType() == QMetaType::QString)
+        read = value.toString().toFloat();
+    else if (textOf(value, &text))
+        read = text.toFloat();
+    else
+        read = value.toFloat();
+    if (!std::isfinite(read))
+        return false;
+    *angle = read;
     return true;
 }
 
@@ -117,13 +136,9 @@ void VxPrimitiveItemImpl::setParameters(const QString &key, const QVariant &valu
     } else if (key == QLatin1String("Delete")) {
         m_deleted = value.toBool();
     } else if (key == QLatin1String("Angle")) {
-        QString text;
-        if (value.userType() == QMetaType::QString)
-            m_angle = value.toString().toFloat();
-        else if (textOf(value, &text))
-            m_angle = text.toFloat();
-        else
-            m_angle = value.toFloat();
+        float angle = 0;
+        if (angleFromValue(value, &angle))
+            m_angle = angle; // a non-finite angle would turn the item into nothing: keep ours
     } else if (key == QLatin1String("convertToImage")) {
         m_convertToImage = value.toBool();
     } else if (key == QLatin1String("VerticalFlip")) {

@@ -75,6 +75,8 @@ public:
 
     // The box a "BoundingBox" value gives: text "left,top,right,bottom"; false for anything else.
     static bool boxFromValue(const QVariant &value, QRectF *box);
+    // An angle in degrees from a number or its text; false for "nan" and "inf".
+    static bool angleFromValue(const QVariant &value, float *angle);
     // The flag rule of the JSON form: text is true only as "1" or "true" (case-sensitive), any
     // other value by QVariant::toBool().
     static bool flagFromValue(const QVariant &value);
