@@ -28,7 +28,8 @@ public:
     int32_t CaptureStillImageToFile(void *) override { return 0; }
     int32_t QueryBrightnessRange(int *v, int *min, int *max, int *def) override
     {
-        *v = seed, *min = -seed, *max = seed * 2, *def = 0;
+        // Any range the camera may report, without overflowing here.
+        *v = seed, *min = seed / -2, *max = seed / 2 + seed / 4, *def = 0;
         return seed & 1;
     }
     int32_t QueryFocusRange(int *v, int *min, int *max, int *def, int *flags) override
