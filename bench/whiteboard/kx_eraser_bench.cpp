@@ -10,6 +10,7 @@
 // untimed, so that each timed step is the first of an erase again.
 //
 //     kx_eraser_bench [--strokes N] [--samples N] [--rounds N]
+#include "StrokeBenchArgs.h"
 #include "whiteboard/items/EraserBand.h"
 #include "whiteboard/items/VxStrokesSmoothV1.h"
 
@@ -60,17 +61,11 @@ std::unique_ptr<VxStrokesSmoothV1> makeStroke(int row, int rows, int samples)
 int main(int argc, char **argv)
 {
     QGuiApplication app(argc, argv);
-    int strokeCount = 100;
-    int samples = 1000;
-    int rounds = 12;
-    for (int i = 1; i + 1 < argc; ++i) {
-        if (!std::strcmp(argv[i], "--strokes"))
-            strokeCount = std::max(1, std::atoi(argv[++i]));
-        else if (!std::strcmp(argv[i], "--samples"))
-            samples = std::max(3, std::atoi(argv[++i]));
-        else if (!std::strcmp(argv[i], "--rounds"))
-            rounds = std::max(1, std::atoi(argv[++i]));
-    }
+    StrokeBenchArgs args { 100, 1000, 12 };
+    args.parse(argc, argv);
+    const int strokeCount = args.strokes;
+    const int samples = args.samples;
+    const int rounds = args.rounds;
 
     std::vector<std::unique_ptr<VxStrokesSmoothV1>> strokes;
     for (int row = 0; row < strokeCount; ++row)

@@ -16,6 +16,7 @@
 // picture. Each phase is timed over all strokes; the figure is the best of the rounds.
 //
 //     kx_strokes_bench [--strokes N] [--samples N] [--rounds N]
+#include "StrokeBenchArgs.h"
 #include "whiteboard/items/VxStrokesFixWidthFill.h"
 #include "whiteboard/items/VxStrokesSmoothV1.h"
 
@@ -88,17 +89,11 @@ int main(int argc, char **argv)
 {
     QApplication app(argc, argv);
     QLoggingCategory::setFilterRules(QStringLiteral("kestrix.*.debug=false"));
-    int strokeCount = 10000;
-    int samples = 40;
-    int rounds = 3;
-    for (int i = 1; i + 1 < argc; ++i) {
-        if (!std::strcmp(argv[i], "--strokes"))
-            strokeCount = std::max(1, std::atoi(argv[++i]));
-        else if (!std::strcmp(argv[i], "--samples"))
-            samples = std::max(3, std::atoi(argv[++i]));
-        else if (!std::strcmp(argv[i], "--rounds"))
-            rounds = std::max(1, std::atoi(argv[++i]));
-    }
+    StrokeBenchArgs args { 10000, 40, 3 };
+    args.parse(argc, argv);
+    const int strokeCount = args.strokes;
+    const int samples = args.samples;
+    const int rounds = args.rounds;
 
     std::vector<QJsonObject> records;
     records.reserve(size_t(strokeCount));
