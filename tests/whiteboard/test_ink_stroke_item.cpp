@@ -1,6 +1,8 @@
 // The stroke item: its keys and JSON form, the colour, opacity, width and label rules, and the
 // geometry operations as they show when rendered.
+#include "whiteboard/items/VxCSelectSprite.h"
 #include "whiteboard/items/VxDeletePixelImpl.h"
+#include "whiteboard/items/VxItem_Selection.h"
 #include "whiteboard/items/VxStrokesSmoothV1.h"
 
 #include <QGraphicsScene>
@@ -208,6 +210,26 @@ TEST(InkStrokeRules, WidthLabelDashAndQueries)
         static_cast<VxDeletePixelImpl *>(&stroke));
     VxPrimitiveItem plain("ID_TEST");
     EXPECT_EQ(qobject_cast<VxDeletePixelImpl *>(plain.asObject()), nullptr);
+}
+
+TEST(InkStrokeRules, ANonFiniteOrHugeWidthFromARecordStaysHarmless)
+{
+    // A record's width that is no number keeps the stroke's own; one too large for any pen still
+    // gives its selection frame a finite box.
+    for (const char *bad : { "inf", "-inf", "nan" }) {
+        VxStrokesSmoothV1 stroke("ZtSmoothStroke");
+        stroke.setParameters("Width", 4);
+        QJsonObject json { { "Width", QString::fromLatin1(bad) } };
+        stroke.fromJSONObj(json);
+        EXPECT_EQ(stroke.pen().widthF(), 4.0) << bad;
+        EXPECT_EQ(stroke.getParameters("Width").toFloat(), 4.0f) << bad;
+    }
+    VxStrokesSmoothV1 stroke("ZtSmoothStroke");
+    stroke.setPoints(pointsOf({ { 0, 0 }, { 40, 20 } }));
+    stroke.setParameters("Width", QStringLiteral("1e30"));
+    const QRectF frame = stroke.itemSelection()->sprite()->boundingRect();
+    EXPECT_TRUE(std::isfinite(frame.width()) && std::isfinite(frame.height()));
+    EXPECT_LE(frame.width(), 300000.0);
 }
 
 TEST(InkStrokeRules, BoundingRectGrowsByTheHeightRule)

@@ -8,6 +8,7 @@
 
 #include <QCursor>
 #include <QPainter>
+#include <cmath>
 
 namespace {
 const QRectF kMenuRect(5, 5, 22, 22);
@@ -133,7 +134,9 @@ QRectF VxCSelectSprite::computeBoundingRect() const
             bounds |= m_handleItems.at(i)->boundingRect().translated(m_handleItems.at(i)->pos());
     }
     bounds |= m_frame->menuRect();
-    const int width = int(m_item->getParameters(QStringLiteral("Width")).toFloat());
+    // The frame's margin follows the pen; a width read from a record may be anything.
+    const float pen = m_item->getParameters(QStringLiteral("Width")).toFloat();
+    const int width = std::isfinite(pen) ? int(qBound(0.0f, pen, 100000.0f)) : 0;
     return bounds.adjusted(-width, -width, width, width);
 }
 

@@ -274,6 +274,8 @@ void VxStrokesItem::setParameters(const QString &key, const QVariant &value)
         float width = numberOf(value);
         if (width < 1)
             width = value.toString().toFloat();
+        if (!std::isfinite(width))
+            return; // "inf" or "nan" would size the outline and the frame by nothing: keep ours
         m_width = width;
         m_pen.setWidthF(width);
     } else if (key.compare(QLatin1String("showName"), Qt::CaseInsensitive) == 0) {
