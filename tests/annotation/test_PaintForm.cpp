@@ -10,6 +10,7 @@
 #include "whiteboard/core/VxPresentation.h"
 #include "whiteboard/core/VxSimpleCanvas.h"
 #include "whiteboard/items/VxStrokesSmoothV1.h"
+#include "whiteboard/shapes/VxModuleBasicGraph.h"
 #include "whiteboard/shapes/VxModuleSmooth.h"
 #include "whiteboard/shapes/VxModuleTextBox.h"
 #include "widgets/TBButton.h"
@@ -160,6 +161,13 @@ private slots:
         QCOMPARE(switched.count(), 1);
         QCOMPARE(switched.first().first().toString(), toolId);
         QCOMPARE(form.scene->toolType(), number);
+        if (number == 1 || number == 2 || number == 3 || number == 14) {
+            // Each shape tool id has a shape tool of its own.
+            QCOMPARE(form.canvas->currentToolId(), toolId);
+            auto *shapes = qobject_cast<VxModuleBasicGraph *>(form.canvas->currentModule());
+            QVERIFY(shapes);
+            QCOMPARE(shapes->itemId(), toolId);
+        }
         if (number == 5) {
             QCOMPARE(form.canvas->currentToolId(), toolId);
             QVERIFY(qobject_cast<VxModuleTextBox *>(form.canvas->currentModule()));

@@ -20,9 +20,11 @@
 // the left bar's button that opens it is "ltb.annotation".
 // The time-lapse window's controls ("timelapse.*") are inside that window, found by its size; the
 // progress window's stop button ("process.stop") is inside the drawing layer over the picture.
-// The right bar's drawing tools are on its second page: "rtb.next" turns to it, "rtb.freehand" is
-// the pencil there, "rtb.mask" the curtain and "rtb.spotlight" the spotlight. With --ink it prints the red, green and blue of the annotation palette's
-// colour INDEX (the settings' "Annotation_ColorState"), the pen's ink.
+// The right bar's drawing tools are on its two pages: "rtb.next" turns the page, "rtb.freehand" is
+// the pencil, "rtb.arrow" and "rtb.ellipse" are on the first page, "rtb.rectangle", "rtb.line",
+// "rtb.text", "rtb.mask" (the curtain) and "rtb.spotlight" on the second. With --ink it prints the
+// red, green and blue of the annotation palette's colour INDEX (the settings'
+// "Annotation_ColorState"), the pen's ink.
 #include "annotation/AnnotationForm.h"
 #include "liveview/LTBForm.h"
 #include "liveview/MTBForm.h"
@@ -136,8 +138,20 @@ int main(int argc, char *argv[])
         centreOnScreen(rightBar.button(RTBForm::Record), rightBar.geometry().topLeft()));
     print(out, "rtb.next",
         centreOnScreen(rightBar.button(RTBForm::Next), rightBar.geometry().topLeft()));
+    // The first page's shape tools.
+    print(out, "rtb.arrow",
+        centreOnScreen(rightBar.button(RTBForm::Arrow), rightBar.geometry().topLeft()));
+    print(out, "rtb.ellipse",
+        centreOnScreen(rightBar.button(RTBForm::Ellipse), rightBar.geometry().topLeft()));
     rightBar.RightButton_00_clicked();
     settle(rightBar);
+    // The second page's shape and text tools.
+    print(out, "rtb.rectangle",
+        centreOnScreen(rightBar.button(RTBForm::Rectangle), rightBar.geometry().topLeft()));
+    print(out, "rtb.line",
+        centreOnScreen(rightBar.button(RTBForm::Line), rightBar.geometry().topLeft()));
+    print(out, "rtb.text",
+        centreOnScreen(rightBar.button(RTBForm::Text), rightBar.geometry().topLeft()));
     print(out, "rtb.freehand",
         centreOnScreen(rightBar.button(RTBForm::FreeHand), rightBar.geometry().topLeft()));
     print(out, "rtb.mask",

@@ -93,6 +93,7 @@ TEST_F(TextBoxTest, AClickPlacesABoxOfTheEmptyEditorsSizeThatStartsTyping)
     EXPECT_TRUE(box->getParameters("showName").toString().startsWith("ID_ITEM_TEXT_KEYBOARD"));
     EXPECT_EQ(host.scene->selectedItemList(), QVector<VxPrimitiveItem *> { box });
     EXPECT_EQ(box->getParameters("Status").toInt(), 2);
+    EXPECT_TRUE(box->textItem()->hasFocus());
     EXPECT_EQ(box->getParameters("font_color").toString(), QStringLiteral("#ffff0000"));
     EXPECT_EQ(pump()->undoCount(), 1);
 

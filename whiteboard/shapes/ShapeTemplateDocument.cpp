@@ -25,11 +25,16 @@ QDomDocument shapeTemplateDocumentFrom(const QByteArray &xml)
     return document;
 }
 
-QDomDocument shapeTemplateDocument()
+QDomDocument shapeTemplateDocumentAt(const QString &path)
 {
     registerShapeTemplates();
-    QFile file(shapeTemplateResourcePath());
+    QFile file(path);
     if (!file.open(QIODevice::ReadOnly))
         return QDomDocument();
     return shapeTemplateDocumentFrom(file.readAll());
+}
+
+QDomDocument shapeTemplateDocument()
+{
+    return shapeTemplateDocumentAt(shapeTemplateResourcePath());
 }

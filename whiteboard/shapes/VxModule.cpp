@@ -219,6 +219,33 @@ void VxModule::recordCurrentItem()
     scene->addSlideItem(item, true);
 }
 
+void VxModule::beginCurrentItemInSlide(QPointF viewPoint, const QVariantMap &params)
+{
+    if (!m_currentItem)
+        return;
+    VxSlideScene *slide = m_canvas ? m_canvas->slideScene() : nullptr;
+    if (!slide) {
+        dropCurrentItem();
+        return;
+    }
+    slide->addDrawingItem(m_currentItem);
+    m_currentItem->touchBegin(mapByWholeMatrix(viewPoint), params);
+}
+
+void VxModule::moveCurrentItem(QPointF viewPoint, const QVariantMap &params)
+{
+    if (m_currentItem)
+        m_currentItem->touchMove(mapByWholeMatrix(viewPoint), params);
+}
+
+void VxModule::endAndRecordCurrentItem(QPointF viewPoint, const QVariantMap &params)
+{
+    if (!m_currentItem)
+        return;
+    m_currentItem->touchEnd(mapByWholeMatrix(viewPoint), params);
+    recordCurrentItem();
+}
+
 const IAnnotationToolSettings &VxModule::toolSettings()
 {
     return *g_toolSettings;

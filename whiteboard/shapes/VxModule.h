@@ -4,6 +4,7 @@
 #include "whiteboard/items/VxPrimitiveItem.h"
 
 #include <QCursor>
+#include <QDomElement>
 #include <QObject>
 #include <QPointF>
 #include <QPointer>
@@ -75,6 +76,13 @@ protected:
     void dropCurrentItem();
     // Hands the item being built to the canvas's slide as one undo step and forgets it.
     void recordCurrentItem();
+    // The drawing tools' stroke (pen and shapes), the view point mapped by the whole matrix: the
+    // press shows the item being built in the slide as a drawing in progress and starts it (the
+    // item is dropped when there is no slide), the move drives it, the release ends it and
+    // records it. Each does nothing without an item being built.
+    void beginCurrentItemInSlide(QPointF viewPoint, const QVariantMap &params);
+    void moveCurrentItem(QPointF viewPoint, const QVariantMap &params);
+    void endAndRecordCurrentItem(QPointF viewPoint, const QVariantMap &params);
     // What a clone of a tool carries over: module id, item id and module data.
     VxModule *withToolStateOf(const VxModule &original);
 
@@ -86,4 +94,7 @@ protected:
     QVariantMap m_moduleData;
     QCursor m_cursor { Qt::ArrowCursor };
     bool m_toolFlag = false;
+    // The shape-template document the shape tools load; empty and null for the other tools.
+    QString m_templateFileName;
+    QDomElement m_templateRoot;
 };

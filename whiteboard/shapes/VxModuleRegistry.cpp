@@ -1,6 +1,7 @@
 #include "whiteboard/shapes/VxModuleRegistry.h"
 
 #include "whiteboard/shapes/VxModule.h"
+#include "whiteboard/shapes/VxModuleBasicGraph.h"
 #include "whiteboard/shapes/VxModuleDelete.h"
 #include "whiteboard/shapes/VxModuleSelect.h"
 #include "whiteboard/shapes/VxModuleSmooth.h"
@@ -18,6 +19,7 @@ QMap<QString, VxModuleRegistry::Maker> &makers()
         builtIn.insert(QStringLiteral("VxModuleSelect"), [] { return new VxModuleSelect; });
         builtIn.insert(QStringLiteral("VxModuleDelete"), [] { return new VxModuleDelete; });
         builtIn.insert(QStringLiteral("VxModuleTextBox"), [] { return new VxModuleTextBox; });
+        builtIn.insert(QStringLiteral("VxModuleBasicGraph"), [] { return new VxModuleBasicGraph; });
         return builtIn;
     }();
     return table;

@@ -33,24 +33,17 @@ void VxModuleSmooth::performTouchStart(QPointF point, QVariantMap params)
     qCDebug(kxWhiteboard) << "VxModuleSmooth::performTouchStart";
     dropCurrentItem();
     createItem(params.value(QStringLiteral("ItemID")).toString(), params);
-    if (!m_currentItem)
-        return;
-    m_canvas->slideScene()->addDrawingItem(m_currentItem);
-    m_currentItem->touchBegin(mapByWholeMatrix(point), params);
+    beginCurrentItemInSlide(point, params);
 }
 
 void VxModuleSmooth::performTouchMove(QPointF point, QVariantMap params)
 {
-    if (m_currentItem)
-        m_currentItem->touchMove(mapByWholeMatrix(point), params);
+    moveCurrentItem(point, params);
 }
 
 void VxModuleSmooth::performTouchEnd(QPointF point, QVariantMap params)
 {
-    if (!m_currentItem)
-        return;
-    m_currentItem->touchEnd(mapByWholeMatrix(point), params);
-    recordCurrentItem();
+    endAndRecordCurrentItem(point, params);
 }
 
 bool VxModuleSmooth::acceptsItemId(const QString &)
