@@ -210,6 +210,12 @@ bool removedByFactoryReset(const QString &filePath)
     return true;
 }
 
+std::function<void(const QString &, const QString &, const QString &)> &writeProbe()
+{
+    static std::function<void(const QString &, const QString &, const QString &)> probe;
+    return probe;
+}
+
 bool writeValue(
     const QString &filePath, const QString &group, const QString &key, const QVariant &value)
 {
@@ -217,6 +223,8 @@ bool writeValue(
         return false;
     if (removedByFactoryReset(filePath))
         return true;
+    if (writeProbe())
+        writeProbe()(QFileInfo(filePath).fileName(), group, key);
     QSettings settings(filePath, QSettings::IniFormat);
     openIni(settings);
     keepHandWrittenTexts(settings, filePath);
@@ -515,6 +523,12 @@ int GetBasicInfoFromINI_Standard(
     const char *group, const char *key, char *out, const char *folder, std::size_t outSize)
 {
     return GetBasicInfoFromINI_File(group, key, out, folder, "PIVRA.ini", outSize);
+}
+
+void setSettingsWriteProbe(
+    std::function<void(const QString &fileName, const QString &group, const QString &key)> probe)
+{
+    writeProbe() = std::move(probe);
 }
 
 int SetIniData_Standard(const char *group, const char *key, const char *value, const char *folder)

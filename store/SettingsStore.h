@@ -2,6 +2,7 @@
 
 #include <QString>
 #include <cstddef>
+#include <functional>
 
 // The settings store: PIVRA.ini, group "BASIC_INFO", in the per-user settings folder
 // (kx::platform::AppPaths::configFolder()), loaded at start into g_RegIniInfo and written back one
@@ -66,6 +67,12 @@ int CountIniGroups_File(const char *prefix, const char *folder, const char *file
 // Writes path as CapturePath of group "BASIC_INFO" in the settings file. Returns 1 or 0 as
 // SetIniData_Standard does.
 int SetIniCapturePath(const QString &path);
+
+// Called with the file's name, the group and the key of every key write (SetIniData_Standard,
+// SetIniData_File, SetIniCapturePath) that is carried out, in order; values are left out, as some files hold
+// passwords. An empty function stops the calls.
+void setSettingsWriteProbe(
+    std::function<void(const QString &fileName, const QString &group, const QString &key)> probe);
 
 // Why the last settings write failed, for the user interface to show; empty while every write
 // since start-up reached the disk.

@@ -443,8 +443,20 @@ private slots:
         ui.fontSizeCombo->setCurrentIndex(2);
 
         QSignalSpy colours(&form, &AnnotationForm::PenColorChanged);
+        QStringList writes;
+        setSettingsWriteProbe([&](const QString &file, const QString &, const QString &key) {
+            if (file == QLatin1String("PIVRA.ini"))
+                writes.append(key);
+        });
         form.FactoryResetAnnotation();
+        setSettingsWriteProbe({});
         QCOMPARE(colours.count(), 0);
+        // The handlers of the controls it sets write first; then the defaults, in this order.
+        const QStringList defaults { "Annotation_PenWidth", "Annotation_ColorState",
+            "Annotation_FontType_index", "Annotation_FontSize_index", "Annotation_Transparency",
+            "Annotation_Tool_Index" };
+        QVERIFY2(writes.size() >= defaults.size(), qPrintable(writes.join(',')));
+        QCOMPARE(writes.mid(writes.size() - defaults.size()), defaults);
         QCOMPARE(stored("Annotation_PenWidth"), QByteArray("8"));
         QCOMPARE(stored("Annotation_ColorState"), QByteArray("4"));
         QCOMPARE(int(g_RegIniInfo.Annotation_ColorState), 4);
