@@ -26,12 +26,12 @@ QMatrix translation(qreal dx, qreal dy)
     return QMatrix(1, 0, 0, 1, dx, dy);
 }
 
-QColor colourOf(const QVariant &value)
+} // namespace
+
+QColor VxBasicGraphItem::colourOf(const QVariant &value)
 {
     return value.canConvert<QColor>() ? value.value<QColor>() : QColor();
 }
-
-} // namespace
 
 VxBasicGraphItem::VxBasicGraphItem(const QString &type, const QDomElement &templateRoot)
     : VxDisciplineItem(type, templateRoot)
@@ -163,6 +163,8 @@ bool VxBasicGraphItem::isEditingTextUnderMouse()
     return m_label && m_label->getParameters(QStringLiteral("Status")).toInt() == 2
         && m_label->isUnderMouse() && m_state != 0;
 }
+
+void VxBasicGraphItem::snapEndPoint(const QString &, bool) { }
 
 void VxBasicGraphItem::notifyPropertyChange(const QString &name)
 {

@@ -54,6 +54,8 @@ public:
     // it is higher than 20.
     virtual QRectF textArea();
     bool isEditingTextUnderMouse();
+    // Snapping of a handle being dragged to a round angle; shapes other than lines have none.
+    virtual void snapEndPoint(const QString &key, bool on);
 
     QMatrix graphItemMatrix() { return getParameters(QStringLiteral("Matrix")).value<QMatrix>(); }
     void setGraphItemMatrix(const QMatrix &matrix)
@@ -111,6 +113,8 @@ protected slots:
     void sltTextChanged();
 
 protected:
+    // A colour-table entry as a colour; invalid when the entry is missing or no colour.
+    static QColor colourOf(const QVariant &value);
     void setLineMode(int mode);
     // Resets the shape to the template's own geometry and then to a 2 by 2 square whose
     // top-left is p.
