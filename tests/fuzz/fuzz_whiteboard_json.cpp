@@ -2,15 +2,13 @@
 // read from the object (VxPrimitiveItemImpl::fromJSONObj with its "Width", "BoundingBox", "Angle"
 // ... and the stroke's "Color" and "XY", VxStrokesItem::pointsFromXY), then written back, measured
 // and drawn into a small picture. Caps: the points an "XY" text holds (pairs of its numbers).
+#include "FuzzPaint.h"
 #include "FuzzSupport.h"
 #include "whiteboard/items/VxStrokesSmoothV1.h"
 
 #include <QApplication>
-#include <QImage>
 #include <QJsonDocument>
 #include <QJsonObject>
-#include <QPainter>
-#include <QStyleOptionGraphicsItem>
 #include <cstdlib>
 
 extern "C" int LLVMFuzzerInitialize(int *, char ***)
@@ -38,11 +36,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
         stroke.toJSONObj(back);
         (void)stroke.boundingRect();
         (void)stroke.shape();
-        QImage picture(64, 64, QImage::Format_ARGB32_Premultiplied);
-        picture.fill(Qt::transparent);
-        QPainter painter(&picture);
-        QStyleOptionGraphicsItem option;
-        stroke.paint(&painter, &option, nullptr);
+        kx::fuzz::paintSmall(stroke);
     }
     return 0;
 }

@@ -23,6 +23,8 @@
 #include <functional>
 #include <gtest/gtest.h>
 #include <memory>
+#include <utility>
+#include <vector>
 
 namespace {
 
@@ -330,6 +332,14 @@ TEST_F(TextBoxTest, TheBoundingBoxIsRoundedAndTheHandlesAreTheSidesAndTheTurn)
     host.scene->addSlideItem(box, false);
     box->setParameters("BoundingBox", QStringLiteral("10,20,110.4,40.6"));
     EXPECT_EQ(box->boundingBox(), QRectF(10, 20, 100, 21));
+    // A stored box past any slide (or turned inside out) is cut to whole sides it can hold.
+    for (const auto &[text, size] : std::vector<std::pair<QString, QSizeF>> {
+             { QStringLiteral("0,0,1e38,2e38"), QSizeF(100000, 100000) },
+             { QStringLiteral("50,50,10,10"), QSizeF(0, 0) } }) {
+        box->setParameters("BoundingBox", text);
+        EXPECT_EQ(box->boundingBox().size(), size) << text.toStdString();
+    }
+    box->setParameters("BoundingBox", QStringLiteral("10,20,110.4,40.6"));
     EXPECT_EQ(box->textItem()->pos(), QPointF(10, 20));
     EXPECT_EQ(box->handleSet(), (QSet<int> { 0, 4, 8, 9 }));
     EXPECT_EQ(box->qt_metacast("IVxBaseTextUser"), static_cast<IVxBaseTextUser *>(box));

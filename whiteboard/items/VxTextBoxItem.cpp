@@ -15,11 +15,15 @@
 #include <QPolygonF>
 #include <QStyleOptionGraphicsItem>
 #include <QTextDocument>
+#include <algorithm>
 
 namespace {
 
 constexpr int kIconSide = 44;
 constexpr int kLoadingFrames = 25;
+// The widest and tallest box a stored or pasted record may give a text box: far past any slide,
+// yet a whole number of pixels the text can be laid out in.
+constexpr double kMaxStoredSide = 100000;
 const QString kTextChange = QStringLiteral("textChange");
 
 QMatrix translation(double dx, double dy)
@@ -227,8 +231,9 @@ void VxTextBoxItem::setParameters(const QString &key, const QVariant &value)
     } else if (key == QLatin1String("BoundingBox")) {
         VxPrimitiveItem::setParameters(key, value);
         const QRectF stored = boundingBox();
-        const QRectF box(
-            stored.topLeft(), QSizeF(int(stored.width() + 0.5), int(stored.height() + 0.5)));
+        const auto side
+            = [](double length) { return int(std::clamp(length, 0.0, kMaxStoredSide) + 0.5); };
+        const QRectF box(stored.topLeft(), QSizeF(side(stored.width()), side(stored.height())));
         setBoundingBox(box, true);
         refreshIcon();
         if (m_textItem)
