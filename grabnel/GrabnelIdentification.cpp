@@ -3,6 +3,7 @@
 
 #include "CaptureDeviceList.h"
 #include "CaptureSourceStage.h"
+#include "DockRecord.h"
 #include "GrabnelGlobals.h"
 #include "platform/CameraRequestLock.h"
 #include "platform/IUvcExtensionUnit.h"
@@ -10,7 +11,6 @@
 #include <QString>
 #include <cstdio>
 #include <cstring>
-#include <strings.h>
 
 using namespace grabnel;
 using kx::platform::IUvcExtensionUnit;
@@ -30,16 +30,6 @@ constexpr uint8_t kDeviceListSelector = 64;
 constexpr int kMaxDockDevices = 15;
 constexpr int kDockAnswerWaitMs = 1200;
 
-// One device record of the dock's list.
-constexpr size_t kRecordSize = 272;
-constexpr size_t kAddressAt = 0;
-constexpr size_t kStatusAt = 4;
-constexpr size_t kNameAt = 8;
-constexpr size_t kHostNameAt = 136;
-constexpr size_t kNameSize = 128;
-constexpr size_t kVendorAt = 264;
-constexpr size_t kProductAt = 268;
-
 // Kept across calls: a call that finds no camera answers the text of the last one found.
 char g_firmwareText[kFirmwareSize] = {};
 
@@ -47,18 +37,6 @@ uint32_t littleEndian(const uint8_t *bytes)
 {
     return uint32_t(bytes[0]) | uint32_t(bytes[1]) << 8 | uint32_t(bytes[2]) << 16
         | uint32_t(bytes[3]) << 24;
-}
-
-// A text field of the record: up to its NUL, never past its bytes.
-std::string field(const uint8_t *bytes, size_t size)
-{
-    const char *text = reinterpret_cast<const char *>(bytes);
-    return std::string(text, strnlen(text, size));
-}
-
-bool startsWithIgnoringCase(const std::string &text, const char *prefix)
-{
-    return strncasecmp(text.c_str(), prefix, std::strlen(prefix)) == 0;
 }
 
 // The capture source of the running preview with its unit and request lock, or nothing.
@@ -81,30 +59,26 @@ DockUnit openDockUnit(const kx::platform::VideoCaptureDevice &device)
 // Reads the list with n entries and looks at the last one; true when it is a dock camera.
 bool lookAtRecord(IUvcExtensionUnit &unit, int n, int32_t &result, int *found, int *is6003)
 {
-    std::vector<uint8_t> list(size_t(n) * kRecordSize, 0);
+    std::vector<uint8_t> list(size_t(n) * DockRecord::kSize, 0);
     if (!unit.getRecord(kDeviceListSelector, list)) {
         debugText("Get device information fail !!!!!!!!!!!!!!");
         result = GRABNEL_E_FAIL;
         return false; // nothing was read: the buffer says nothing about the dock
     }
     result = GRABNEL_S_OK;
-    const uint8_t *record = list.data() + size_t(n - 1) * kRecordSize;
-    const std::string name = field(record + kNameAt, kNameSize);
-    const std::string hostName = field(record + kHostNameAt, kNameSize);
-    const uint8_t *productField = record + kProductAt;
+    const std::optional<DockRecord> record = DockRecord::read(list, size_t(n - 1));
+    if (!record)
+        return false;
     char line[512];
     std::snprintf(line, sizeof line,
-        "pdev[%d] :status = %d,ip = %d\n ,name = %s , host_name = %s\n , VID = %d, PID= %d",
-        n - 1, int(littleEndian(record + kStatusAt)), int(littleEndian(record + kAddressAt)),
-        name.c_str(), hostName.c_str(), int(littleEndian(record + kVendorAt)),
-        int(littleEndian(productField)));
+        "pdev[%d] :status = %d,ip = %d\n ,name = %s , host_name = %s\n , VID = %d, PID= %d", n - 1,
+        int(record->status), int(record->address), record->name.c_str(), record->hostName.c_str(),
+        int(record->vendor), int(record->product));
     debugText(line);
-    if (!startsWithIgnoringCase(name, "Vosmar Wireless Document Camera")
-        && !startsWithIgnoringCase(name, "RV1 Wireless Dock"))
+    if (!record->isDockCamera())
         return false;
     *found = 1;
-    if (productField[0] == 0 && productField[1] == 0 && productField[2] == 0x60
-        && productField[3] == 0x03) {
+    if (record->isProduct6003()) {
         debugText("PID is 6003");
         *is6003 = 1;
     }

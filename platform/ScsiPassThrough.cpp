@@ -3,6 +3,7 @@
 #include "Log.h"
 
 #include <algorithm>
+#include <cctype>
 #include <cerrno>
 #include <cstdlib>
 #include <cstring>
@@ -21,14 +22,7 @@ constexpr unsigned kDriverSense = 0x08;
 
 uint16_t hexAttribute(udev_device *device, const char *name)
 {
-    const char *text = udev_device_get_sysattr_value(device, name);
-    return text ? uint16_t(std::strtoul(text, nullptr, 16)) : 0;
-}
-
-int nodeNumber(const std::string &node)
-{
-    const auto digits = node.find_last_not_of("0123456789");
-    return digits + 1 < node.size() ? std::atoi(node.c_str() + digits + 1) : -1;
+    return ScsiPassThrough::usbIdOf(udev_device_get_sysattr_value(device, name));
 }
 
 // The disk block device below scsiDevice, if any.
@@ -45,10 +39,11 @@ void findBlockDevice(udev *context, udev_device *scsiDevice, ScsiDrive &drive)
         if (!block)
             continue;
         const char *type = udev_device_get_devtype(block);
-        if (type && std::strcmp(type, "disk") == 0 && drive.blockName.empty()) {
-            drive.blockName = udev_device_get_sysname(block);
-            const char *removable = udev_device_get_sysattr_value(block, "removable");
-            drive.removable = removable && removable[0] == '1';
+        const char *name = udev_device_get_sysname(block);
+        if (type && name && std::strcmp(type, "disk") == 0 && drive.blockName.empty()) {
+            drive.blockName = name;
+            drive.removable = ScsiPassThrough::isRemovableText(
+                udev_device_get_sysattr_value(block, "removable"));
         }
         udev_device_unref(block);
     }
@@ -56,6 +51,47 @@ void findBlockDevice(udev *context, udev_device *scsiDevice, ScsiDrive &drive)
 }
 
 } // namespace
+
+uint16_t ScsiPassThrough::usbIdOf(const char *text)
+{
+    if (!text)
+        return 0;
+    // The kernel writes "%04x" (and a line end udev may leave); a text that says anything else
+    // names no id.
+    constexpr size_t kMaxDigits = 4;
+    constexpr size_t kMaxText = 16;
+    const size_t length = strnlen(text, kMaxText + 1);
+    if (length > kMaxText)
+        return 0;
+    size_t digits = 0;
+    uint16_t value = 0;
+    for (; digits < length && std::isxdigit(static_cast<unsigned char>(text[digits])); ++digits) {
+        if (digits == kMaxDigits)
+            return 0;
+        const char c = char(std::tolower(static_cast<unsigned char>(text[digits])));
+        value = uint16_t(value << 4 | (c <= '9' ? c - '0' : c - 'a' + 10));
+    }
+    for (size_t i = digits; i < length; ++i) {
+        if (!std::isspace(static_cast<unsigned char>(text[i])))
+            return 0;
+    }
+    return digits > 0 ? value : 0;
+}
+
+int ScsiPassThrough::nodeNumber(const std::string &node)
+{
+    constexpr size_t kMaxDigits = 9; // fits an int
+    const auto last = node.find_last_not_of("0123456789");
+    const size_t first = last == std::string::npos ? 0 : last + 1;
+    if (first >= node.size() || node.size() - first > kMaxDigits)
+        return -1;
+    return std::atoi(node.c_str() + first);
+}
+
+bool ScsiPassThrough::isRemovableText(const char *text)
+{
+    return text && text[0] == '1';
+}
 
 std::vector<ScsiDrive> ScsiPassThrough::drives()
 {

@@ -2,6 +2,7 @@
 
 #include <QString>
 #include <algorithm>
+#include <cstring>
 #include <functional>
 #include <libudev.h>
 
@@ -56,7 +57,7 @@ bool UsbHardwareIds::locationOf(const std::string &sysName, int &bus, std::vecto
     while (true) {
         const size_t dot = std::min(sysName.find('.', from), sysName.size());
         const int port = decimal(sysName, from, dot);
-        if (port < 0)
+        if (port < 0 || ports.size() == kMaxPorts)
             return false;
         ports.push_back(port);
         if (dot == sysName.size())
@@ -65,12 +66,35 @@ bool UsbHardwareIds::locationOf(const std::string &sysName, int &bus, std::vecto
     }
 }
 
+std::optional<UsbHardwareIds::Device> UsbHardwareIds::deviceOf(const std::string &sysName,
+    const std::string &vendorId, const std::string &productId, const std::string &product)
+{
+    Device found;
+    if (!locationOf(sysName, found.bus, found.ports))
+        return std::nullopt;
+    const auto cut = [](const std::string &text) { return text.substr(0, kMaxAttributeBytes); };
+    found.vendorId = cut(vendorId);
+    found.productId = cut(productId);
+    found.product = cut(product);
+    return found;
+}
+
+std::optional<std::vector<std::string>> UsbHardwareIds::presentIdsOf(
+    const std::string &vendorId, const std::string &productId, const std::string &revision)
+{
+    if (vendorId.empty() || productId.empty())
+        return std::nullopt;
+    const auto cut = [](const std::string &text) { return text.substr(0, kMaxAttributeBytes); };
+    return idsOf(cut(vendorId), cut(productId), cut(revision));
+}
+
 namespace {
 
 std::string attribute(udev_device *device, const char *name)
 {
     const char *value = udev_device_get_sysattr_value(device, name);
-    return std::string(value ? value : "");
+    return value ? std::string(value, strnlen(value, UsbHardwareIds::kMaxAttributeBytes))
+                 : std::string();
 }
 
 // Calls visit for each USB device udev lists now; false when udev cannot be read.
@@ -109,14 +133,12 @@ std::optional<std::vector<UsbHardwareIds::Device>> UsbHardwareIds::tree()
 {
     std::vector<Device> devices;
     const bool read = forEachUsbDevice([&devices](udev_device *device) {
-        Device found;
         const char *name = udev_device_get_sysname(device);
-        if (!name || !locationOf(name, found.bus, found.ports))
+        if (!name)
             return;
-        found.vendorId = attribute(device, "idVendor");
-        found.productId = attribute(device, "idProduct");
-        found.product = attribute(device, "product");
-        devices.push_back(std::move(found));
+        if (auto found = deviceOf(name, attribute(device, "idVendor"),
+                attribute(device, "idProduct"), attribute(device, "product")))
+            devices.push_back(std::move(*found));
     });
     if (!read)
         return std::nullopt;
@@ -132,10 +154,9 @@ std::optional<std::vector<std::vector<std::string>>> UsbHardwareIds::present()
 {
     std::vector<std::vector<std::string>> devices;
     const bool read = forEachUsbDevice([&devices](udev_device *device) {
-        const std::string vendor = attribute(device, "idVendor");
-        const std::string product = attribute(device, "idProduct");
-        if (!vendor.empty() && !product.empty())
-            devices.push_back(UsbHardwareIds::idsOf(vendor, product, attribute(device, "bcdDevice")));
+        if (auto ids = presentIdsOf(attribute(device, "idVendor"), attribute(device, "idProduct"),
+                attribute(device, "bcdDevice")))
+            devices.push_back(std::move(*ids));
     });
     if (!read)
         return std::nullopt;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <optional>
 #include <string>
 #include <vector>
@@ -34,6 +35,18 @@ public:
 
     // The ids of one device from its sysfs idVendor, idProduct and bcdDevice (hex texts).
     static std::vector<std::string> idsOf(
+        const std::string &vendorId, const std::string &productId, const std::string &revision);
+
+    // What tree() and present() make of one device's sysfs name and attribute texts, each read
+    // at most kMaxAttributeBytes long (a product string the device reports is at most 126
+    // UTF-16 characters, some 380 bytes once the kernel writes it as UTF-8). tree()'s device,
+    // nothing for a name that is not a USB device's; present()'s ids, nothing without both ids.
+    static constexpr size_t kMaxAttributeBytes = 512;
+    // A location has at most this many port numbers (USB allows seven tiers of hubs).
+    static constexpr size_t kMaxPorts = 7;
+    static std::optional<Device> deviceOf(const std::string &sysName, const std::string &vendorId,
+        const std::string &productId, const std::string &product);
+    static std::optional<std::vector<std::string>> presentIdsOf(
         const std::string &vendorId, const std::string &productId, const std::string &revision);
 };
 

@@ -3,6 +3,7 @@
 // or hostile answer does.
 
 #include "CaptureSourceStage.h"
+#include "DockRecord.h"
 #include "GrabnelGlobals.h"
 #include "fixtures/FakeUvcExtensionUnit.h"
 #include "fixtures/LogCapture.h"
@@ -136,6 +137,24 @@ TEST_F(GrabnelDock, TheSearchRunsFromTheLastRecordAndStopsAtADockCamera)
         EXPECT_EQ(is6003, c.is6003) << c.what;
         EXPECT_EQ(slept, 1200) << c.what;
     }
+}
+
+// A record is read only from whole records the list holds, its texts never past their fields.
+TEST(DockRecordRead, OnlyWholeRecordsAreRead)
+{
+    std::vector<uint8_t> list
+        = deviceList({ { std::string(128, 'N'), true }, { "RV1 Wireless Dock" } });
+    const auto first = DockRecord::read(list, 0);
+    ASSERT_TRUE(first.has_value());
+    EXPECT_EQ(first->name, std::string(128, 'N'));
+    EXPECT_TRUE(first->isProduct6003());
+    EXPECT_FALSE(first->isDockCamera());
+    ASSERT_TRUE(DockRecord::read(list, 1).has_value());
+    EXPECT_TRUE(DockRecord::read(list, 1)->isDockCamera());
+    EXPECT_FALSE(DockRecord::read(list, 2).has_value());
+    list.pop_back(); // the second record is no longer whole
+    EXPECT_FALSE(DockRecord::read(list, 1).has_value());
+    EXPECT_FALSE(DockRecord::read({}, 0).has_value());
 }
 
 TEST_F(GrabnelDock, CountsOutsideOneToFifteenListNothing)

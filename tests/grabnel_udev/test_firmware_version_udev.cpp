@@ -114,7 +114,8 @@ TEST(UsbLocation, SysfsNamesGiveBusAndPorts)
     for (const Case &c : std::vector<Case> { { "usb3", true, 3, {} }, { "1-4", true, 1, { 4 } },
              { "2-1.3.7", true, 2, { 1, 3, 7 } }, { "1-4:1.0", false, 0, {} },
              { "1-", false, 0, {} }, { "1-2..3", false, 0, {} }, { "x-1", false, 0, {} },
-             { "usb", false, 0, {} } }) {
+             { "usb", false, 0, {} }, { "1-1.2.3.4.5.6.7", true, 1, { 1, 2, 3, 4, 5, 6, 7 } },
+             { "1-1.2.3.4.5.6.7.8", false, 0, {} } }) {
         int bus = -1;
         std::vector<int> ports;
         EXPECT_EQ(UsbHardwareIds::locationOf(c.name, bus, ports), c.valid) << c.name;
@@ -123,6 +124,25 @@ TEST(UsbLocation, SysfsNamesGiveBusAndPorts)
             EXPECT_EQ(ports, c.ports) << c.name;
         }
     }
+}
+
+// A device's attribute texts as the tree takes them: each cut to its bound, and no device for a
+// name that is no USB device's.
+TEST(UsbLocation, AttributeTextsAreReadToTheirBound)
+{
+    const std::string longProduct(2000, 'P');
+    const auto device = UsbHardwareIds::deviceOf("1-4", "1d4d", "6000", longProduct);
+    ASSERT_TRUE(device.has_value());
+    EXPECT_EQ(device->product, longProduct.substr(0, UsbHardwareIds::kMaxAttributeBytes));
+    EXPECT_FALSE(UsbHardwareIds::deviceOf("1-4:1.0", "1d4d", "6000", "x").has_value());
+
+    EXPECT_FALSE(UsbHardwareIds::presentIdsOf("", "6000", "0100").has_value());
+    EXPECT_EQ(UsbHardwareIds::presentIdsOf("1d4d", "6000", "").value(),
+        (std::vector<std::string> { "USB\\VID_1D4D&PID_6000" }));
+    const auto ids = UsbHardwareIds::presentIdsOf(std::string(5000, 'a'), "6000", "0100");
+    ASSERT_TRUE(ids.has_value());
+    for (const std::string &id : *ids)
+        EXPECT_LT(id.size(), 600u);
 }
 
 } // namespace

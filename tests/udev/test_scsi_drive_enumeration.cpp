@@ -75,6 +75,35 @@ TEST_F(UdevScsiDrives, NoDrives)
     EXPECT_TRUE(ScsiPassThrough().drives().empty());
 }
 
+// The texts drives() reads: an id is one to four hex digits (a line end allowed), a node's number
+// at most nine digits; anything else reads as no id and as no number (sorted first).
+TEST(ScsiDriveTexts, IdsAndNodeNumbersAreReadOnlyFromWhatTheKernelWrites)
+{
+    const struct
+    {
+        const char *text;
+        uint16_t id;
+    } ids[] = { { "1d4d", 0x1d4d }, { "1D4D\n", 0x1d4d }, { "6", 6 }, { "", 0 }, { "1d4d5", 0 },
+        { "0x1d4d", 0 }, { "-1", 0 }, { " 1d4d", 0 }, { "1d4dx", 0 }, { "ffff", 0xffff },
+        { "12345678901234567890", 0 } };
+    for (const auto &row : ids)
+        EXPECT_EQ(ScsiPassThrough::usbIdOf(row.text), row.id) << row.text;
+    EXPECT_EQ(ScsiPassThrough::usbIdOf(nullptr), 0);
+
+    const struct
+    {
+        const char *node;
+        int number;
+    } nodes[] = { { "/dev/sg12", 12 }, { "/dev/sg0", 0 }, { "/dev/sg", -1 }, { "7", 7 },
+        { "/dev/sg123456789", 123456789 }, { "/dev/sg99999999999999999999", -1 }, { "", -1 } };
+    for (const auto &row : nodes)
+        EXPECT_EQ(ScsiPassThrough::nodeNumber(row.node), row.number) << row.node;
+
+    EXPECT_TRUE(ScsiPassThrough::isRemovableText("1"));
+    EXPECT_FALSE(ScsiPassThrough::isRemovableText("0"));
+    EXPECT_FALSE(ScsiPassThrough::isRemovableText(nullptr));
+}
+
 } // namespace
 
 int main(int argc, char **argv)
