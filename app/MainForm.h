@@ -232,6 +232,10 @@ public slots:
     void ReadAndWriteFinished_QString(QString answer, uint reg, int kind);
     // The end of a scan for image-sharing servers: the list of what was heard.
     void ShowListIPTimerTimer();
+    // The list from the records a scan heard, in arrival order (all zeros past the last):
+    // at most kListedServerCount servers, each address once, none with a width of 0 or from
+    // this machine; listed and saved to "VideoStreaming.ini".
+    void listHeardServers(const std::array<ImageSharingServerInfo, kServerRecordCount> &heard);
     // A remote-control command another copy sent to this one's server, on the GUI thread.
     void RTSPCommandPress(int command, int value);
     void getNV900deviceinfo(NV900DeviceInfo_t *login);

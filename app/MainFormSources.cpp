@@ -248,7 +248,7 @@ void MainForm::ShowListIPTimerTimer()
     if (!m_scanRunning)
         return;
     m_scanRunning = false;
-    std::array<ImageSharingServerInfo, DIPThread::kRecordCount> heard {};
+    std::array<ImageSharingServerInfo, kServerRecordCount> heard {};
     if (m_scanThread) {
         m_scanThread->closeSocket();
         m_scanThread->wait();
@@ -256,7 +256,18 @@ void MainForm::ShowListIPTimerTimer()
             m_scanThread->getServerRecord(d, &heard[size_t(d)]);
         m_scanThread.reset();
     }
+    listHeardServers(heard);
 
+    emit DisableAllButton(false);
+    WaitCursor::restoreOverrideCursor();
+    emit EnableListIP();
+    emit RTSPIPVerFormShow();
+}
+
+void MainForm::listHeardServers(const std::array<ImageSharingServerInfo, kServerRecordCount> &heard)
+{
+    static_assert(int(DIPThread::kRecordCount) == kServerRecordCount,
+        "a scan hears as many records as the list keeps");
     const QByteArray folder = settingsFolder().toUtf8();
     QList<QByteArray> listed;
     for (const ImageSharingServerInfo &record : heard) {
@@ -275,11 +286,6 @@ void MainForm::ShowListIPTimerTimer()
     }
     SetIniData_File(kStreamingInfoGroup, "DeviceNumber",
         QByteArray::number(listed.size()).constData(), folder.constData(), kStreamingFile);
-
-    emit DisableAllButton(false);
-    WaitCursor::restoreOverrideCursor();
-    emit EnableListIP();
-    emit RTSPIPVerFormShow();
 }
 
 void MainForm::abandonImageSharingScan()
