@@ -9,9 +9,15 @@ export QT_QPA_PLATFORM=offscreen
 cd "$build"
 # Every test runs once: a test that fails, fails the run.
 ctest --output-on-failure -j"$(nproc)" --timeout 600 "$@"
-# Then each fuzz target briefly (KX_FUZZ_SECONDS, default 3 s) from its seed corpus with a fixed
-# seed, in the clang build under the address and undefined-behaviour checks (scripts/fuzz.sh);
-# KX_FUZZ_SECONDS=0 leaves this out, and so does a run of chosen tests (arguments given).
-if [ "${KX_FUZZ_SECONDS:-3}" != 0 ] && [ $# -eq 0 ]; then
-    KX_FUZZ_SEED=${KX_FUZZ_SEED:-1} "$top/scripts/fuzz.sh" all "${KX_FUZZ_SECONDS:-3}"
+# Then each fuzz target briefly from its seed corpus with a fixed seed, in the clang build under
+# the address and undefined-behaviour checks (scripts/fuzz.sh). The step takes about
+# KX_FUZZ_TOTAL_SECONDS (default 44 s) in all, shared evenly among the targets and at least 1 s
+# each, so it stays as long however many targets there are; each target runs its whole seed
+# corpus first whatever its share. KX_FUZZ_SECONDS gives each target a time of its own instead;
+# KX_FUZZ_SECONDS=0 leaves the step out, and so does a run of chosen tests (arguments given).
+if [ "${KX_FUZZ_SECONDS:-}" != 0 ] && [ $# -eq 0 ]; then
+    targets=$("$top/scripts/fuzz.sh" list | wc -l)
+    share=$(( ${KX_FUZZ_TOTAL_SECONDS:-44} / (targets > 0 ? targets : 1) ))
+    [ "$share" -ge 1 ] || share=1
+    KX_FUZZ_SEED=${KX_FUZZ_SEED:-1} "$top/scripts/fuzz.sh" all "${KX_FUZZ_SECONDS:-$share}"
 fi
