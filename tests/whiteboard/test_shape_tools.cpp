@@ -2,8 +2,13 @@
 // take from the annotation settings, the template document each tool reads once, and shapes
 // drawn through a real canvas.
 #include "CanvasTestHost.h"
+#include "ShapeItemTestSupport.h"
+#include "whiteboard/core/VxCommandPump.h"
 #include "whiteboard/shapes/IAnnotationToolSettings.h"
+#include "whiteboard/shapes/VxBasicEllipseItem.h"
+#include "whiteboard/shapes/VxBasicRectangleItem.h"
 #include "whiteboard/shapes/VxModuleBasicGraph.h"
+#include "whiteboard/shapes/VxModuleRegistry.h"
 
 #include <QJsonObject>
 #include <QTemporaryFile>
@@ -38,6 +43,51 @@ protected:
 
     ShapeToolSettings settings;
 };
+
+// A canvas with the shape tools and the settings of the test.
+class ShapesOnCanvasTest : public ShapeToolTest
+{
+protected:
+    // The shapes a stroke of the tool left on the slide.
+    QVector<VxBasicGraphItem *> draw(const char *toolId, QPoint from, QPoint to)
+    {
+        host.canvas->slot_switchModule(QLatin1String(toolId));
+        host.stroke(from, to);
+        return shapes();
+    }
+    QVector<VxBasicGraphItem *> shapes()
+    {
+        QVector<VxBasicGraphItem *> found;
+        for (VxPrimitiveItem *item : host.scene->allItems()) {
+            if (auto *shape = dynamic_cast<VxBasicGraphItem *>(item))
+                found.append(shape);
+        }
+        return found;
+    }
+    VxModuleBasicGraph *tool(const char *toolId)
+    {
+        host.canvas->slot_switchModule(QLatin1String(toolId));
+        return dynamic_cast<VxModuleBasicGraph *>(host.canvas->currentModule());
+    }
+    VxCommandPump *pump() { return host.presentation->commandPump(); }
+    static QString text(VxPrimitiveItem *item, const char *key)
+    {
+        return item->getParameters(QLatin1String(key)).toString();
+    }
+
+    CanvasHost host;
+};
+
+// The style of colour index 3 and pen width 8: black, 8 wide, solid, opaque, not filled.
+void expectStyledBlack8Unfilled(VxPrimitiveItem *shape)
+{
+    for (const char *key : { "LineColor", "ArtObj_Color" })
+        EXPECT_EQ(shape->getParameters(QLatin1String(key)).toString(), "#000000") << key;
+    EXPECT_FLOAT_EQ(shape->getParameters("Width").toFloat(), 8.0f);
+    EXPECT_FALSE(shape->getParameters("ArtObj_Fill").toBool());
+    EXPECT_EQ(shape->getParameters("ArtObject_LineMode").toInt(), 0);
+    EXPECT_DOUBLE_EQ(shape->getParameters("Opacity").toDouble(), 0.0);
+}
 
 } // namespace
 
@@ -196,4 +246,134 @@ TEST_F(ShapeToolTest, ToolsWithoutAShapeLeaveSlideAndUndoListUnchanged)
         EXPECT_EQ(host.presentation->commandPump()->undoCount(), 0) << row.toolId;
         EXPECT_EQ(host.canvas->currentModule()->currentItem(), nullptr) << row.toolId;
     }
+}
+
+TEST_F(ShapesOnCanvasTest, ADraggedRectangleHasTheDraggedBoxAndThePalettesStyle)
+{
+    host.canvas->slot_switchModule(QStringLiteral("ID_BASIC_2D_RECTANGLE"));
+    host.press(QPoint(60, 50));
+    host.drag(QPoint(160, 120));
+    // While it is drawn it is in the slide as a drawing in progress, with no undo step yet.
+    const QList<QGraphicsItem *> inProgress = host.scene->items();
+    ASSERT_EQ(inProgress.size(), 1);
+    EXPECT_NE(dynamic_cast<VxBasicRectangleItem *>(inProgress.first()), nullptr);
+    EXPECT_TRUE(shapes().isEmpty());
+    EXPECT_EQ(pump()->undoCount(), 0);
+    host.drag(QPoint(260, 200));
+    host.release(QPoint(260, 200));
+
+    const QVector<VxBasicGraphItem *> drawn = shapes();
+    ASSERT_EQ(drawn.size(), 1);
+    auto *rectangle = qobject_cast<VxBasicRectangleItem *>(drawn.first());
+    ASSERT_NE(rectangle, nullptr);
+    EXPECT_EQ(text(rectangle, "Type"), "VxBasicRectangleItem");
+    EXPECT_TRUE(nearRect(rectangle->boundingBox(), QRectF(60, 50, 200, 150)))
+        << ::testing::PrintToString(rectangle->boundingBox());
+    expectStyledBlack8Unfilled(rectangle);
+    EXPECT_EQ(host.canvas->currentModule()->currentItem(), nullptr);
+
+    EXPECT_EQ(pump()->undoCount(), 1);
+    pump()->undo();
+    EXPECT_TRUE(shapes().isEmpty());
+    pump()->redo();
+    EXPECT_EQ(shapes(), drawn);
+}
+
+TEST_F(ShapesOnCanvasTest, AClickGivesTheTemplatesSizeAndShiftKeepsItsProportions)
+{
+    // The rectangle template is a square of 150: a click centres it on the 2 by 2 of the press.
+    QVector<VxBasicGraphItem *> drawn = draw("ID_BASIC_2D_RECTANGLE", { 100, 100 }, { 100, 100 });
+    ASSERT_EQ(drawn.size(), 1);
+    EXPECT_TRUE(nearRect(drawn.first()->boundingBox(), QRectF(26, 26, 150, 150)))
+        << ::testing::PrintToString(drawn.first()->boundingBox());
+    pump()->undo();
+
+    {
+        HeldKeys shift(Qt::ShiftModifier);
+        drawn = draw("ID_BASIC_2D_RECTANGLE", { 20, 20 }, { 220, 120 });
+    }
+    ASSERT_EQ(drawn.size(), 1);
+    EXPECT_TRUE(nearRect(drawn.first()->boundingBox(), QRectF(20, 20, 100, 100)))
+        << ::testing::PrintToString(drawn.first()->boundingBox());
+    EXPECT_EQ(pump()->undoCount(), 1);
+}
+
+TEST_F(ShapesOnCanvasTest, AnEllipseIsOneUndoStep)
+{
+    host.canvas->slot_switchModule(QStringLiteral("ID_BASIC_2D_ELLIPSE"));
+    host.press(QPoint(300, 250));
+    for (int i = 1; i <= 8; ++i)
+        host.drag(QPoint(300 - 25 * i, 250 - 20 * i));
+    host.release(QPoint(100, 90));
+    const QVector<VxBasicGraphItem *> drawn = shapes();
+    ASSERT_EQ(drawn.size(), 1);
+    auto *ellipse = qobject_cast<VxBasicEllipseItem *>(drawn.first());
+    ASSERT_NE(ellipse, nullptr);
+    EXPECT_EQ(text(ellipse, "Type"), "VxBasicEllipseItem");
+    EXPECT_TRUE(nearRect(ellipse->boundingBox(), QRectF(100, 90, 200, 160)))
+        << ::testing::PrintToString(ellipse->boundingBox());
+    expectStyledBlack8Unfilled(ellipse);
+    EXPECT_EQ(pump()->undoCount(), 1);
+    pump()->undo();
+    EXPECT_TRUE(shapes().isEmpty());
+    EXPECT_EQ(pump()->undoCount(), 0);
+}
+
+TEST_F(ShapesOnCanvasTest, TheTemplateIdMakesTheSameShapeAsTheToolId)
+{
+    VxModuleBasicGraph *rectangles = tool("ID_BASIC_2D_RECTANGLE");
+    ASSERT_NE(rectangles, nullptr);
+    QJsonObject byTool;
+    rectangles->createItem(QStringLiteral("ID_BASIC_2D_RECTANGLE"), {});
+    ASSERT_NE(qobject_cast<VxBasicRectangleItem *>(rectangles->currentItem()), nullptr);
+    rectangles->currentItem()->toJSONObj(byTool);
+
+    QJsonObject byTemplate;
+    rectangles->createItem(QStringLiteral("VxBasicRectangleItem"), {});
+    auto *made = qobject_cast<VxBasicRectangleItem *>(rectangles->currentItem());
+    ASSERT_NE(made, nullptr);
+    expectStyledBlack8Unfilled(made);
+    made->toJSONObj(byTemplate);
+    byTool.remove("ID");
+    byTemplate.remove("ID");
+    EXPECT_EQ(byTemplate, byTool);
+    rectangles->cancelTouch({});
+    EXPECT_EQ(rectangles->currentItem(), nullptr);
+    EXPECT_TRUE(host.scene->allItems().isEmpty());
+}
+
+TEST_F(ShapesOnCanvasTest, ShapesAreStyledByTheSettingsAtTheirPress)
+{
+    settings.colourIndex = 12;
+    settings.penWidth = 3;
+    QVector<VxBasicGraphItem *> drawn = draw("ID_BASIC_2D_ELLIPSE", { 20, 20 }, { 120, 120 });
+    settings.colourIndex = 99;
+    settings.penWidth = 14;
+    drawn = draw("ID_BASIC_2D_RECTANGLE", { 200, 20 }, { 300, 120 });
+    ASSERT_EQ(drawn.size(), 2);
+    for (VxBasicGraphItem *shape : drawn) {
+        const bool first = qobject_cast<VxBasicEllipseItem *>(shape) != nullptr;
+        EXPECT_EQ(text(shape, "LineColor"), first ? "#0d3efd" : "#ff0000");
+        EXPECT_FLOAT_EQ(shape->getParameters("Width").toFloat(), first ? 3.0f : 14.0f);
+    }
+}
+
+TEST_F(ShapesOnCanvasTest, ToolsReadingNoTemplatesStillDrawAShape)
+{
+    const VxModuleRegistry::Maker saved = VxModuleRegistry::maker("VxModuleBasicGraph");
+    VxModuleRegistry::setMaker("VxModuleBasicGraph",
+        [] { return new VxModuleBasicGraph(QStringLiteral(":/no/such/templates.svg")); });
+    CanvasHost unread;
+    unread.canvas->slot_switchModule(QStringLiteral("ID_BASIC_2D_RECTANGLE"));
+    VxModuleRegistry::setMaker("VxModuleBasicGraph", saved);
+    auto *tool = dynamic_cast<VxModuleBasicGraph *>(unread.canvas->currentModule());
+    ASSERT_NE(tool, nullptr);
+    EXPECT_TRUE(tool->templateRoot().isNull());
+    unread.stroke(QPoint(60, 50), QPoint(260, 200));
+    const QVector<VxPrimitiveItem *> items = unread.scene->allItems();
+    ASSERT_EQ(items.size(), 1);
+    EXPECT_NE(qobject_cast<VxBasicRectangleItem *>(items.first()), nullptr);
+    EXPECT_EQ(unread.presentation->commandPump()->undoCount(), 1);
+    const QRectF box = items.first()->boundingBox();
+    EXPECT_TRUE(std::isfinite(box.width()) && std::isfinite(box.height()));
 }

@@ -3,9 +3,10 @@
 #include "whiteboard/core/VxSimpleCanvas.h"
 #include "whiteboard/core/VxSlideScene.h"
 #include "whiteboard/core/WhiteboardLog.h"
-#include "whiteboard/items/VxPrimitiveItem.h"
 #include "whiteboard/shapes/AnnotationColours.h"
 #include "whiteboard/shapes/IAnnotationToolSettings.h"
+#include "whiteboard/shapes/VxBasicEllipseItem.h"
+#include "whiteboard/shapes/VxBasicRectangleItem.h"
 
 VxModuleBasicGraph::VxModuleBasicGraph(const QString &templateFile)
     : VxModuleDiscipline(templateFile)
@@ -117,9 +118,18 @@ QJsonObject VxModuleBasicGraph::segmentRecord(const QJsonObject &style)
     };
 }
 
-VxPrimitiveItem *VxModuleBasicGraph::makeShape(const ShapeRow &) const
+VxBasicGraphItem *VxModuleBasicGraph::makeShape(const ShapeRow &row) const
 {
-    // The rectangle, ellipse and segment items are not part of the engine yet.
+    const QString type = QLatin1String(row.templateId);
+    switch (row.kind) {
+    case ShapeKind::Rectangle:
+        return new VxBasicRectangleItem(type, m_templateRoot);
+    case ShapeKind::Ellipse:
+        return new VxBasicEllipseItem(type, m_templateRoot);
+    case ShapeKind::Segment:
+    case ShapeKind::None:
+        break;
+    }
     return nullptr;
 }
 
@@ -133,16 +143,13 @@ void VxModuleBasicGraph::createItem(const QString &itemId, QVariantMap)
     const ShapeRow *row = shapeRowFor(itemId);
     if (!row || row->kind == ShapeKind::None)
         return;
-    VxPrimitiveItem *shape = makeShape(*row);
+    VxBasicGraphItem *shape = makeShape(*row);
     if (!shape)
         return;
     dropCurrentItem();
     m_currentItem = shape;
-    QJsonObject style = styleRecord();
-    if (isSegmentId(itemId)) {
-        QJsonObject segment = segmentRecord(style);
-        shape->fromJSONObj(segment);
-    } else {
-        shape->fromJSONObj(style);
-    }
+    shape->applyTextFont(labelFormatRecord());
+    const QJsonObject style = styleRecord();
+    QJsonObject record = isSegmentId(itemId) ? segmentRecord(style) : style;
+    shape->fromJSONObj(record);
 }

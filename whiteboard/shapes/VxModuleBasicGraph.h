@@ -6,7 +6,7 @@
 #include <QString>
 #include <QVector>
 
-class VxPrimitiveItem;
+class VxBasicGraphItem;
 
 // The shape tools the canvas makes for its 32 shape tool ids (module id "ID_MODULE_SHAPE"). Four
 // ids draw a shape: "ID_BASIC_2D_RECTANGLE" a rectangle, "ID_BASIC_2D_ELLIPSE" an ellipse,
@@ -51,5 +51,5 @@ public:
     static QJsonObject segmentRecord(const QJsonObject &style);
 
 private:
-    VxPrimitiveItem *makeShape(const ShapeRow &row) const;
+    VxBasicGraphItem *makeShape(const ShapeRow &row) const;
 };
