@@ -21,7 +21,9 @@ SignInRedirectLine readSignInRedirectLine(const QByteArray &received)
     // Only the query is read; whatever the target names besides is of no account.
     const QUrlQuery query(QUrl::fromEncoded("http://127.0.0.1" + parts.at(1)));
     line.status = SignInRedirectLine::Status::Complete;
-    line.state = query.queryItemValue(QStringLiteral("state")).toLatin1();
-    line.code = query.queryItemValue(QStringLiteral("code"));
+    // Fully decoded: the value the service meant, which the token request encodes again (a
+    // partly decoded one would keep, and lengthen, escapes such as "%3D").
+    line.state = query.queryItemValue(QStringLiteral("state"), QUrl::FullyDecoded).toLatin1();
+    line.code = query.queryItemValue(QStringLiteral("code"), QUrl::FullyDecoded);
     return line;
 }

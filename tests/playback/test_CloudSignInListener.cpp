@@ -71,6 +71,16 @@ void CloudSignInListenerTest::requestLines_data()
     QTest::newRow("another host in the target")
         << QByteArray("GET @evil.example/?state=s&code=c HTTP/1.1\r\n") << int(Status::Complete)
         << QByteArray("s") << "c";
+    QTest::newRow("escaped values are decoded")
+        << QByteArray("GET /?code=a%2Fb%3D%3D&state=s%20t HTTP/1.1\r\n") << int(Status::Complete)
+        << QByteArray("s t") << "a/b==";
+    QTest::newRow("equals signs in a value")
+        << QByteArray("GET /?code=c" + QByteArray(3000, '=') + "c&state=s HTTP/1.1\r\n")
+        << int(Status::Complete) << QByteArray("s") << "c" + QString(3000, '=') + "c";
+    // Control bytes are not turned into escapes three times their length.
+    QTest::newRow("control bytes in a value")
+        << QByteArray("GET /?code=c" + QByteArray(3000, '\x01') + "c&state=s HTTP/1.1\r\n")
+        << int(Status::Complete) << QByteArray("s") << "c" + QString(3000, QChar(1)) + "c";
     QTest::newRow("longest line taken")
         << lineOf(kMax) << int(Status::Complete) << QByteArray("s") << QString(kMax - 30, 'c');
     QTest::newRow("one byte too long, its end not yet seen")
