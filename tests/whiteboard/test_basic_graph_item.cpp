@@ -195,6 +195,11 @@ TEST(BasicGraphItem, ParametersFollowTheirKeys)
     item->setProperty("itemMatrix", QVariant(QMatrix(2, 0, 0, 2, 5, 5)));
     EXPECT_EQ(item->graphicsMatrix(), before);
     EXPECT_EQ(item->property("itemMatrix").value<QMatrix>(), before);
+    // "Visible" as JSON text counts only as "1" or "true".
+    item->setParameters("Visible", QVariant::fromValue(QJsonValue("yes")));
+    EXPECT_FALSE(item->getParameters("Visible").toBool());
+    item->setParameters("Visible", QVariant::fromValue(QJsonValue("true")));
+    EXPECT_TRUE(item->getParameters("Visible").toBool());
     // Text format keys answer 1 without a label.
     EXPECT_EQ(item->getParameters("font_size").toInt(), 1);
 }

@@ -300,6 +300,8 @@ void VxBasicGraphItem::setParameters(const QString &key, const QVariant &value)
     }
     if (key == QLatin1String("Visible")) {
         setVisible(flagFromValue(plain));
+        if (m_selection)
+            m_selection->refreshVisible();
         return;
     }
     if (key == QLatin1String("LockIn")) {
