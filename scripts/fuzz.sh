@@ -10,7 +10,8 @@
 # with its fix. The closing table gives the executions and findings per target; the exit status is
 # non-zero when any target found something.
 # KX_FUZZ_BUILD_DIR: the build folder (default build-fuzz); KX_JOBS: the build's parallel jobs
-# (default: every core); KX_FUZZ_JOBS: libFuzzer processes per target (default 1); KX_FUZZ_SEED:
+# (default: every core); KX_FUZZ_JOBS: libFuzzer processes per target (default 1);
+# KX_FUZZ_PARALLEL: targets run at once (default 1, one after the other); KX_FUZZ_SEED:
 # libFuzzer's random seed (default: a new one each run), which scripts/test.sh fixes so that what
 # its brief run finds, the next run finds again.
 set -euo pipefail
@@ -47,23 +48,45 @@ export ASAN_OPTIONS="detect_leaks=1:fast_unwind_on_malloc=0:allocator_may_return
 export LSAN_OPTIONS="suppressions=$top/tools/sanitizers/lsan.supp:print_suppressions=0"
 export UBSAN_OPTIONS="print_stacktrace=1:halt_on_error=1"
 mkdir -p "$build/findings"
-summary=()
-failed=0
-for t in "${targets[@]}"; do
-    corpus="$build/corpus/$t"
+
+# One target's run; its exit status goes to findings/TARGET.status.
+run_target() {
+    local t=$1 corpus="$build/corpus/$1" log="$build/findings/$1.log" status=0
     mkdir -p "$corpus"
-    args=(-max_total_time="$seconds" -timeout=10 -rss_limit_mb=2048 -malloc_limit_mb=1024
+    local args=(-max_total_time="$seconds" -timeout=10 -rss_limit_mb=2048 -malloc_limit_mb=1024
         -max_len=65536 -print_final_stats=1 -artifact_prefix="$build/findings/$t-")
     [ -f "$top/tests/fuzz/$t.dict" ] && args+=(-dict="$top/tests/fuzz/$t.dict")
     [ -n "${KX_FUZZ_SEED:-}" ] && args+=(-seed="$KX_FUZZ_SEED")
     [ "${KX_FUZZ_JOBS:-1}" -gt 1 ] && args+=(-fork="$KX_FUZZ_JOBS" -ignore_crashes=0)
-    echo "== $t ($seconds s)"
-    log="$build/findings/$t.log"
-    status=0
     "$build/bin/fuzz_$t" "${args[@]}" "$corpus" "$top/tests/fuzz/corpus/$t" >"$log" 2>&1 || status=$?
+    echo "$status" >"$build/findings/$t.status"
+}
+
+# KX_FUZZ_PARALLEL targets run at once (default 1): their start-up, not their fuzzing, is most of
+# a brief run.
+parallel=${KX_FUZZ_PARALLEL:-1}
+running=0
+for t in "${targets[@]}"; do
+    if [ "$running" -ge "$parallel" ]; then
+        wait -n || true
+        running=$((running - 1))
+    fi
+    echo "== $t ($seconds s)"
+    rm -f "$build/findings/$t.status"
+    run_target "$t" &
+    running=$((running + 1))
+done
+wait || true
+
+summary=()
+failed=0
+for t in "${targets[@]}"; do
+    log="$build/findings/$t.log"
+    status=$(cat "$build/findings/$t.status" 2>/dev/null || echo 1)
     runs=$(grep -o 'stat::number_of_executed_units: *[0-9]*' "$log" | grep -o '[0-9]*$' | tail -1)
     if [ "$status" -ne 0 ]; then
         failed=1
+        echo "-- $t:"
         grep -E '^(==[0-9]+==ERROR|SUMMARY|.*runtime error|artifact_prefix|Test unit written)' "$log" \
             | head -20 || true
         summary+=("$(printf '%-24s %12s  FINDING (see %s)' "$t" "${runs:-?}" "$log")")

@@ -5,8 +5,9 @@
 // its timestamps rebased; the software decoder takes the video packets on its thread, MJPEG on two
 // contexts side by side over the shared picture pool (VxSharedPicturePool), H.264 on one, and
 // hands its pictures to the video, JPEG and recording frame lists that a consumer thread drains.
-// Every thread of an input ends and is joined before the next. Caps: the lists' capacities (10
-// video packets, 30 recording packets, 4 frames), FFmpeg's picture size check, the input's 64 KiB.
+// Every thread of an input ends and is joined before the next; the run keeps to two cores.
+// Caps: the lists' capacities (10 video packets, 30 recording packets, 4 frames), FFmpeg's
+// picture size check, the input's 64 KiB.
 
 // The engine's headers come before Qt's, whose "slots" keyword would rename the ring's slots().
 // clang-format off
@@ -31,6 +32,7 @@ extern "C" {
 #include <atomic>
 #include <chrono>
 #include <cstdlib>
+#include <sched.h>
 #include <thread>
 
 namespace {
@@ -62,6 +64,18 @@ void drain(std::atomic<bool> &running, VxFrameList &frames, VxFrameList &jpeg,
 extern "C" int LLVMFuzzerInitialize(int *, char ***)
 {
     kx::fuzz::quietLog();
+    // As on a two-core machine: the decoder sizes its threads by the cores it may use, and
+    // opening eight slice threads for every input would be most of an input's time.
+    cpu_set_t cores;
+    if (sched_getaffinity(0, sizeof cores, &cores) == 0 && CPU_COUNT(&cores) > 2) {
+        cpu_set_t two;
+        CPU_ZERO(&two);
+        for (int cpu = 0; cpu < CPU_SETSIZE && CPU_COUNT(&two) < 2; ++cpu) {
+            if (CPU_ISSET(cpu, &cores))
+                CPU_SET(cpu, &two);
+        }
+        sched_setaffinity(0, sizeof two, &two);
+    }
     kx::platform::installFfmpegLogHandler();
     g_clip = QFile::encodeName(QDir(kx::fuzz::runFolder()).filePath(QStringLiteral("clip")));
     return 0;
