@@ -1,12 +1,12 @@
 // A camera's stream as the capture engine takes it, from a clip that may be cut short or
 // corrupted anywhere: VxFFmpegReceiver opens it (probing the container or elementary stream,
 // MJPEG, H.264 or anything FFmpeg recognises) and its run() loop reads every packet and
-// distributes it to the video list and, from the first key frame, to an open recording list with
-// its timestamps rebased; the software decoder takes the video packets on its thread, MJPEG on two
-// contexts side by side over the shared picture pool (VxSharedPicturePool), H.264 on one, and
-// hands its pictures to the video, JPEG and recording frame lists that a consumer thread drains.
-// Every thread of an input ends and is joined before the next; the run keeps to two cores.
-// Caps: the lists' capacities (10 video packets, 30 recording packets, 4 frames), FFmpeg's
+// distributes it to the video and audio lists and, from the first key frame, to an open recording
+// list with its timestamps rebased; the software decoder takes the video packets on its thread,
+// MJPEG on two contexts side by side over the shared picture pool (VxSharedPicturePool), H.264 on
+// one, and hands its pictures to the video, JPEG and recording frame lists that a consumer thread
+// drains. Every thread of an input ends and is joined before the next; the run keeps to two cores.
+// Caps: the lists' capacities (10 video, 3 audio and 30 recording packets, 4 frames), FFmpeg's
 // picture size check, the input's 64 KiB.
 
 // The engine's headers come before Qt's, whose "slots" keyword would rename the ring's slots().
@@ -41,7 +41,7 @@ QByteArray g_clip;
 
 // Pops what the decoder and the receiver leave for the recorder and the views.
 void drain(std::atomic<bool> &running, VxFrameList &frames, VxFrameList &jpeg,
-    VxFrameList &recordedFrames, VxPacketList &recordedPackets)
+    VxFrameList &recordedFrames, VxPacketList &recordedPackets, VxPacketList &audioPackets)
 {
     AVFrame *frame = av_frame_alloc();
     AVPacket *packet = av_packet_alloc();
@@ -50,6 +50,9 @@ void drain(std::atomic<bool> &running, VxFrameList &frames, VxFrameList &jpeg,
         took |= frame && jpeg.pop(frame, nullptr, nullptr, 0);
         took |= frame && recordedFrames.pop(frame, nullptr, nullptr, 0);
         took |= packet && recordedPackets.pop(packet, 0);
+        if (packet)
+            av_packet_unref(packet);
+        took |= packet && audioPackets.pop(packet, 0);
         if (packet)
             av_packet_unref(packet);
         if (!took)
@@ -90,11 +93,13 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     file.close();
 
     VxPacketList video(10);
+    VxPacketList audio(3);
     VxPacketList recording(30);
     VxFrameList frames(4);
     VxFrameList jpeg(4);
     VxFrameList recordedFrames(4);
     video.init();
+    audio.init();
     recording.init();
     frames.init();
     jpeg.init();
@@ -102,7 +107,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
 
     AVFormatContext *input = nullptr;
     {
-        VxFFmpegReceiver receiver(&video, nullptr, &recording);
+        VxFFmpegReceiver receiver(&video, &audio, &recording);
         // A file never stalls; a demuxer that keeps failing without reaching the end is given
         // up on as quickly as a lost camera would be, only sooner.
         receiver.setStallTimeoutMs(50);
@@ -123,7 +128,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
             }
             std::atomic<bool> draining { true };
             std::thread consumer(drain, std::ref(draining), std::ref(frames), std::ref(jpeg),
-                std::ref(recordedFrames), std::ref(recording));
+                std::ref(recordedFrames), std::ref(recording), std::ref(audio));
 
             receiver.run();
 
