@@ -7,6 +7,7 @@
 #include "whiteboard/shapes/IAnnotationToolSettings.h"
 #include "whiteboard/shapes/VxBasicEllipseItem.h"
 #include "whiteboard/shapes/VxBasicRectangleItem.h"
+#include "whiteboard/shapes/VxBasicSegmentItem.h"
 #include "whiteboard/shapes/VxModuleBasicGraph.h"
 #include "whiteboard/shapes/VxModuleRegistry.h"
 
@@ -376,4 +377,49 @@ TEST_F(ShapesOnCanvasTest, ToolsReadingNoTemplatesStillDrawAShape)
     EXPECT_EQ(unread.presentation->commandPump()->undoCount(), 1);
     const QRectF box = items.first()->boundingBox();
     EXPECT_TRUE(std::isfinite(box.width()) && std::isfinite(box.height()));
+}
+
+// The line and the arrow take only the segment record: its colour, width and line mode.
+TEST_F(ShapesOnCanvasTest, LinesAndArrowsAreStyledAsSegments)
+{
+    const struct
+    {
+        const char *toolId;
+        const char *type;
+        int arrowType;
+    } cases[] = {
+        { "ID_BASIC_2D_SEGMENT", "VxBasicSegmentItem", 0 },
+        { "ID_BASIC_2D_SEGMENT_WITH1ARROW", "VxBasicSegmentItemWith1Arrow", 1 },
+    };
+    QMap<int, QRectF> boxes;
+    int y = 60;
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.toolId);
+        const int undoBefore = pump()->undoCount();
+        host.canvas->slot_switchModule(QLatin1String(c.toolId));
+        host.press(QPoint(40, y));
+        for (int i = 1; i <= 4; ++i)
+            host.drag(QPoint(40 + 50 * i, y));
+        host.release(QPoint(240, y));
+        VxBasicSegmentItem *segment = nullptr;
+        for (VxBasicGraphItem *shape : shapes()) {
+            auto *found = qobject_cast<VxBasicSegmentItem *>(shape);
+            if (found && text(found, "Type") == QLatin1String(c.type))
+                segment = found;
+        }
+        ASSERT_NE(segment, nullptr);
+        EXPECT_EQ(segment->arrowType(), c.arrowType);
+        EXPECT_EQ(text(segment, "LineColor"), "#000000");
+        EXPECT_FLOAT_EQ(segment->getParameters("Width").toFloat(), 8.0f);
+        EXPECT_EQ(segment->style(), 0);
+        EXPECT_EQ(pump()->undoCount(), undoBefore + 1);
+        boxes.insert(c.arrowType, segment->boundingBox());
+        y += 120;
+    }
+    // Both run from the press to the release; the arrow's head makes its box higher.
+    for (const QRectF &box : boxes) {
+        EXPECT_NEAR(box.left(), 40, 1) << ::testing::PrintToString(box);
+        EXPECT_NEAR(box.right(), 240, 1) << ::testing::PrintToString(box);
+    }
+    EXPECT_GT(boxes.value(1).height(), boxes.value(0).height() + 20);
 }

@@ -7,6 +7,7 @@
 #include "whiteboard/shapes/IAnnotationToolSettings.h"
 #include "whiteboard/shapes/VxBasicEllipseItem.h"
 #include "whiteboard/shapes/VxBasicRectangleItem.h"
+#include "whiteboard/shapes/VxBasicSegmentItem.h"
 
 VxModuleBasicGraph::VxModuleBasicGraph(const QString &templateFile)
     : VxModuleDiscipline(templateFile)
@@ -127,6 +128,7 @@ VxBasicGraphItem *VxModuleBasicGraph::makeShape(const ShapeRow &row) const
     case ShapeKind::Ellipse:
         return new VxBasicEllipseItem(type, m_templateRoot);
     case ShapeKind::Segment:
+        return new VxBasicSegmentItem(type, m_templateRoot, row.arrowType);
     case ShapeKind::None:
         break;
     }
