@@ -246,6 +246,27 @@ fail_on_warning_box() {
         "$(grep -i 'warn' "$program_log" | tail -n 3 | tr '\n' ' '))"
 }
 
+# Screen points to picture pixels over the drawing layer (find_drawing_layer), which shows the
+# whole picture of picture_w by picture_h pixels.
+picture_x() { echo $(((($1 - layer_x) * picture_w + layer_w / 2) / layer_w)); }
+picture_y() { echo $(((($1 - layer_y) * picture_h + layer_h / 2) / layer_h)); }
+
+# palette_ink STEP: the palette colour of the settings file ("Annotation_ColorState", the file in
+# "settings") as "r g b" in "ink", and its index in "ink_index".
+palette_ink() {
+    ink_index=$(sed -n 's/^Annotation_ColorState=//p' "$settings" | tr -d '\r' | head -n 1)
+    [ -n "$ink_index" ] || fail "$1 the settings file $settings names no pen colour"
+    ink=$("$probe" --ink "$ink_index" 2>/dev/null) || fail "$1 the probe knows no colour $ink_index"
+}
+
+# ends_by_close_button STEP: the top bar's close button ends the program with exit code 0.
+ends_by_close_button() {
+    close_by_button "$1"
+    wait_until 20 program_ended || fail "$1 the program did not end after its close button"
+    [ "$app_rc" -eq 0 ] || fail "$1 the program ended with exit code $app_rc, not 0"
+    log "$1 program ended with 0"
+}
+
 # close_by_button STEP: presses the top bar's close button until the program asks a question or
 # ends, and answers a question with Yes. Sets "question" to the question's window, if one came.
 question=""

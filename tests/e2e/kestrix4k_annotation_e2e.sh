@@ -83,9 +83,7 @@ log "a) still with nothing drawn: ${picture_w}x${picture_h}, quality $blank_qual
     || fail "a) the still with nothing drawn was encoded again at the drawn-still quality"
 
 # --- b) The pencil and a stroke over the live picture --------------------------------------------
-ink_index=$(sed -n 's/^Annotation_ColorState=//p' "$settings" | tr -d '\r' | head -n 1)
-[ -n "$ink_index" ] || fail "b) the settings file $settings names no pen colour"
-ink=$("$probe" --ink "$ink_index" 2>/dev/null) || fail "b) the probe knows no colour $ink_index"
+palette_ink "b)"
 log "b) the pen's ink: colour $ink_index ($ink)"
 
 tool_is_pen() { grep -q '^Annotation_Tool_Index=6' "$settings"; }
@@ -134,9 +132,6 @@ drawn_quality_read=$(identify -format '%Q' "$drawn_still")
 [ "$drawn_quality_read" = "$drawn_quality" ] \
     || fail "c) the still with the drawing is encoded at quality $drawn_quality_read, not $drawn_quality"
 
-# Screen points to picture pixels: the layer shows the whole picture.
-picture_x() { echo $(((($1 - layer_x) * picture_w + layer_w / 2) / layer_w)); }
-picture_y() { echo $(((($1 - layer_y) * picture_h + layer_h / 2) / layer_h)); }
 py=$(picture_y "$line_y")
 # Along the stroke (inside its ends), the still shows the ink; the JPEG may move a colour a little.
 for share in 1 3 5 7 9; do
@@ -217,10 +212,7 @@ wait_until 5 both_inked || {
 log "d) the left bar's undo brought both strokes back"
 
 # --- e) The close button ends the program -----------------------------------------------------
-close_by_button "e)"
-wait_until 20 program_ended || fail "e) the program did not end after its close button"
-[ "$app_rc" -eq 0 ] || fail "e) the program ended with exit code $app_rc, not 0"
-log "e) program ended with 0"
+ends_by_close_button "e)"
 
 passed=1
 log "PASS"

@@ -127,10 +127,7 @@ wait_until 5 spotlight_gone || fail "d) the close button did not take the spotli
     "(see $work/cover-spotlight-gone-*.png)"
 log "d) the close button took the spotlight away"
 
-close_by_button "d)"
-wait_until 20 program_ended || fail "d) the program did not end after its close button"
-[ "$app_rc" -eq 0 ] || fail "d) the program ended with exit code $app_rc, not 0"
-log "d) program ended with 0"
+ends_by_close_button "d)"
 
 passed=1
 log "PASS"

@@ -187,8 +187,6 @@ sleep 1.1 # the file's time is kept in seconds
 click_at "${pos_x[pp.save]}" "${pos_y[pp.save]}"
 wait_until 8 still_changed || fail "b) the bar's Save button did not write $(basename "$still")"
 no_warning "b)"
-picture_x() { echo $(((($1 - layer_x) * picture_w + layer_w / 2) / layer_w)); }
-picture_y() { echo $(((($1 - layer_y) * picture_h + layer_h / 2) / layer_h)); }
 py=$(picture_y "$line_y")
 for share in 2 5 8; do
     px=$(picture_x $((from_x + (to_x - from_x) * share / 10)))
@@ -247,10 +245,7 @@ click_at "${pos_x[upload.cancel]}" "${pos_y[upload.cancel]}"
 sleep 1
 
 # --- e) The close button ends the program ----------------------------------------------------
-close_by_button "e)"
-wait_until 20 program_ended || fail "e) the program did not end after its close button"
-[ "$app_rc" -eq 0 ] || fail "e) the program ended with exit code $app_rc, not 0"
-log "e) program ended with 0"
+ends_by_close_button "e)"
 
 passed=1
 log "PASS"

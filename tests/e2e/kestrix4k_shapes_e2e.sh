@@ -58,9 +58,7 @@ blank_still=$jpeg
 read -r picture_w picture_h <<<"$(identify -format '%w %h' "$blank_still")"
 log "a) still with nothing drawn: ${picture_w}x${picture_h}"
 
-ink_index=$(sed -n 's/^Annotation_ColorState=//p' "$settings" | tr -d '\r' | head -n 1)
-[ -n "$ink_index" ] || fail "the settings file $settings names no palette colour"
-ink=$("$probe" --ink "$ink_index" 2>/dev/null) || fail "the probe knows no colour $ink_index"
+palette_ink "a)"
 log "the palette's colour: $ink_index ($ink)"
 
 # --- b) The shape tools of the right bar -------------------------------------------------------
@@ -139,9 +137,6 @@ read -r drawn_w drawn_h <<<"$(identify -format '%w %h' "$drawn_still")"
 [ "$drawn_w $drawn_h" = "$picture_w $picture_h" ] \
     || fail "c) the still with the drawing is ${drawn_w}x${drawn_h}, not ${picture_w}x${picture_h}"
 
-# Screen points to picture pixels: the layer shows the whole picture.
-picture_x() { echo $(((($1 - layer_x) * picture_w + layer_w / 2) / layer_w)); }
-picture_y() { echo $(((($1 - layer_y) * picture_h + layer_h / 2) / layer_h)); }
 # ink_pixels FILE X Y W H (picture pixels): how many pixels of the box show the palette colour.
 ink_pixels() {
     local r g b
@@ -231,10 +226,7 @@ convert "$drawn_still" -resize 50% "$work/shapes-still.png" 2>/dev/null
 log "c) the typed text in the still ($text_ink red pixels)"
 
 # --- d) The close button ends the program -----------------------------------------------------
-close_by_button "d)"
-wait_until 20 program_ended || fail "d) the program did not end after its close button"
-[ "$app_rc" -eq 0 ] || fail "d) the program ended with exit code $app_rc, not 0"
-log "d) program ended with 0"
+ends_by_close_button "d)"
 
 passed=1
 log "PASS"

@@ -165,10 +165,7 @@ no_warning "c)"
 log "c) the progress window's stop button ended the time lapse after $stills_at_stop stills"
 
 # --- d) The close button ends the program -----------------------------------------------------
-close_by_button "d)"
-wait_until 20 program_ended || fail "d) the program did not end after its close button"
-[ "$app_rc" -eq 0 ] || fail "d) the program ended with exit code $app_rc, not 0"
-log "d) program ended with 0"
+ends_by_close_button "d)"
 
 passed=1
 log "PASS"
