@@ -1,6 +1,7 @@
 #include "DC_Function.h"
 
 #include "VxFFmpegJPEGEncoder.h"
+#include "platform/FfmpegLimits.h"
 
 extern "C" {
 #include <libavcodec/avcodec.h>
@@ -61,6 +62,7 @@ bool DC_Function::createVideoThumbnail(const char *videoPath, const char *jpegPa
     if (!videoPath || !jpegPath)
         return false;
 
+    kx::platform::limitFfmpegAllocations();
     AVFormatContext *rawInput = nullptr;
     if (avformat_open_input(&rawInput, videoPath, nullptr, nullptr) < 0)
         return false;

@@ -6,6 +6,7 @@
 #include "VxPacketList.h"
 #include "platform/CaptureDevices.h"
 #include "platform/CaptureInput.h"
+#include "platform/FfmpegLimits.h"
 #include "platform/Log.h"
 
 extern "C" {
@@ -270,6 +271,7 @@ bool VxFFmpegReceiver::openNetwork(AVFormatContext **input, VxInputDescription *
     (*input)->interrupt_callback.opaque = reinterpret_cast<void *>(watchId_);
 
     const std::string &url = description->networkUrl;
+    kx::platform::limitFfmpegAllocations();
     const int ret = avformat_open_input(input, url.c_str(), nullptr, &options);
     av_dict_free(&options);
     if (ret < 0) {

@@ -1,6 +1,7 @@
 #include "RtspSourceStage.h"
 
 #include "Grabnel.h"
+#include "platform/FfmpegLimits.h"
 #include "platform/Log.h"
 
 extern "C" {
@@ -136,6 +137,7 @@ void RtspSourceStage::run()
     av_dict_set(&options, "rtsp_transport", "tcp", 0);
     // Microseconds: how long a socket operation may wait.
     av_dict_set_int(&options, "timeout", int64_t(std::max(silenceMs_, kOpenMs)) * 1000, 0);
+    kx::platform::limitFfmpegAllocations();
     const int opened = avformat_open_input(&input, address.c_str(), nullptr, &options);
     av_dict_free(&options);
     if (opened < 0) {

@@ -1,5 +1,7 @@
 #include "VideoFileThumbnail.h"
 
+#include "platform/FfmpegLimits.h"
+
 extern "C" {
 #include <libavcodec/avcodec.h>
 #include <libavformat/avformat.h>
@@ -87,6 +89,7 @@ VideoFileThumbnail::Result VideoFileThumbnail::open(const std::string &path, int
     AVDictionary *options = nullptr;
     av_dict_set(&options, "protocol_whitelist", "file", 0);
     const std::string url = "file:" + path;
+    kx::platform::limitFfmpegAllocations();
     const int opened = avformat_open_input(&format_, url.c_str(), nullptr, &options);
     av_dict_free(&options);
     if (opened < 0) { // format_ is freed and cleared

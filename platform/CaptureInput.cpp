@@ -1,5 +1,6 @@
 #include "CaptureInput.h"
 
+#include "FfmpegLimits.h"
 #include "Log.h"
 #include "PacedMjpegReader.h"
 
@@ -153,6 +154,7 @@ int openClip(AVFormatContext **ctx, const AVInputFormat *format,
     // The demuxer stamps the pictures at this rate.
     own["framerate"] = frameRate;
     AVDictionary *merged = mergeOptions(own, options ? *options : nullptr);
+    limitFfmpegAllocations();
     const int result = avformat_open_input(&input, description.url.c_str(), format, &merged);
     handBackOptions(options, merged);
     *ctx = input;
@@ -238,6 +240,7 @@ int openCaptureInput(AVFormatContext **ctx, const CaptureInputDescription &reque
         }
     }
     AVDictionary *merged = mergeOptions(own, options ? *options : nullptr);
+    limitFfmpegAllocations();
     const int result = avformat_open_input(ctx, url.c_str(), format, &merged);
     handBackOptions(options, merged);
     return result;

@@ -1,11 +1,16 @@
 #include "DC_Function.h"
 #include "fixtures/TestPictures.h"
+#include "platform/FfmpegLimits.h"
 
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 #include <string>
+
+extern "C" {
+#include <libavutil/mem.h>
+}
 
 using kx::test::FramePtr;
 using kx::test::TestPictures;
@@ -136,4 +141,27 @@ TEST_F(VideoThumbnail, BadArgumentsAndBadFilesFail)
     // A JPEG path that cannot be written.
     EXPECT_FALSE(
         function.createVideoThumbnail(video.c_str(), path("no/such/folder/out.jpg").c_str()));
+}
+
+// An MP4 of 1.6 KB whose header claims a table of about 2 GB: FFmpeg is held to the process's
+// allocation limit while it reads the file, and the file gives no thumbnail.
+TEST_F(VideoThumbnail, AHeaderClaimingAHugeTableIsHeldToTheAllocationLimit)
+{
+    QFile lying(QString::fromStdString(path("lying.mp4")));
+    QFile sample(QStringLiteral(KX_FUZZ_CORPUS_DIR "/video_files/mp4-claiming-a-huge-table"));
+    ASSERT_TRUE(sample.open(QIODevice::ReadOnly));
+    ASSERT_TRUE(lying.open(QIODevice::WriteOnly));
+    lying.write(sample.readAll());
+    lying.close();
+
+    DC_Function function;
+    EXPECT_FALSE(function.createVideoThumbnail(path("lying.mp4").c_str(), path("lying.jpg").c_str()));
+    EXPECT_FALSE(QFile::exists(QString::fromStdString(path("lying.jpg"))));
+
+    void *tooLarge = av_malloc(kx::platform::kFfmpegMaxAllocation + 1);
+    EXPECT_EQ(tooLarge, nullptr);
+    av_free(tooLarge);
+    void *picture = av_malloc(std::size_t(64) << 20);
+    EXPECT_NE(picture, nullptr);
+    av_free(picture);
 }
