@@ -423,3 +423,17 @@ TEST_F(ShapesOnCanvasTest, LinesAndArrowsAreStyledAsSegments)
     }
     EXPECT_GT(boxes.value(1).height(), boxes.value(0).height() + 20);
 }
+
+// View points go through the inverse of the whole matrix: the shape lands under the pointer on
+// a zoomed and shifted slide.
+TEST_F(ShapesOnCanvasTest, AShapeLandsInSlideCoordinatesUnderTheDrag)
+{
+    host.canvas->setCanvasMatrix(QMatrix().scale(2, 2));
+    host.canvas->setSlideMatrix(QMatrix().translate(10, 5), false);
+    const QVector<VxBasicGraphItem *> drawn
+        = draw("ID_BASIC_2D_RECTANGLE", QPoint(60, 50), QPoint(260, 250));
+    ASSERT_EQ(drawn.size(), 1);
+    // (60, 50) is slide (20, 20), (260, 250) slide (120, 120).
+    EXPECT_TRUE(nearRect(drawn.first()->boundingBox(), QRectF(20, 20, 100, 100)))
+        << ::testing::PrintToString(drawn.first()->boundingBox());
+}
