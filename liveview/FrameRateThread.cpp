@@ -46,9 +46,17 @@ quint64 FrameRateThread::currentCount()
     return counter_ ? counter_->load() : 0;
 }
 
+void FrameRateThread::start(Priority priority)
+{
+    {
+        std::lock_guard<std::mutex> lock(mutex_);
+        stop_ = false;
+    }
+    QThread::start(priority);
+}
+
 void FrameRateThread::run()
 {
-    stop_ = false;
     quint64 previous = 0;
     Wait wait;
     {

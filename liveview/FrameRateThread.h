@@ -22,6 +22,10 @@ public:
     explicit FrameRateThread(QObject *parent = nullptr);
     ~FrameRateThread() override;
 
+    // Starts measuring. A Stop() that comes at any time after this call ends the thread, even one
+    // that comes before the thread has begun to run.
+    void start(Priority priority = InheritPriority);
+
     // The renderer whose pictures are counted; the previous count is kept, so a new renderer's
     // first second counts every picture it drew. Null: nothing is counted.
     void setFrameCounter(Counter counter);

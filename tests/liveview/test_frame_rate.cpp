@@ -7,6 +7,7 @@
 #include <QLabel>
 #include <QWidget>
 #include <atomic>
+#include <chrono>
 #include <mutex>
 
 using kx::test::RecordingBox;
@@ -72,6 +73,35 @@ TEST(FrameRateThread, StopEndsTheStandardWaitEarly)
     thread.Stop();
     ASSERT_TRUE(thread.wait(3000));
     EXPECT_LT(timer.elapsed(), 900);
+}
+
+TEST(FrameRateThread, AStopRightAfterTheStartEndsTheThread)
+{
+    // The stop may come before the new thread has run a single line.
+    for (int round = 0; round < 200; ++round) {
+        FrameRateThread thread;
+        thread.start();
+        thread.Stop();
+        ASSERT_TRUE(thread.wait(5000)) << "round " << round;
+    }
+    // And a stopped thread measures again after the next start.
+    FrameRateThread thread;
+    std::atomic<int> periods { 0 };
+    thread.setWait([&](FrameRateThread &self) {
+        ++periods;
+        self.waitForStop(5);
+    });
+    thread.start();
+    thread.Stop();
+    ASSERT_TRUE(thread.wait(5000));
+    const int before = periods.load();
+    thread.start();
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(5);
+    while (periods.load() < before + 3 && std::chrono::steady_clock::now() < deadline)
+        QThread::msleep(1);
+    EXPECT_GE(periods.load(), before + 3);
+    thread.Stop();
+    ASSERT_TRUE(thread.wait(5000));
 }
 
 TEST(FrameRateThread, ExpectedRatesOfResolutionTexts)
