@@ -493,6 +493,18 @@ TEST_F(MainFormActions, AutoTunePerModel)
 
 // ---- Settings button, camera object and keypad thread.
 
+// Appends "Show"/"Close" for the settings panel and "G7Show"/"G7Close" for the model-7 one.
+void recordSettingsPanelSignals(MainForm &form, QStringList &events)
+{
+    QObject::connect(&form, &MainForm::SignalForSettingFormShow, [&events] { events << "Show"; });
+    QObject::connect(
+        &form, &MainForm::SignalForSettingFormClose, [&events] { events << "Close"; });
+    QObject::connect(
+        &form, &MainForm::SignalForG7SettingFormShow, [&events] { events << "G7Show"; });
+    QObject::connect(
+        &form, &MainForm::SignalForG7SettingFormClose, [&events] { events << "G7Close"; });
+}
+
 TEST_F(MainFormActions, SettingsButtonOfTheImageSharingClientFollowsTheServerGeneration)
 {
     for (const int generation : { 1, 2 }) {
@@ -504,14 +516,7 @@ TEST_F(MainFormActions, SettingsButtonOfTheImageSharingClientFollowsTheServerGen
         local.network->serverAnswer.setCameraGeneration(quint32(generation));
         ASSERT_EQ(form->RTSPClientGetServerInfo(QStringLiteral("10.0.0.7"), false), 0);
         QStringList events;
-        QObject::connect(
-            form.get(), &MainForm::SignalForSettingFormShow, [&] { events << "Show"; });
-        QObject::connect(
-            form.get(), &MainForm::SignalForSettingFormClose, [&] { events << "Close"; });
-        QObject::connect(
-            form.get(), &MainForm::SignalForG7SettingFormShow, [&] { events << "G7Show"; });
-        QObject::connect(
-            form.get(), &MainForm::SignalForG7SettingFormClose, [&] { events << "G7Close"; });
+        recordSettingsPanelSignals(*form, events);
         form->PropertyButtonPress(true);
         EXPECT_EQ(form->navState().Setting, '2');
         form->PropertyButtonPress(false);
@@ -536,14 +541,7 @@ TEST_F(MainFormActions, SettingsButtonOfModels6And7OpensTheirForms)
         auto form = local.make(c.model, QStringLiteral("1-2"));
         ASSERT_EQ(form->deviceModel(), c.model);
         QStringList events;
-        QObject::connect(
-            form.get(), &MainForm::SignalForSettingFormShow, [&] { events << "Show"; });
-        QObject::connect(
-            form.get(), &MainForm::SignalForSettingFormClose, [&] { events << "Close"; });
-        QObject::connect(
-            form.get(), &MainForm::SignalForG7SettingFormShow, [&] { events << "G7Show"; });
-        QObject::connect(
-            form.get(), &MainForm::SignalForG7SettingFormClose, [&] { events << "G7Close"; });
+        recordSettingsPanelSignals(*form, events);
         form->PropertyButtonPress(true);
         EXPECT_EQ(form->navState().Setting, '2') << c.model;
         form->PropertyButtonPress(false);
