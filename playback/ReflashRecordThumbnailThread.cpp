@@ -12,11 +12,16 @@ ReflashRecordThumbnailThread::ReflashRecordThumbnailThread(
     , m_playBadge(playBadge)
 { }
 
+void ReflashRecordThumbnailThread::start(Priority priority)
+{
+    m_stopRequest = false;
+    m_finished = false;
+    QThread::start(priority);
+}
+
 void ReflashRecordThumbnailThread::run()
 {
     qCDebug(kxPlayback) << "ReflashRecordThumbnailThread::run" << m_pendingVideos;
-    m_stopRequest = false;
-    m_finished = false;
     for (const QString &video : qAsConst(m_pendingVideos)) {
         m_currentVideo = video;
         createVideoThumbail(video);

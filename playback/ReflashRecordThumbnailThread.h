@@ -22,6 +22,9 @@ public:
     // Only while the worker is not running.
     void setPendingVideos(const QStringList &videos) { m_pendingVideos = videos; }
 
+    // Starts the work on the pending recordings. A requestStop() at any time after this call is
+    // seen, even one that comes before the thread has begun to run.
+    void start(Priority priority = InheritPriority);
     void requestStop() { m_stopRequest = true; }
     bool isFinishedWork() const { return m_finished; }
     // How many recordings were decoded since construction.

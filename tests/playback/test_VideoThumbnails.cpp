@@ -24,6 +24,7 @@ private slots:
     void theCacheFolderIsPrivate();
     void iconGeometry();
     void theWorkerStopsBetweenRecordings();
+    void aStopRightAfterTheStartIsSeen();
 };
 
 void VideoThumbnailsTest::aRecordingIsDecodedOnce()
@@ -190,6 +191,33 @@ void VideoThumbnailsTest::theWorkerStopsBetweenRecordings()
     QVERIFY(worker.wait(5000));
     QVERIFY(worker.isFinishedWork());
     QCOMPARE(grabbed.load(), 2);
+}
+
+void VideoThumbnailsTest::aStopRightAfterTheStartIsSeen()
+{
+    // The stop may come before the new thread has run a single line: at most the first
+    // recording is decoded, never the whole list.
+    QTemporaryDir root;
+    QStringList videos;
+    for (int i = 0; i < 20; ++i)
+        videos << root.filePath(QStringLiteral("v%1.mp4").arg(i));
+    std::atomic<int> grabbed { 0 };
+    VideoThumbnailCache cache(root.filePath("cache"), [&](const QString &, const QString &) {
+        ++grabbed;
+        QThread::msleep(1);
+        return false;
+    });
+    for (int round = 0; round < 50; ++round) {
+        grabbed = 0;
+        ReflashRecordThumbnailThread worker(cache, QImage());
+        worker.setPendingVideos(videos);
+        worker.start();
+        worker.requestStop();
+        QVERIFY(worker.wait(5000));
+        QVERIFY2(grabbed.load() <= 1, qPrintable(QStringLiteral("round %1: %2 decoded")
+                                                     .arg(round)
+                                                     .arg(grabbed.load())));
+    }
 }
 
 QTEST_MAIN(VideoThumbnailsTest)
