@@ -187,6 +187,7 @@ void DrawingLayer::renderRect(const QRect &rect)
         clearRect(m_image, rect);
     {
         QPainter painter(&m_image);
+        const VxSlideScene::PictureRender picture(m_scene);
         m_scene->render(&painter, QRectF(rect), QRectF(rect).translated(m_sceneRect.topLeft()),
             Qt::IgnoreAspectRatio);
     }

@@ -20,7 +20,9 @@ class VxSlideScene;
 // there. Anything else (an undo, a change of an item, a clear, a new scene rect, an item that came
 // or went or moved outside the pump) leaves the kept picture stale, and the next still renders the
 // whole drawing again. Before a still uses the picture it compares the scene's items (order,
-// visibility, transforms, bounds, opacity) with the ones it painted.
+// visibility, transforms, bounds, opacity) with the ones it painted. Every render is one of a
+// picture (VxSlideScene::PictureRender): no handles or cover controls, so a selection that comes
+// or goes changes nothing kept.
 //
 // It lives as a child of its scene and is only used on the scene's (the GUI) thread.
 class DrawingLayer : public QObject

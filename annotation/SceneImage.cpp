@@ -48,6 +48,7 @@ QImage renderSceneImage(QGraphicsScene *scene)
     // Start transparent: an uncleared image would carry whatever the memory held.
     image.fill(Qt::transparent);
     QPainter painter(&image);
+    const VxSlideScene::PictureRender picture(scene);
     scene->render(&painter, QRectF(), QRectF(), Qt::KeepAspectRatio);
     painter.end();
     return image;

@@ -6,7 +6,9 @@ class QGraphicsScene;
 
 // The annotation drawing as a picture: the whole scene rect rendered into a transparent ARGB32
 // image of the scene rect's size (one scene unit, one picture pixel). Null for a scene without a
-// scene rect. Every request for the drawing as an image renders through here.
+// scene rect. Every request for the drawing as an image renders through here. A slide scene is
+// rendered as a picture (VxSlideScene::PictureRender): what was drawn and the covers, without
+// handles, tool outlines or cover controls.
 QImage renderSceneImage(QGraphicsScene *scene);
 // Whether a rendered drawing shows nothing: null, or transparent in every pixel. A still with
 // such a drawing is the camera's picture as it came.

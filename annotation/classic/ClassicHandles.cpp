@@ -1,6 +1,7 @@
 #include "annotation/classic/ClassicHandles.h"
 
 #include "annotation/classic/EObject.h"
+#include "whiteboard/core/VxSlideScene.h"
 #include "widgets/ButtonPictures.h"
 
 #include <QBrush>
@@ -49,6 +50,24 @@ void EFocusHandle::centreAt(QPointF centre)
 bool EFocusHandle::hits(QPointF scenePoint) const
 {
     return contains(mapFromScene(scenePoint));
+}
+
+void EFrameRect::paint(QPainter *painter, const QStyleOptionGraphicsItem *option, QWidget *widget)
+{
+    if (!VxSlideScene::paintsPicture(this))
+        QGraphicsRectItem::paint(painter, option, widget);
+}
+
+void EFocusHandle::paint(QPainter *painter, const QStyleOptionGraphicsItem *option, QWidget *widget)
+{
+    if (!VxSlideScene::paintsPicture(this))
+        QGraphicsEllipseItem::paint(painter, option, widget);
+}
+
+void EProperty::paint(QPainter *painter, const QStyleOptionGraphicsItem *option, QWidget *widget)
+{
+    if (!VxSlideScene::paintsPicture(this))
+        QGraphicsPixmapItem::paint(painter, option, widget);
 }
 
 void EFocusHandle::hoverEnterEvent(QGraphicsSceneHoverEvent *)

@@ -5,6 +5,17 @@
 #include <QCursor>
 #include <QGraphicsEllipseItem>
 #include <QGraphicsPixmapItem>
+#include <QGraphicsRectItem>
+
+// The frame a classic item shows while selected or under the pointer. Like the handles and the
+// property button it is an editing aid: a picture of the drawing leaves it out.
+class EFrameRect : public QGraphicsRectItem
+{
+public:
+    using QGraphicsRectItem::QGraphicsRectItem;
+    void paint(QPainter *painter, const QStyleOptionGraphicsItem *option,
+        QWidget *widget = nullptr) override;
+};
 
 // The handles of the classic annotation items: circles s pixels across, children of their item,
 // hidden until the item is selected or under the pointer. Presses on a handle reach its item,
@@ -24,6 +35,8 @@ public:
     void centreAt(QPointF centre);
     // The handle contains this scene point.
     bool hits(QPointF scenePoint) const;
+    void paint(QPainter *painter, const QStyleOptionGraphicsItem *option,
+        QWidget *widget = nullptr) override;
 
 protected:
     void hoverEnterEvent(QGraphicsSceneHoverEvent *event) override;
@@ -138,6 +151,8 @@ public:
 
     // Places the handle on its item's box (L, T, W, H).
     void placeOn(const QRectF &box, qreal size);
+    void paint(QPainter *painter, const QStyleOptionGraphicsItem *option,
+        QWidget *widget = nullptr) override;
 
 protected:
     void hoverEnterEvent(QGraphicsSceneHoverEvent *event) override;

@@ -14,7 +14,7 @@ EBoxFrame::EBoxFrame(QGraphicsItem *item, Layout layout, qreal width, qreal heig
     , myHeight(height)
     , mySize(size)
     , myPrepare(std::move(prepareGeometryChange))
-    , myFrame(new QGraphicsRectItem(item))
+    , myFrame(new EFrameRect(item))
 {
     myFrame->setPen(framePen);
     myFrame->setAcceptedMouseButtons(Qt::NoButton);

@@ -15,7 +15,7 @@ ESpotObject::ESpotObject(int objectType, QMenu *itemMenu, qreal x, qreal y, qrea
     , mySize(size)
     , myTransparency(transparency)
     , myColor(colour)
-    , myFrame(new QGraphicsRectItem(0, 0, w, h, this))
+    , myFrame(new EFrameRect(0, 0, w, h, this))
 {
     ClassicItem::setUp(this, ClassicLook::kCoverZ, false);
     myFrame->setPos(x, y);

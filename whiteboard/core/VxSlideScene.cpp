@@ -692,6 +692,27 @@ void VxSlideScene::slot_deleteItem(QString name)
         deleteItemsByKind(QStringLiteral("ID_ITEM_DELETE_ALL"));
 }
 
+bool VxSlideScene::paintsPicture(const QGraphicsItem *item)
+{
+    const auto *slide = item ? qobject_cast<const VxSlideScene *>(item->scene()) : nullptr;
+    return slide && slide->m_paintingPicture;
+}
+
+VxSlideScene::PictureRender::PictureRender(QGraphicsScene *scene)
+    : m_scene(qobject_cast<VxSlideScene *>(scene))
+{
+    if (!m_scene)
+        return;
+    m_before = m_scene->m_paintingPicture;
+    m_scene->m_paintingPicture = true;
+}
+
+VxSlideScene::PictureRender::~PictureRender()
+{
+    if (m_scene)
+        m_scene->m_paintingPicture = m_before;
+}
+
 void VxSlideScene::drawBackground(QPainter *, const QRectF &) { }
 
 void VxSlideScene::drawForeground(QPainter *, const QRectF &) { }

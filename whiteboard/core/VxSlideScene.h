@@ -95,6 +95,28 @@ public:
     // The slide's own part of the view transformation; the canvas reads and writes it.
     QMatrix viewMatrix;
 
+    // Whether the scene is being rendered into a picture (a still, a saved picture, the drawing as
+    // an image). Such a picture shows only what was drawn: items leave out their editing handles,
+    // tool outlines and cover controls while it is set. Only the renderer sets it, through
+    // PictureRender, on the scene's thread.
+    bool isPaintingPicture() const { return m_paintingPicture; }
+    // Whether item lies in a slide scene that is being rendered into a picture.
+    static bool paintsPicture(const QGraphicsItem *item);
+
+    // Marks scene (when it is a slide scene) as rendered into a picture for its lifetime.
+    class PictureRender
+    {
+    public:
+        explicit PictureRender(QGraphicsScene *scene);
+        ~PictureRender();
+        PictureRender(const PictureRender &) = delete;
+        PictureRender &operator=(const PictureRender &) = delete;
+
+    private:
+        QPointer<VxSlideScene> m_scene;
+        bool m_before = false;
+    };
+
 signals:
     void signal_closeItemToobox();
     void signal_showItemToolbox();
@@ -132,4 +154,5 @@ private:
     QPixmap m_backgroundPicture;
     QString m_slideId;
     int m_kindCounters[22] = {};
+    bool m_paintingPicture = false;
 };

@@ -2,6 +2,7 @@
 
 #include "whiteboard/core/VxPresentation.h"
 #include "whiteboard/core/VxSlideScene.h"
+#include "whiteboard/core/VxSpotLightView.h"
 #include "whiteboard/core/VxSpotLightWgt.h"
 #include "whiteboard/core/WhiteboardLog.h"
 #include "whiteboard/items/ItemIdGenerator.h"
@@ -198,4 +199,16 @@ void VxSpotLightToolProxyWidget::mouseReleaseEvent(QGraphicsSceneMouseEvent *eve
         m_scene->updateRect(QRectF());
     QGraphicsProxyWidget::mouseReleaseEvent(event);
     update();
+}
+
+void VxSpotLightToolProxyWidget::paint(
+    QPainter *painter, const QStyleOptionGraphicsItem *option, QWidget *widget)
+{
+    VxSpotLightView *view = m_host ? m_host->view() : nullptr;
+    const bool picture = view && VxSlideScene::paintsPicture(this);
+    if (picture)
+        view->setControlsPainted(false);
+    QGraphicsProxyWidget::paint(painter, option, widget);
+    if (picture)
+        view->setControlsPainted(true);
 }

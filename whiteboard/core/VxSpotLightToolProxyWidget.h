@@ -42,6 +42,10 @@ public:
     // "Ellipse" or "Rectangle" for the spotlight's hole.
     void setShape(QString shape);
 
+    // In a picture of the drawing the cover shows without its edge line and drag handles.
+    void paint(QPainter *painter, const QStyleOptionGraphicsItem *option,
+        QWidget *widget = nullptr) override;
+
     QString id() const { return m_id; }
     QString name() const { return m_name; }
     bool isCurtain() const { return m_curtain; }

@@ -614,6 +614,14 @@ void VxSpotLightView::paintEvent(QPaintEvent *event)
     else
         outline.addRect(ring);
 
+    if (!m_controlsPainted) {
+        // The cover alone: no edge line, no handles, and the hidden controls are left as they are.
+        if (m_curtain)
+            painter.fillPath(outline, QBrush(Qt::black));
+        painter.end();
+        QWidget::paintEvent(event);
+        return;
+    }
     if (m_curtain) {
         painter.fillPath(outline, QBrush(Qt::black));
         painter.strokePath(outline, pen);

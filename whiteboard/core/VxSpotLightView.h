@@ -33,6 +33,10 @@ public:
     void releaseAt(QPoint pos);
     // The parent was resized: the hole keeps its place and its size follows the parent's.
     void refreshGeometry();
+    // Whether paints draw the cyan edge line and the drag handles over the cover (on by
+    // default). A picture of the drawing shows the cover without them.
+    void setControlsPainted(bool painted) { m_controlsPainted = painted; }
+    bool controlsPainted() const { return m_controlsPainted; }
 
     bool isCurtain() const { return m_curtain; }
     bool isEllipse() const { return m_shapeKind == 1; }
@@ -117,4 +121,5 @@ private:
     int m_dragHandle = 0;
     int m_dragMode = 0;
     bool m_curtain = false;
+    bool m_controlsPainted = true;
 };

@@ -1,5 +1,6 @@
 #include "whiteboard/shapes/VxDisciplineItem.h"
 
+#include "whiteboard/core/VxSlideScene.h"
 #include "whiteboard/shapes/PlaneTransforms.h"
 #include "whiteboard/shapes/VxSVGCenter.h"
 #include "whiteboard/shapes/VxSVGDefineElement.h"
@@ -515,5 +516,7 @@ void VxDisciplineItem::paint(
         const QRectF box = boundingBox();
         VxCoverLayer::paint(painter, box, flipMatrix(box.center()));
     }
-    m_center->paint(painter, option, widget, m_state, m_paintInThumbnail);
+    // A picture of the drawing shows the shape, not the handles a selected one is edited by.
+    const int state = VxSlideScene::paintsPicture(this) ? 0 : m_state;
+    m_center->paint(painter, option, widget, state, m_paintInThumbnail);
 }

@@ -1,5 +1,6 @@
 #include "whiteboard/shapes/VxStrokesSelect.h"
 
+#include "whiteboard/core/VxSlideScene.h"
 #include "whiteboard/items/VxStrokesItem.h"
 
 #include <QCursor>
@@ -151,7 +152,8 @@ QRectF VxStrokesSelect::boundingRect() const
 
 void VxStrokesSelect::paint(QPainter *painter, const QStyleOptionGraphicsItem *, QWidget *)
 {
-    if (m_outline.isEmpty())
+    // The lasso, the selection rectangle and the eraser square are the tool's, not the drawing's.
+    if (m_outline.isEmpty() || VxSlideScene::paintsPicture(this))
         return;
     const QPen savedPen = painter->pen();
     const QBrush savedBrush = painter->brush();
