@@ -145,7 +145,10 @@ bool EBoxFrame::move(QGraphicsSceneMouseEvent *event)
         else if (turn <= -180)
             turn += 360;
         ClassicLook::turnItemAbout(myItem, rotationCentre(), turn);
-        myAngle = std::fmod(std::round(now), 360.0);
+        // The angle follows the turns applied, not where the pointer points: a press beside the
+        // handle's middle would otherwise record a rotation the item never made, and the undo
+        // command, which replays the difference of the angles, would leave the item turned.
+        myAngle += turn;
         myLastScenePoint = event->scenePos();
         return true;
     }

@@ -45,6 +45,8 @@ public:
     qreal margin() const { return mySize; }
     void setWidth(qreal width);
     void setHeight(qreal height);
+    // The rotation the item was given, in degrees: the sum of the turns applied (not wrapped to
+    // 360), so that the difference of two angles is exactly the turn between them.
     qreal angle() const { return myAngle; }
     void setAngle(qreal angle) { myAngle = angle; }
 

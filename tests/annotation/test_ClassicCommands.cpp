@@ -423,6 +423,91 @@ private slots:
         QCOMPARE(mask->scene(), form.scene);
     }
 
+    // Pressed 3 px beside the rotate handle's middle, the pointer's direction from the centre is
+    // not the item's: the window's commands must replay the turn the item was given, so that undo
+    // puts back exactly where it was and redo exactly where the gestures left it.
+    void turnedBesideTheHandleAndMovedIsUndoneExactly_data()
+    {
+        QTest::addColumn<int>("kind");
+        QTest::addColumn<double>("degrees");
+        QTest::newRow("rectangle, 35") << 1 << 35.0;
+        QTest::newRow("rectangle, -35") << 1 << -35.0;
+        QTest::newRow("text, 35") << 5 << 35.0;
+        QTest::newRow("free hand, 200") << 6 << 200.0;
+    }
+    void turnedBesideTheHandleAndMovedIsUndoneExactly()
+    {
+        QFETCH(int, kind);
+        QFETCH(double, degrees);
+        QWidget mainWindow;
+        PaintForm form(&mainWindow);
+        form.ResizePaintForm(0, 0, 0.5, 0.5, 1920, 1080);
+        DiagramScene &scene = *form.scene;
+        QUndoStack *stack = form.commandHistory();
+        auto *add = addOf(kind, &scene, 500, 300);
+        QGraphicsItem *item = add->item();
+        form.AddNewItem(add);
+        const auto angleOf = [kind, item] {
+            return kind == 1 ? static_cast<EObject *>(item)->angle()
+                : kind == 5  ? static_cast<ETextObject *>(item)->angle()
+                             : static_cast<EFreeHandObject *>(item)->angle();
+        };
+        const auto centreOf = [kind, item] {
+            return kind == 1 ? static_cast<EObject *>(item)->rotationCentre()
+                : kind == 5  ? static_cast<ETextObject *>(item)->rotationCentre()
+                             : static_cast<EFreeHandObject *>(item)->rotationCentre();
+        };
+        const ItemState before(item);
+        const double oldAngle = angleOf();
+
+        // Turned by the rotate handle, in steps, pressed beside its middle.
+        const QPointF centre = item->mapToScene(centreOf());
+        const QPointF press = handleCentre(item, 8) + QPointF(3, 0);
+        sendSceneMouse(scene, QEvent::GraphicsSceneMousePress, press, press);
+        const QLineF arm(centre, press);
+        for (int step = 1; step <= 7; ++step) {
+            QLineF turned = arm;
+            // QLineF's angles grow counter-clockwise on the screen.
+            turned.setAngle(arm.angle() - degrees * step / 7);
+            sendSceneMouse(scene, QEvent::GraphicsSceneMouseMove, turned.p2(), press);
+        }
+        sendSceneMouse(scene, QEvent::GraphicsSceneMouseRelease, press, press);
+        QVERIFY(qAbs(item->rotation() - before.rotation - degrees) < 1e-9);
+        if (kind == 1)
+            emit scene.RectangleItemRotated(static_cast<EObject *>(item), centreOf(), oldAngle);
+        else if (kind == 5)
+            emit scene.TextItemRotated(static_cast<ETextObject *>(item), centreOf(), oldAngle);
+        else
+            emit scene.FreeHandItemRotated(
+                static_cast<EFreeHandObject *>(item), centreOf(), oldAngle);
+        const ItemState turned(item);
+
+        // Then moved by a drag of its body.
+        const QPointF oldPos = item->pos();
+        dragInScene(scene, centre, centre + QPointF(40, 25));
+        QVERIFY(nearlyEqual(item->pos(), oldPos + QPointF(40, 25)));
+        if (kind == 1)
+            emit scene.RectangleItemMoved(static_cast<EObject *>(item), oldPos);
+        else if (kind == 5)
+            emit scene.TextItemMoved(static_cast<ETextObject *>(item), oldPos);
+        else
+            emit scene.FreeHandItemMoved(static_cast<EFreeHandObject *>(item), oldPos);
+        const ItemState moved(item);
+        QCOMPARE(stack->count(), 3);
+
+        stack->undo();
+        QVERIFY(ItemState(item) == turned);
+        stack->undo();
+        QVERIFY(ItemState(item) == before);
+        QCOMPARE(angleOf(), oldAngle);
+        stack->redo();
+        QVERIFY(ItemState(item) == turned);
+        stack->redo();
+        QVERIFY(ItemState(item) == moved);
+        // The angle kept is the turn the item was given.
+        QVERIFY(qAbs(angleOf() - oldAngle - degrees) < 1e-9);
+    }
+
     void rebuildingTheSceneDropsTheClassicHistory()
     {
         QWidget mainWindow;
