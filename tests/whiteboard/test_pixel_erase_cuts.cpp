@@ -6,8 +6,12 @@
 #include "whiteboard/items/VxStrokesSmoothV1.h"
 
 #include <QImage>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
 #include <QPainter>
 #include <QPointer>
+#include <algorithm>
 #include <cmath>
 #include <gtest/gtest.h>
 #include <memory>
@@ -281,5 +285,140 @@ TEST(PixelErasePieces, PiecesOfATransformedStrokeDrawLikeTheUncutParts)
         EXPECT_LE(differing, compared / 100) << differing << " of " << compared;
         EXPECT_EQ(inkInBand, 0);
         qDeleteAll(pieces);
+    }
+}
+
+// The pieces of a dashed stroke carry on its dash pattern: outside the erased bands they draw
+// exactly the pixels of the uncut stroke, also when the stroke is turned or scaled, when a piece
+// is erased again, and once a piece has been written to JSON and read back. A record without
+// the offset key is read as a stroke whose pattern starts at its first sample.
+TEST(PixelErasePieces, PiecesOfADashedStrokeKeepItsDashes)
+{
+    const struct
+    {
+        const char *name;
+        float degrees;
+        float scale;
+        bool twice;
+    } cases[] = {
+        { "plain", 0, 1, false },
+        { "turned", 35, 1, false },
+        { "scaled and turned", -20, 1.4f, false },
+        { "a piece erased again", 0, 1, true },
+        { "turned, a piece erased again", 35, 1, true },
+    };
+    const int width = 6;
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.name);
+        VxInkPointVector samples;
+        for (int i = 0; i <= 70; ++i)
+            samples.emplace_back(float(40 + 4.3 * i), float(140 + 25 * std::sin(i / 14.0)));
+        auto *stroke = new VxStrokesSmoothV1(QStringLiteral("ZtSmoothStroke"));
+        stroke->setParameters(QStringLiteral("Width"), width);
+        stroke->setParameters(QStringLiteral("DashStyle"), QStringLiteral("DashLine"));
+        stroke->setPoints(samples);
+        VxSlideScene scene;
+        scene.addSlideItem(stroke, false);
+        stroke->scaleBy(stroke->boundingBox().center(), c.scale, c.scale);
+        stroke->rotateBy(stroke->boundingBox().center(), float(c.degrees * M_PI / 180));
+        const QImage whole = renderedScene(&scene);
+
+        // Steps straight across the stroke (scene coordinates) at fractions of its length.
+        QVector<QLineF> steps;
+        const auto eraseAt = [&](VxStrokesSmoothV1 *target, double along) {
+            const QPainterPath &path = stroke->mappedPath();
+            const QPointF at = stroke->sceneTransform().map(path.pointAtPercent(along));
+            QLineF normal = QLineF(at, at + QPointF(1, 0));
+            normal.setAngle(stroke->sceneTransform()
+                                .map(QLineF(path.pointAtPercent(along - 0.01),
+                                    path.pointAtPercent(along + 0.01)))
+                                .angle()
+                + 90);
+            normal.setLength(40);
+            const QLineF step(normal.p2(), normal.pointAt(-1));
+            steps.append(step);
+            EXPECT_TRUE(target->erasePixels(step.p1(), step.center(), kEraserSize));
+            target->erasePixels(step.center(), step.p2(), kEraserSize);
+            return target->commitErase();
+        };
+        QVector<VxPrimitiveItem *> pieces = eraseAt(stroke, 0.37);
+        ASSERT_EQ(pieces.size(), 2);
+        if (c.twice) {
+            auto *right = qobject_cast<VxStrokesSmoothV1 *>(pieces.takeLast());
+            const QVector<VxPrimitiveItem *> more = eraseAt(right, 0.71);
+            ASSERT_EQ(more.size(), 2);
+            pieces += more;
+            delete right;
+        }
+        scene.removeItem(stroke);
+        for (VxPrimitiveItem *piece : pieces) {
+            EXPECT_EQ(piece->getParameters(QStringLiteral("DashStyle")).toString(),
+                QStringLiteral("DashLine"));
+            scene.addItem(piece);
+        }
+        const QImage cut = renderedScene(&scene);
+
+        // Through a JSON document: a copy of every piece read from what it writes. The samples'
+        // text costs the copies a little antialiasing; a pattern started afresh would move whole
+        // dashes.
+        QVector<VxPrimitiveItem *> copies;
+        for (VxPrimitiveItem *piece : pieces) {
+            QJsonObject json;
+            piece->toJSONObj(json);
+            json = QJsonDocument::fromJson(QJsonDocument(json).toJson()).object();
+            auto *copy = new VxStrokesSmoothV1(QStringLiteral("ZtSmoothStroke"));
+            copy->fromJSONObj(json);
+            EXPECT_EQ(copy->dashOffset(), qobject_cast<VxStrokesSmoothV1 *>(piece)->dashOffset());
+            copies.append(copy);
+            scene.removeItem(piece);
+        }
+        EXPECT_NE(qobject_cast<VxStrokesSmoothV1 *>(pieces.last())->dashOffset(), 0.0);
+        for (VxPrimitiveItem *copy : copies)
+            scene.addItem(copy);
+        const QImage read = renderedScene(&scene);
+        EXPECT_LE(largestDifference(read, cut), 8);
+
+        int compared = 0;
+        int differing = 0;
+        for (int y = 0; y < whole.height(); ++y) {
+            for (int x = 0; x < whole.width(); ++x) {
+                const QPointF pixel(x + 0.5, y + 0.5);
+                const bool nearACut
+                    = std::any_of(steps.begin(), steps.end(), [&](const QLineF &step) {
+                          return distanceToSegment(pixel, step.p1(), step.p2())
+                              < kRadius * c.scale + width + 2;
+                      });
+                if (nearACut)
+                    continue;
+                compared += qAlpha(whole.pixel(x, y)) > 0;
+                differing += whole.pixel(x, y) != cut.pixel(x, y);
+            }
+        }
+        EXPECT_GT(compared, 1000);
+        EXPECT_EQ(differing, 0) << differing << " of " << compared;
+        qDeleteAll(copies);
+        qDeleteAll(pieces);
+        delete stroke;
+    }
+
+    // An older record has no offset: the pattern starts at the first sample.
+    QJsonObject old;
+    old.insert(QStringLiteral("DashStyle"), QStringLiteral("DashLine"));
+    old.insert(QStringLiteral("Width"), QStringLiteral("6"));
+    old.insert(QStringLiteral("XY"), QStringLiteral("40,140,200,0"));
+    VxStrokesSmoothV1 fromOld(QStringLiteral("ZtSmoothStroke"));
+    fromOld.fromJSONObj(old);
+    EXPECT_EQ(fromOld.dashOffset(), 0.0);
+    QJsonObject written;
+    fromOld.toJSONObj(written);
+    EXPECT_FALSE(written.contains(QStringLiteral("DashOffset")));
+    // One that is not a finite number leaves the offset alone.
+    for (const QJsonValue &bad : { QJsonValue(QStringLiteral("inf")),
+             QJsonValue(QStringLiteral("x")), QJsonValue(QJsonArray { 1 }) }) {
+        QJsonObject hostile = old;
+        hostile.insert(QStringLiteral("DashOffset"), bad);
+        VxStrokesSmoothV1 stroke(QStringLiteral("ZtSmoothStroke"));
+        stroke.fromJSONObj(hostile);
+        EXPECT_EQ(stroke.dashOffset(), 0.0);
     }
 }

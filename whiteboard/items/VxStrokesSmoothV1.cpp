@@ -7,6 +7,8 @@
 #include <QJsonValue>
 #include <QPainter>
 #include <QStyleOptionGraphicsItem>
+#include <cmath>
+#include <limits>
 
 namespace {
 
@@ -16,6 +18,21 @@ QString textOfValue(const QVariant &value)
     if (json.isString())
         return json.toString();
     return value.toString();
+}
+
+// A number given as a JSON number or as its text; false for anything else and for values that
+// are not finite.
+bool finiteNumberOf(const QVariant &value, double *number)
+{
+    const QJsonValue json = QJsonValue::fromVariant(value);
+    bool ok = json.isDouble();
+    double read = json.toDouble();
+    if (!ok && json.isString())
+        read = json.toString().toDouble(&ok);
+    if (!ok || !std::isfinite(read))
+        return false;
+    *number = read;
+    return true;
 }
 
 } // namespace
@@ -35,6 +52,7 @@ VxStrokesSmoothV1::VxStrokesSmoothV1(const VxStrokesSmoothV1 &other)
     m_opacity = other.m_opacity;
     applyColour();
     setSolid(other.m_solid);
+    m_dashOffset = other.m_dashOffset;
 }
 
 VxStrokesSmoothV1::~VxStrokesSmoothV1()
@@ -79,6 +97,10 @@ void VxStrokesSmoothV1::setParameters(const QString &key, const QVariant &value)
     if (key == QLatin1String("DashStyle")) {
         const QString text = textOfValue(value);
         setSolid(!(text == QLatin1String("DashLine") || text == QLatin1String("1")));
+    } else if (key == QLatin1String("DashOffset")) {
+        double offset = 0;
+        if (finiteNumberOf(value, &offset))
+            m_dashOffset = offset;
     } else if (key == QLatin1String("Width")) {
         VxStrokesItem::setParameters(key, value);
         if (!m_points.empty())
@@ -97,6 +119,8 @@ QVariant VxStrokesSmoothV1::getParameters(const QString &key)
 {
     if (key == QLatin1String("DashStyle"))
         return m_solid ? QStringLiteral("SolidLine") : QStringLiteral("DashLine");
+    if (key == QLatin1String("DashOffset"))
+        return m_dashOffset;
     return VxStrokesItem::getParameters(key);
 }
 
@@ -104,6 +128,9 @@ void VxStrokesSmoothV1::toJSONObj(QJsonObject &json)
 {
     VxStrokesItem::toJSONObj(json);
     json.insert(QStringLiteral("DashStyle"), getParameters(QStringLiteral("DashStyle")).toString());
+    // Only a piece of a dashed stroke has an offset; a record without the key stands for 0.
+    if (m_dashOffset != 0)
+        json.insert(QStringLiteral("DashOffset"), m_dashOffset);
     json.insert(QStringLiteral("StartCap"), QStringLiteral("NoDecorator"));
     json.insert(QStringLiteral("EndCap"), QStringLiteral("NoDecorator"));
 }
@@ -197,7 +224,63 @@ void VxStrokesSmoothV1::initFromRun(const VxInkPointVector &run, VxStrokesItem *
     replaceBuilder();
     m_builder->rebuildFromRun(run, m_path, float(m_pen.widthF()), smooth->m_builder, indices);
     m_points = run;
+    m_dashOffset = smooth->dashOffsetAt(run);
     updateGeometry();
+}
+
+qreal VxStrokesSmoothV1::drawnLength(const VxInkPoint &a, const VxInkPoint &b) const
+{
+    const qreal dx = qreal(b.x) - qreal(a.x);
+    const qreal dy = qreal(b.y) - qreal(a.y);
+    const QMatrix &m = m_storedMatrix;
+    return std::hypot(m.m11() * dx + m.m21() * dy, m.m12() * dx + m.m22() * dy);
+}
+
+qreal VxStrokesSmoothV1::dashOffsetAt(const VxInkPointVector &run) const
+{
+    const qreal width = m_pen.widthF();
+    if (run.empty() || m_points.empty() || !(width > 0))
+        return m_dashOffset;
+    const auto own = [this](const VxInkPoint &sample) {
+        return sample.index >= 0 && size_t(sample.index) < m_points.size();
+    };
+    // The run starts with the samples the eraser's edge made (index -1); the first of this
+    // stroke's own samples after them fixes where the run lies along the stroke.
+    qreal lead = 0;
+    size_t first = 0;
+    while (first < run.size() && !own(run[first])) {
+        if (first + 1 < run.size())
+            lead += drawnLength(run[first], run[first + 1]);
+        ++first;
+    }
+    qreal along = 0;
+    if (first < run.size()) {
+        for (int i = 0; i < run[first].index; ++i)
+            along += drawnLength(m_points[size_t(i)], m_points[size_t(i) + 1]);
+        along -= lead;
+    } else {
+        // Only cut samples, all on one segment: the segment nearest to the first of them.
+        const QPointF p(run.front().x, run.front().y);
+        qreal best = std::numeric_limits<qreal>::max();
+        qreal before = 0;
+        for (size_t i = 0; i + 1 < m_points.size(); ++i) {
+            const QPointF a(m_points[i].x, m_points[i].y);
+            const QPointF b(m_points[i + 1].x, m_points[i + 1].y);
+            const QPointF ab = b - a;
+            const qreal squared = QPointF::dotProduct(ab, ab);
+            const qreal t = squared > 0
+                ? qBound(qreal(0), QPointF::dotProduct(p - a, ab) / squared, qreal(1))
+                : qreal(0);
+            const QPointF near = a + ab * t;
+            const qreal distance = QLineF(near, p).length();
+            if (distance < best) {
+                best = distance;
+                along = before + drawnLength(m_points[i], run.front());
+            }
+            before += drawnLength(m_points[i], m_points[i + 1]);
+        }
+    }
+    return m_dashOffset + along / width;
 }
 
 void VxStrokesSmoothV1::paint(QPainter *painter, const QStyleOptionGraphicsItem *option, QWidget *)
@@ -208,7 +291,10 @@ void VxStrokesSmoothV1::paint(QPainter *painter, const QStyleOptionGraphicsItem 
     painter->save();
     painter->setRenderHint(QPainter::Antialiasing, true);
     const QPen kept = painter->pen();
-    painter->setPen(m_pen);
+    QPen pen = m_pen;
+    if (!m_solid)
+        pen.setDashOffset(m_dashOffset);
+    painter->setPen(pen);
 
     // A solid stroke's outline is in local coordinates; a dashed stroke draws its mapped path,
     // which is already in item coordinates, with no further matrix, so that what is shown of a

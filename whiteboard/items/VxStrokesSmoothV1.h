@@ -39,6 +39,10 @@ public:
 
     VxStrokesFixWidthFill *builder() const { return m_builder; }
     QRectF dirtyRect() const { return m_dirtyRect; }
+    // Where a dashed stroke's dash pattern stands at its first sample, in pen widths (the pen's
+    // dash offset): 0 for a stroke drawn whole; a piece cut out of a dashed stroke continues the
+    // pattern of the stroke it came from. Parameter and JSON key "DashOffset".
+    qreal dashOffset() const { return m_dashOffset; }
 
 protected:
     void clearErasedPath() override;
@@ -48,8 +52,14 @@ private:
     void rebuildOutline();
     void setSolid(bool solid);
     void repaintDirty(const QRectF &dirty);
+    // The dash offset that continues this stroke's pattern at the first sample of run, one of the
+    // runs of its samples that an erase left.
+    qreal dashOffsetAt(const VxInkPointVector &run) const;
+    // The length of b - a once drawn: through the stored matrix (the mirroring keeps lengths).
+    qreal drawnLength(const VxInkPoint &a, const VxInkPoint &b) const;
 
     QRectF m_dirtyRect;
     VxStrokesFixWidthFill *m_builder = nullptr;
     QPainterPath m_mappedErasedRegion;
+    qreal m_dashOffset = 0;
 };
