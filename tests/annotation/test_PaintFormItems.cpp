@@ -1,14 +1,17 @@
 // The annotation window's item actions on strokes drawn with the mouse: which actions the canvas
 // carries for the selection, the item menu's delay and place, delete, z-order, copy, cut, paste,
-// duplicate and recolouring, each one undo step on the document's pump.
+// duplicate and recolouring, each one undo step on the document's pump; and where a click picks
+// a shape drawn with the ellipse or the rectangle tool.
 #include "PaintFormInput.h"
 #include "annotation/DiagramScene.h"
 #include "annotation/PaintForm.h"
+#include "annotation/SceneImage.h"
 #include "store/RegIniInfo.h"
 #include "whiteboard/core/VxCommandPump.h"
 #include "whiteboard/core/VxPresentation.h"
 #include "whiteboard/core/VxSimpleCanvas.h"
 #include "whiteboard/items/VxPrimitiveItem.h"
+#include "whiteboard/shapes/VxBasicGraphItem.h"
 
 #include <QAction>
 #include <QClipboard>
@@ -69,6 +72,69 @@ private slots:
         g_RegIniInfo.Annotation_ColorState = 4;
         g_RegIniInfo.Annotation_PenWidth = 8;
         QApplication::clipboard()->clear();
+    }
+
+    // A click picks an ellipse or a rectangle anywhere on its outline's ink, inner or outer half,
+    // and a few pixels beyond it as a line is picked; a click well away picks nothing. Distances in
+    // screen pixels from the ink's outer edge (negative inside it), at the right-hand extreme.
+    void aClickOnAShapesOutlinePicksIt_data()
+    {
+        QTest::addColumn<int>("tool");
+        QTest::addColumn<qreal>("scale");
+        QTest::addColumn<qreal>("fromInkEdge");
+        QTest::addColumn<bool>("picked");
+        for (const int tool : { 2, 1 }) {
+            for (const qreal scale : { 0.53, 1.0 }) {
+                const QByteArray at = QByteArray(tool == 2 ? "ellipse, " : "rectangle, ")
+                    + QByteArray::number(scale);
+                // The ink is 14 picture pixels wide.
+                QTest::newRow(at + ", inner edge") << tool << scale << -(14 - 2) * scale << true;
+                QTest::newRow(at + ", outer edge") << tool << scale << -2 * scale << true;
+                QTest::newRow(at + ", 3 px outside") << tool << scale << 3.0 << true;
+                QTest::newRow(at + ", 40 px outside") << tool << scale << 40.0 << false;
+            }
+        }
+    }
+    void aClickOnAShapesOutlinePicksIt()
+    {
+        QFETCH(int, tool);
+        QFETCH(qreal, scale);
+        QFETCH(qreal, fromInkEdge);
+        QFETCH(bool, picked);
+        g_RegIniInfo.Annotation_PenWidth = 14;
+        ShownPaintForm shown(0, 0, scale);
+        PaintForm &form = shown.form;
+        emit form.AnnotationToolChanged(tool);
+        drawStroke(form, QPoint(100, 100), QPoint(400, 300));
+        emit form.AnnotationToolChanged(0);
+        const Items items = form.scene->allItems();
+        QCOMPARE(items.size(), 1);
+        auto *shape = qobject_cast<VxBasicGraphItem *>(items.first());
+        QVERIFY(shape);
+        QCOMPARE(shape->getParameters(QStringLiteral("Width")).toDouble(), 14.0);
+        QVERIFY(form.scene->selectedItemList().isEmpty());
+
+        // The outline's right-hand extreme, in picture pixels, where the ink ends half the width
+        // beyond it; and the click's window pixel.
+        const QRectF outline = shape->graphicsMatrix().mapRect(shape->boundingBox());
+        const qreal inkEdge = outline.right() + 7;
+        const int row = qRound(outline.center().y());
+        const QImage drawing = renderSceneImage(form.scene);
+        QVERIFY(qAlpha(drawing.pixel(qFloor(inkEdge) - 1, row)) > 128);
+        QVERIFY(qAlpha(drawing.pixel(qFloor(inkEdge) - 13, row)) > 128);
+        QCOMPARE(qAlpha(drawing.pixel(qCeil(inkEdge) + 1, row)), 0);
+        QCOMPARE(qAlpha(drawing.pixel(qFloor(inkEdge) - 16, row)), 0);
+        const QPoint click(qRound(inkEdge * scale + fromInkEdge), qRound(row * scale));
+        const qreal clicked = click.x() / scale - outline.right();
+        // The window pixel lies where the row says, measured from the centre line.
+        QVERIFY2(picked == (clicked < 7 + 10), qPrintable(QString::number(clicked)));
+        if (fromInkEdge < 0)
+            QVERIFY2(
+                (clicked < 0) == (fromInkEdge < -7 * scale), qPrintable(QString::number(clicked)));
+
+        sendMouse(form, QEvent::MouseButtonPress, click, Qt::LeftButton);
+        sendMouse(form, QEvent::MouseButtonRelease, click, Qt::NoButton);
+        QCOMPARE(form.scene->selectedItemList().contains(shape), picked);
     }
 
     void actionsMenuAndShortcuts()

@@ -537,9 +537,16 @@ QPainterPath VxBasicGraphItem::outlinePath() const
 bool VxBasicGraphItem::containsPoint(QPointF p, const QVariantMap &)
 {
     const QPointF local = graphicsMatrix().inverted().map(p);
-    const QPolygonF polygon
-        = isCoverOn() ? QPolygonF(boundingRect()) : outlinePath().toFillPolygon();
-    return polygon.containsPoint(local, Qt::WindingFill);
+    if (isCoverOn())
+        return QPolygonF(boundingRect()).containsPoint(local, Qt::WindingFill);
+    const QPainterPath outline = outlinePath();
+    if (outline.toFillPolygon().containsPoint(local, Qt::WindingFill))
+        return true;
+    // The outline path is the ink's centre line: the ink's outer half, and a little room beyond
+    // it, lie outside the area it encloses.
+    QPainterPathStroker stroker;
+    stroker.setWidth(qreal(m_width) + qreal(kHitMargin));
+    return stroker.createStroke(outline).contains(local);
 }
 
 bool VxBasicGraphItem::intersectsPath(const QPainterPath &path, const QVariantMap &)

@@ -13,8 +13,10 @@ class VxTextItem;
 // ("ArtObj_Color") painted only while "ArtObj_Fill" is on, an opacity in percent that sets the
 // alpha of both, and a line mode that picks the pen style. It is created by dragging a box
 // (proportional while only Shift is held), keeps at least 50 by 50 while it is scaled, and is
-// hit on its outline. It can carry a text label drawn in its middle; nothing in the program
-// attaches one yet, so every label step is skipped while there is none.
+// hit inside its outline, on the outline's ink (half the pen width to either side of the centre
+// line) and within kHitMargin / 2 beyond the ink, as lines are. It can carry a text label drawn in
+// its middle; nothing in the program attaches one yet, so every label step is skipped while there
+// is none.
 class VxBasicGraphItem : public VxDisciplineItem, public IVxBaseTextUser
 {
     Q_OBJECT
@@ -24,6 +26,10 @@ class VxBasicGraphItem : public VxDisciplineItem, public IVxBaseTextUser
     Q_PROPERTY(QMatrix itemMatrix READ graphItemMatrix WRITE setGraphItemMatrix)
 
 public:
+    // Added to the pen's width for the band around the outline (a line) that hits: half of it
+    // beyond the ink on either side.
+    static constexpr float kHitMargin = 20.0f;
+
     // templateRoot: the template document's root; the template used is the one whose id is type.
     VxBasicGraphItem(const QString &type, const QDomElement &templateRoot);
     VxBasicGraphItem(const VxBasicGraphItem &other);

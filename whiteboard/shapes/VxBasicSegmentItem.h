@@ -15,8 +15,6 @@ class VxBasicSegmentItem : public VxBasicGraphItem
     Q_OBJECT
 
 public:
-    // Beyond half the line's width, the distance from the line within which it is hit.
-    static constexpr float kHitMargin = 20.0f;
     // Ends closer than this draw no arrowhead: the head's direction is undefined.
     static constexpr float kArrowMinimumLength = 1e-3f;
 
