@@ -145,7 +145,7 @@ void RTSPServerCommand::serve(NetSocket &connection, quint32 peer)
     if (!connection.setTimeouts(kReceiveWaitMs))
         return;
     RemoteControlMessage message;
-    const qint64 received = connection.receive(&message, sizeof message);
+    const qint64 received = connection.receiveWithin(&message, sizeof message, kReceiveWaitMs);
     if (m_stop)
         return;
     if (received != qint64(sizeof message)) {

@@ -17,9 +17,10 @@ class ICaptureLibrary;
 // RTSPCommandPress(command, value) and answered with value 1.
 //
 // It obeys only the paired clients, the addresses of the setting "PairedClients" (none when it is
-// empty): any other peer is closed before anything is read. A receive waits at most
-// kReceiveWaitMs, so a silent peer cannot hold it, and a request without the exact tag is closed
-// without reply. It listens from listen() until stop(), which wakes a waiting accept or receive
+// empty): any other peer is closed before anything is read. A request is read for at most
+// kReceiveWaitMs in all, in as many pieces as it comes: a peer that has not sent the whole message
+// by then cannot hold the server longer and is closed, and so is a request without the exact tag.
+// It listens from listen() until stop(), which wakes a waiting accept or receive
 // (a plain close does not) and waits for the thread.
 class RTSPServerCommand : public QThread
 {
