@@ -1,7 +1,7 @@
 // Remote control between two running copies, both in this process: the 72-byte message, the
 // server's answers, the client's reply actions, the serving side's dispatcher by model, and the
 // server's refusals (unpaired peers, wrong tags, silent peers, sharing off), requests that come
-// in pieces and the server's end with the program. The network
+// in pieces, the summarised log of refusals and the server's end with the program. The network
 // tests run in a network namespace of this process's own.
 
 #include "CameraModels.h"
@@ -21,6 +21,7 @@
 #include <QSlider>
 #include <QTemporaryDir>
 #include <arpa/inet.h>
+#include <atomic>
 #include <cerrno>
 #include <chrono>
 #include <cstring>
@@ -516,6 +517,65 @@ TEST_F(RemoteControl, ARequestInPiecesIsAnsweredWhenWholeWithinTheWait)
             EXPECT_TRUE(served.isEmpty());
         }
     }
+}
+
+// 5,000 connections from a stranger write one line while the log's clock stands still, and the
+// next line, once the interval has passed, counts those not written; so do a paired client's
+// refused requests.
+TEST(RemoteControlServerLog, ConnectionsOfNoPairedClientAreSummarised)
+{
+    REQUIRE_PRIVATE_NETWORK();
+    kx::test::resetSettings();
+    g_RegIniInfo.PairedClients = QStringLiteral("127.0.0.1");
+    std::atomic<qint64> nowMs { 0 };
+    constexpr quint16 port = 61001;
+    kx::test::LogCapture log;
+    RTSPServerCommand server(nullptr, port, [&] { return nowMs.load(); });
+    ASSERT_TRUE(server.listen());
+    server.start();
+    const auto connectFromStranger = [&] {
+        RawPeer stranger("127.0.0.5", port);
+        ASSERT_TRUE(stranger.connected);
+        EXPECT_EQ(stranger.reply(), 0);
+    };
+    const auto lines = [&] {
+        QStringList found;
+        for (const QString &line : log.messages()) {
+            if (line.contains(QLatin1String("no paired client")))
+                found << line;
+        }
+        return found;
+    };
+    for (int i = 0; i < 5000; ++i)
+        ASSERT_NO_FATAL_FAILURE(connectFromStranger());
+    EXPECT_EQ(lines(), QStringList { "RTSPServerCommand: 127.0.0.5 is no paired client; closed" });
+
+    nowMs += RTSPServerCommand::kRefusalLogIntervalMs;
+    connectFromStranger();
+    connectFromStranger();
+    EXPECT_EQ(lines().size(), 2);
+    EXPECT_EQ(lines().value(1),
+        "RTSPServerCommand: 127.0.0.5 is no paired client; closed (and 4999 more connections of "
+        "no paired client since the last line)");
+    // A paired client's cut requests (ten bytes, then its end) are summarised the same way.
+    for (int i = 0; i < 200; ++i) {
+        RawPeer cut("127.0.0.1", port);
+        ASSERT_TRUE(cut.connected);
+        cut.send("KestriRemo", 10);
+        ::shutdown(cut.fd, SHUT_WR);
+        ASSERT_EQ(cut.reply(), 0);
+    }
+    int cutLines = 0;
+    for (const QString &line : log.messages())
+        cutLines += line.contains(QLatin1String("instead of a message")) ? 1 : 0;
+    EXPECT_EQ(cutLines, 1);
+
+    // Those not written yet are counted when the server stops.
+    server.stop();
+    EXPECT_EQ(lines().value(2), "RTSPServerCommand: 1 more connections of no paired client closed");
+    EXPECT_EQ(lines().size(), 3);
+    EXPECT_TRUE(log.contains("RTSPServerCommand: 199 more requests of paired clients refused"));
+    kx::test::resetSettings();
 }
 
 TEST_F(RemoteControl, NobodyIsServedWhileSharingIsOffOrUnpaired)
