@@ -47,11 +47,11 @@ void RTSPServerCommand::stop()
     }
     wait();
     m_listening.close();
-    if (const qint64 held = m_unpairedLog.heldBack(); held > 0) {
+    if (const qint64 held = m_unpairedLog.takeHeldBack(); held > 0) {
         qCWarning(kxApp, "RTSPServerCommand: %lld more connections of no paired client closed",
             static_cast<long long>(held));
     }
-    if (const qint64 held = m_refusedLog.heldBack(); held > 0) {
+    if (const qint64 held = m_refusedLog.takeHeldBack(); held > 0) {
         qCDebug(kxApp, "RTSPServerCommand: %lld more requests of paired clients refused",
             static_cast<long long>(held));
     }

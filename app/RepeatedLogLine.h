@@ -2,6 +2,7 @@
 
 #include <QtGlobal>
 #include <functional>
+#include <utility>
 
 // Keeps a log line that outside input can repeat at will (a stranger's connection, say) to about
 // one line an interval: the first occurrence is written, those within the interval after it are
@@ -19,8 +20,9 @@ public:
     // One occurrence. True when it is to be written now; *heldBack then gets the occurrences
     // counted, not written, since the last line written.
     bool admit(qint64 *heldBack);
-    // The occurrences counted since the last line written (for a closing line).
-    qint64 heldBack() const { return m_heldBack; }
+    // The occurrences counted since the last line written, for a closing line; they count as
+    // written after it.
+    qint64 takeHeldBack() { return std::exchange(m_heldBack, 0); }
 
 private:
     const qint64 m_intervalMs;

@@ -575,6 +575,8 @@ TEST(RemoteControlServerLog, ConnectionsOfNoPairedClientAreSummarised)
     EXPECT_EQ(lines().value(2), "RTSPServerCommand: 1 more connections of no paired client closed");
     EXPECT_EQ(lines().size(), 3);
     EXPECT_TRUE(log.contains("RTSPServerCommand: 199 more requests of paired clients refused"));
+    server.stop(); // again, as the destructor does: nothing more to count
+    EXPECT_EQ(lines().size(), 3);
     kx::test::resetSettings();
 }
 
