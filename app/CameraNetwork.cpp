@@ -144,6 +144,7 @@ QString CameraNetwork::requestWireless(
     // A new client per request: a failed one stays failed.
     HttpClient client;
     client.setTimeout(kRequestTimeoutMs);
+    client.setBodyLimit(kWirelessAnswerBytes);
     const QString answer = client.get(request);
     if (answer.isNull())
         qCDebug(kxApp, "wireless camera request %s failed (%d)", qPrintable(target.path),

@@ -28,6 +28,9 @@ public:
 
     // The time-out of one request to a wireless camera.
     static constexpr int kRequestTimeoutMs = 1000;
+    // The longest answer of a wireless camera: its discovery page and its register programs'
+    // answers (the whole control table included) are a few kilobytes of tags.
+    static constexpr qint64 kWirelessAnswerBytes = 64 * 1024;
     // The longest wait of each step of an exchange with another copy (connect, send, receive).
     static constexpr int kExchangeWaitMs = 300;
 

@@ -47,11 +47,23 @@ QString HttpClient::post(const QNetworkRequest &request, QHttpMultiPart *multiPa
     return waitForReply(m_manager->post(request, multiPart));
 }
 
+namespace {
+
+// What Qt's network thread may hold of a body that was not read yet: an answer that arrives faster
+// than it is read waits on the wire, not in memory.
+constexpr qint64 kReadAheadBytes = 64 * 1024;
+
+} // namespace
+
 QString HttpClient::waitForReply(QNetworkReply *reply)
 {
     m_reply = reply;
     m_finished = false;
+    m_body.clear();
+    reply->setReadBufferSize(kReadAheadBytes);
     connect(reply, &QNetworkReply::errorOccurred, this, &HttpClient::networkErrorHandler);
+    connect(reply, &QNetworkReply::metaDataChanged, this, [this, reply] { takeBody(reply); });
+    connect(reply, &QNetworkReply::readyRead, this, [this, reply] { takeBody(reply); });
     if (m_restartOnProgress) {
         const auto moved = [this](qint64, qint64) {
             if (m_timer->isActive())
@@ -82,22 +94,44 @@ QString HttpClient::waitForReply(QNetworkReply *reply)
     return text;
 }
 
+bool HttpClient::takeBody(QNetworkReply *reply)
+{
+    if (reply != m_reply || m_failed)
+        return false;
+    bool declared = false;
+    const qint64 declaredBytes
+        = reply->header(QNetworkRequest::ContentLengthHeader).toLongLong(&declared);
+    const qint64 available = reply->bytesAvailable();
+    if ((declared && declaredBytes > m_bodyLimitBytes)
+        || available > m_bodyLimitBytes - m_body.size()) {
+        m_failed = true;
+        m_errorCode = kBodyTooLargeErrorCode;
+        qCWarning(kxApp, "http answer longer than its limit of %lld bytes; ended",
+            static_cast<long long>(m_bodyLimitBytes));
+        m_timer->stop();
+        m_loop->quit();
+        return false;
+    }
+    if (available > 0)
+        m_body += reply->read(available);
+    return true;
+}
+
 void HttpClient::httpRequestFinished(QNetworkReply *reply)
 {
     if (reply != m_reply)
         return;
     m_finished = true;
-    m_body = reply->readAll();
+    takeBody(reply);
     m_timer->stop();
     m_loop->quit();
 }
 
 void HttpClient::timeOutHandler()
 {
+    // What came before the time-out is dropped unread with the transfer.
     m_failed = true;
     m_errorCode = kTimeoutErrorCode;
-    if (m_reply)
-        m_body = m_reply->readAll();
     m_timer->stop();
     m_loop->quit();
 }

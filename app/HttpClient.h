@@ -17,8 +17,14 @@ class QTimer;
 // While it waits, the calling thread keeps handling its other events, so other slots of the caller
 // may run meanwhile. Use it on the thread that created it.
 //
-// A failure (network error, HTTP error status or time-out) sets a flag that stays set: every later
-// request of the same client answers a null string. Callers make one client per request.
+// A failure (network error, HTTP error status, time-out or a body past its limit) sets a flag that
+// stays set: every later request of the same client answers a null string. Callers make one client
+// per request.
+//
+// The body is read as it arrives and never past the client's body limit: an answer whose
+// Content-Length claims more, or that brings more, is ended at once and fails with
+// kBodyTooLargeErrorCode. Each caller sets the limit its kind of answer can need (stated beside
+// its requests); nothing is read after the time-out.
 class HttpClient : public QObject
 {
     Q_OBJECT
@@ -26,6 +32,10 @@ public:
     static constexpr int kDefaultTimeoutMs = 15000;
     // errorCode() after the client's own time-out (QNetworkReply::TimeoutError).
     static constexpr int kTimeoutErrorCode = 4;
+    // errorCode() after a body past the limit (QNetworkReply::UnknownContentError).
+    static constexpr int kBodyTooLargeErrorCode = QNetworkReply::UnknownContentError;
+    // The body limit of a client whose caller set none.
+    static constexpr qint64 kDefaultBodyLimitBytes = 1024 * 1024;
 
     explicit HttpClient(QObject *parent = nullptr);
     ~HttpClient() override;
@@ -36,6 +46,9 @@ public:
     // With true the time-out counts from the last bytes sent or received instead of from the
     // start: a long transfer that keeps moving runs on, one that stalls fails.
     void setTimeoutRestartsOnProgress(bool restarts) { m_restartOnProgress = restarts; }
+    // The most bytes of a body the following requests take.
+    void setBodyLimit(qint64 bytes) { m_bodyLimitBytes = bytes; }
+    qint64 bodyLimit() const { return m_bodyLimitBytes; }
 
     // The reply body decoded as UTF-8 (empty, not null, for an empty body), or a null string when
     // the request failed. The request is sent as given: URL, headers and credentials are the
@@ -59,6 +72,9 @@ public slots:
 
 private:
     QString waitForReply(QNetworkReply *reply);
+    // Takes what has arrived of the body; false (the request failed) once the body, as claimed
+    // or as received, passes the limit.
+    bool takeBody(QNetworkReply *reply);
 
     QNetworkAccessManager *m_manager;
     QEventLoop *m_loop;
@@ -70,4 +86,5 @@ private:
     bool m_finished = false;
     int m_timeoutMs = kDefaultTimeoutMs;
     bool m_restartOnProgress = false;
+    qint64 m_bodyLimitBytes = kDefaultBodyLimitBytes;
 };

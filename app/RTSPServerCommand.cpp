@@ -8,9 +8,12 @@
 
 using kx::platform::NetSocket;
 
-RTSPServerCommand::RTSPServerCommand(ICaptureLibrary *capture, quint16 port)
+RTSPServerCommand::RTSPServerCommand(
+    ICaptureLibrary *capture, quint16 port, std::function<qint64()> clockMs)
     : m_capture(capture)
     , m_port(port)
+    , m_unpairedLog(kRefusalLogIntervalMs, clockMs)
+    , m_refusedLog(kRefusalLogIntervalMs, clockMs)
 { }
 
 RTSPServerCommand::~RTSPServerCommand()
@@ -44,6 +47,14 @@ void RTSPServerCommand::stop()
     }
     wait();
     m_listening.close();
+    if (const qint64 held = m_unpairedLog.takeHeldBack(); held > 0) {
+        qCWarning(kxApp, "RTSPServerCommand: %lld more connections of no paired client closed",
+            static_cast<long long>(held));
+    }
+    if (const qint64 held = m_refusedLog.takeHeldBack(); held > 0) {
+        qCDebug(kxApp, "RTSPServerCommand: %lld more requests of paired clients refused",
+            static_cast<long long>(held));
+    }
 }
 
 QList<QByteArray> RTSPServerCommand::pairedClients(const QString &setting)
@@ -138,24 +149,40 @@ void RTSPServerCommand::run()
 void RTSPServerCommand::serve(NetSocket &connection, quint32 peer)
 {
     const QByteArray peerText = NetSocket::dottedText(peer);
+    qint64 held = 0;
     if (!pairedClients(g_RegIniInfo.PairedClients).contains(peerText)) {
-        qCWarning(kxApp, "RTSPServerCommand: %s is no paired client; closed", peerText.constData());
+        if (m_unpairedLog.admit(&held)) {
+            if (held > 0)
+                qCWarning(kxApp,
+                    "RTSPServerCommand: %s is no paired client; closed (and %lld more connections "
+                    "of no paired client since the last line)",
+                    peerText.constData(), static_cast<long long>(held));
+            else
+                qCWarning(kxApp, "RTSPServerCommand: %s is no paired client; closed",
+                    peerText.constData());
+        }
         return;
     }
     if (!connection.setTimeouts(kReceiveWaitMs))
         return;
     RemoteControlMessage message;
-    const qint64 received = connection.receive(&message, sizeof message);
+    const qint64 received = connection.receiveWithin(&message, sizeof message, kReceiveWaitMs);
     if (m_stop)
         return;
-    if (received != qint64(sizeof message)) {
-        qCDebug(kxApp, "RTSPServerCommand: %lld bytes from %s instead of a message; closed",
-            static_cast<long long>(received), peerText.constData());
-        return;
-    }
-    if (!message.hasTag()) {
-        qCDebug(kxApp, "RTSPServerCommand: a request from %s without the tag; closed",
-            peerText.constData());
+    const bool whole = received == qint64(sizeof message);
+    if (!whole || !message.hasTag()) {
+        if (m_refusedLog.admit(&held)) {
+            const QByteArray more = held > 0
+                ? " (and " + QByteArray::number(held) + " more refused since the last line)"
+                : QByteArray();
+            if (!whole)
+                qCDebug(kxApp,
+                    "RTSPServerCommand: %lld bytes from %s instead of a message; closed%s",
+                    static_cast<long long>(received), peerText.constData(), more.constData());
+            else
+                qCDebug(kxApp, "RTSPServerCommand: a request from %s without the tag; closed%s",
+                    peerText.constData(), more.constData());
+        }
         return;
     }
     const int requestValue = message.value();

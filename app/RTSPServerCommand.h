@@ -1,5 +1,6 @@
 #pragma once
 
+#include "app/RepeatedLogLine.h"
 #include "netcam/RemoteControlMessage.h"
 #include "platform/NetSocket.h"
 
@@ -7,6 +8,7 @@
 #include <QList>
 #include <QThread>
 #include <atomic>
+#include <functional>
 #include <mutex>
 
 class ICaptureLibrary;
@@ -17,10 +19,12 @@ class ICaptureLibrary;
 // RTSPCommandPress(command, value) and answered with value 1.
 //
 // It obeys only the paired clients, the addresses of the setting "PairedClients" (none when it is
-// empty): any other peer is closed before anything is read. A receive waits at most
-// kReceiveWaitMs, so a silent peer cannot hold it, and a request without the exact tag is closed
-// without reply. It listens from listen() until stop(), which wakes a waiting accept or receive
-// (a plain close does not) and waits for the thread.
+// empty): any other peer is closed before anything is read. A request is read for at most
+// kReceiveWaitMs in all, in as many pieces as it comes: a peer that has not sent the whole message
+// by then cannot hold the server longer and is closed, and so is a request without the exact tag.
+// Refused connections are logged at most about once each kRefusalLogIntervalMs, with the count
+// of those not logged. It listens from listen() until stop(), which wakes a waiting accept or
+// receive (a plain close does not) and waits for the thread.
 class RTSPServerCommand : public QThread
 {
     Q_OBJECT
@@ -28,9 +32,12 @@ public:
     static constexpr quint16 kPort = 60001;
     static constexpr int kReceiveWaitMs = 300;
     static constexpr int kBacklog = 1024;
+    static constexpr qint64 kRefusalLogIntervalMs = 10000;
 
-    // capture: borrowed, for the brightness and focus ranges; outlives the server.
-    explicit RTSPServerCommand(ICaptureLibrary *capture, quint16 port = kPort);
+    // capture: borrowed, for the brightness and focus ranges; outlives the server. clockMs: the
+    // monotonic clock of the refusals' log (none: the steady clock).
+    explicit RTSPServerCommand(ICaptureLibrary *capture, quint16 port = kPort,
+        std::function<qint64()> clockMs = std::function<qint64()>());
     ~RTSPServerCommand() override;
 
     // Opens the listening socket; false (logged) when the port cannot be had.
@@ -61,4 +68,7 @@ private:
     // The connection being served, for stop() to wake it.
     std::mutex m_servedMutex;
     kx::platform::NetSocket *m_served = nullptr;
+    // Used by the server's thread only, and by stop() once it has ended.
+    RepeatedLogLine m_unpairedLog;
+    RepeatedLogLine m_refusedLog;
 };

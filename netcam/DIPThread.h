@@ -8,10 +8,12 @@
 #include <atomic>
 
 // One scan for image-sharing servers: receives the announcements other running copies send to
-// UDP port 60000, up to ten records in arrival order. An announcement whose datagram did not come
-// from the address its first slot names is dropped, so no peer can list a server for another
-// machine. Runs until ten are heard or closeSocket(); the GUI thread reads the records only after
-// closeSocket() and wait().
+// UDP port 60000 and keeps the first announcement of each sender, up to ten senders in arrival
+// order; a sender's later announcements are skipped, so a peer that announces often (or floods)
+// takes one record at most. An announcement whose datagram did not come from the address its
+// first slot names is dropped, so no peer can list a server for another machine; the drops are
+// logged once a scan, a line for each sender. Runs until ten senders are heard or closeSocket();
+// the GUI thread reads the records only after closeSocket() and wait().
 class DIPThread : public QThread
 {
 public:

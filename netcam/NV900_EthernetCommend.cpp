@@ -16,6 +16,9 @@
 
 namespace {
 
+// What Qt's network thread may hold of a reply that was not read yet.
+constexpr qint64 kReadAheadBytes = 16 * 1024;
+
 // The JSON object of a reply, or the failure code.
 int replyObject(const QByteArray &body, QJsonObject *object)
 {
@@ -110,17 +113,51 @@ int NV900_EthernetCommend::httpGet(QByteArray *body, const QUrl &url)
     request.setRawHeader("Authorization", "Basic " + account.toBase64());
 
     std::unique_ptr<QNetworkReply> reply(manager.get(request));
+    // The body is taken as it arrives, and a body that claims or brings more than a reply can
+    // need ends the request; Qt holds at most a small part of it unread.
+    reply->setReadBufferSize(kReadAheadBytes);
+    QByteArray received;
+    bool tooLong = false;
     QTimer timer;
     timer.setSingleShot(true);
     QEventLoop loop;
+    const auto take = [&] {
+        if (tooLong)
+            return;
+        bool declared = false;
+        const qint64 declaredBytes
+            = reply->header(QNetworkRequest::ContentLengthHeader).toLongLong(&declared);
+        const qint64 available = reply->bytesAvailable();
+        if ((declared && declaredBytes > kMaxReplyBytes)
+            || available > kMaxReplyBytes - received.size()) {
+            tooLong = true;
+            loop.quit();
+            return;
+        }
+        if (available > 0)
+            received += reply->read(available);
+    };
     const auto finished = connect(reply.get(), &QNetworkReply::finished, &loop, &QEventLoop::quit);
     const auto timeout = connect(&timer, &QTimer::timeout, &loop, &QEventLoop::quit);
+    const auto head = connect(reply.get(), &QNetworkReply::metaDataChanged, &loop, take);
+    const auto arrived = connect(reply.get(), &QNetworkReply::readyRead, &loop, take);
     timer.start(m_timeoutMs);
     if (!reply->isFinished())
         loop.exec(QEventLoop::ExcludeUserInputEvents);
     disconnect(finished);
     disconnect(timeout);
+    disconnect(head);
+    disconnect(arrived);
 
+    if (reply->isFinished() && reply->error() == QNetworkReply::NoError)
+        take(); // what came with the end
+    if (tooLong) {
+        if (!reply->isFinished())
+            reply->abort();
+        qCDebug(kxApp, "the camera's reply is longer than %lld bytes; ended",
+            static_cast<long long>(kMaxReplyBytes));
+        return NetworkError;
+    }
     if (!reply->isFinished() && !timer.isActive()) {
         reply->abort();
         qCDebug(kxApp, "Timeout");
@@ -133,7 +170,7 @@ int NV900_EthernetCommend::httpGet(QByteArray *body, const QUrl &url)
         return NetworkError;
     }
     if (body)
-        *body = reply->readAll();
+        *body = received;
     return 0;
 }
 

@@ -30,6 +30,9 @@ public:
         EmptyObject = -254,
     };
     static constexpr int kDefaultTimeoutMs = 3000;
+    // The longest reply body: every CGI program answers one JSON object of a few hundred bytes
+    // (the discovery object's 21 values the largest); a longer body fails with NetworkError.
+    static constexpr qint64 kMaxReplyBytes = 64 * 1024;
 
     // address: the camera's host (an IPv4 address or name, optionally with ":port"); it is only
     // ever used as the host of a URL.
@@ -38,7 +41,7 @@ public:
 
     void setTimeoutMs(int milliseconds) { m_timeoutMs = milliseconds; }
 
-    // One authorised GET; 0 with *body set, TimedOut or NetworkError.
+    // One authorised GET; 0 with *body set (at most kMaxReplyBytes), TimedOut or NetworkError.
     int httpGet(QByteArray *body, const QUrl &url);
     // The query form of a command; on success *reply holds the reply's object named by the row's
     // id.

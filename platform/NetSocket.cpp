@@ -4,6 +4,7 @@
 
 #include <arpa/inet.h>
 #include <cerrno>
+#include <chrono>
 #include <cstring>
 #include <fcntl.h>
 #include <netinet/in.h>
@@ -189,6 +190,36 @@ qint64 NetSocket::receive(void *data, std::size_t size, bool waitAll)
         received = ::recv(m_fd.load(), data, size, waitAll ? MSG_WAITALL : 0);
     while (received < 0 && errno == EINTR);
     return received;
+}
+
+qint64 NetSocket::receiveWithin(void *data, std::size_t size, int waitMs)
+{
+    using Clock = std::chrono::steady_clock;
+    const Clock::time_point deadline = Clock::now() + std::chrono::milliseconds(waitMs);
+    auto *bytes = static_cast<char *>(data);
+    std::size_t got = 0;
+    while (got < size) {
+        const auto leftMs
+            = std::chrono::duration_cast<std::chrono::milliseconds>(deadline - Clock::now())
+                  .count();
+        if (leftMs <= 0)
+            break;
+        pollfd readable { m_fd.load(), POLLIN, 0 };
+        const int ready = ::poll(&readable, 1, int(leftMs));
+        if (ready == 0)
+            break;
+        const ssize_t received
+            = ready < 0 ? -1 : ::recv(m_fd.load(), bytes + got, size - got, MSG_DONTWAIT);
+        if (received < 0) {
+            if (errno == EINTR || errno == EAGAIN || errno == EWOULDBLOCK)
+                continue;
+            return got > 0 ? qint64(got) : -1;
+        }
+        if (received == 0)
+            break;
+        got += std::size_t(received);
+    }
+    return qint64(got);
 }
 
 qint64 NetSocket::receiveDatagram(void *data, std::size_t size, quint32 *sourceAddress)

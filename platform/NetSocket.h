@@ -57,6 +57,10 @@ public:
     // One receive of at most size bytes: the bytes received, 0 at the end of the stream (or
     // after shutdown), -1 on error or time-out. waitAll: wait for size bytes until the time-out.
     qint64 receive(void *data, std::size_t size, bool waitAll = false);
+    // Receives until size bytes are in, the stream ends (or the socket is shut down) or waitMs
+    // have passed since the call, however the bytes are split: the bytes received, -1 on an
+    // error before any byte.
+    qint64 receiveWithin(void *data, std::size_t size, int waitMs);
     // One datagram of at most size bytes and its source address in host order.
     qint64 receiveDatagram(void *data, std::size_t size, quint32 *sourceAddress);
 

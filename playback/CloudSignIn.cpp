@@ -235,6 +235,7 @@ bool CloudSignIn::exchange(const QString &code)
     request.setHeader(
         QNetworkRequest::ContentTypeHeader, QStringLiteral("application/x-www-form-urlencoded"));
     HttpClient client;
+    client.setBodyLimit(kMaxTokenAnswerBytes);
     const QString reply = client.post(request, form.toString(QUrl::FullyEncoded).toLatin1());
     finish();
     bool parsed = false;

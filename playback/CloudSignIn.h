@@ -31,6 +31,9 @@ public:
         QUrl tokenUrl;
     };
 
+    // The longest answer of a token exchange: a JSON object of a few tokens and names.
+    static constexpr qint64 kMaxTokenAnswerBytes = 64 * 1024;
+
     CloudSignIn(Service drive, Service fileStore, std::shared_ptr<IUrlOpener> opener,
         QSslConfiguration tls, QObject *parent = nullptr);
     ~CloudSignIn() override;

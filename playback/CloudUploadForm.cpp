@@ -293,6 +293,7 @@ bool CloudUploadForm::RequestAccountInfo()
         ? m_services.endpoints->driveUrl(QStringLiteral("/drive/v2/about"))
         : m_services.endpoints->cloudApiUrl(CloudEndpoints::kAccountInfo);
     HttpClient client;
+    client.setBodyLimit(kMaxAnswerBytes);
     client.setTimeout(m_services.requestTimeoutMs);
     const QString reply = client.get(authorisedRequest(url));
     if (reply.isNull()) {
@@ -594,6 +595,7 @@ bool CloudUploadForm::UploadFile_DB(QFile *file, qlonglong size, const QString &
     request.setHeader(QNetworkRequest::ContentLengthHeader, size);
     request.setHeader(QNetworkRequest::ContentTypeHeader, mimeTypeOf(name));
     HttpClient client;
+    client.setBodyLimit(kMaxAnswerBytes);
     client.setTimeout(m_services.stallTimeoutMs);
     client.setTimeoutRestartsOnProgress(true);
     const QString reply = client.put(request, file);
@@ -631,6 +633,7 @@ bool CloudUploadForm::UploadFile_GD(QFile *file, qlonglong size, const QString &
     body.append(content);
 
     HttpClient client;
+    client.setBodyLimit(kMaxAnswerBytes);
     client.setTimeout(m_services.stallTimeoutMs);
     client.setTimeoutRestartsOnProgress(true);
     const QString reply = client.post(authorisedRequest(url), &body);

@@ -30,6 +30,9 @@ public:
     enum State { Idle = 0, SignedOut = 1, Uploading = 2, TooLarge = 3 };
     static constexpr int kMaxFiles = 30; // this many or more are refused
     static constexpr double kMaxFileMiB = 350.0;
+    // The longest answer the services may give: the account's record and an uploaded file's
+    // record are JSON of a few kilobytes.
+    static constexpr qint64 kMaxAnswerBytes = 1024 * 1024;
 
     explicit CloudUploadForm(QWidget *parent = nullptr, CloudUploadServices services = {});
     ~CloudUploadForm() override;

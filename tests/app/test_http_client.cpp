@@ -119,6 +119,35 @@ TEST_F(HttpClientTest, SilentServerTimesOutAndTheTransferIsEnded)
     EXPECT_TRUE(server_.waitForAbandonedConnections(1, 5000));
 }
 
+TEST_F(HttpClientTest, ABodyUpToItsLimitIsTakenAndOneByteMoreFails)
+{
+    using Framing = HttpTestResponse::Framing;
+    const std::pair<const char *, Framing> framings[] = {
+        { "by length", Framing::Length },
+        { "by close", Framing::Close },
+        { "in chunks", Framing::Chunked },
+    };
+    for (const auto &[what, framing] : framings) {
+        for (const int bytes : { 1000, 1001 }) {
+            SCOPED_TRACE(testing::Message() << what << ", " << bytes << " bytes");
+            HttpTestResponse sized;
+            sized.body = std::string(std::size_t(bytes), 'b');
+            sized.framing = framing;
+            server_.setResponse("/sized", sized);
+            HttpClient client;
+            client.setBodyLimit(1000);
+            const QString body = client.get(request("/sized"));
+            if (bytes == 1000) {
+                EXPECT_EQ(body, QString(1000, QLatin1Char('b')));
+                EXPECT_FALSE(client.failed());
+            } else {
+                EXPECT_TRUE(body.isNull());
+                EXPECT_EQ(client.errorCode(), HttpClient::kBodyTooLargeErrorCode);
+            }
+        }
+    }
+}
+
 TEST_F(HttpClientTest, PostAndPutSendTheirBodies)
 {
     server_.setHandler([](const kx::test::HttpTestRequest &r) {

@@ -8,6 +8,7 @@
 #include "app/MainFormTestDoubles.h"
 #include "app/PrivateNetworkTest.h"
 #include "fixtures/FakeImageSharingServer.h"
+#include "fixtures/LogCapture.h"
 #include "netcam/DIPThread.h"
 #include "platform/NetSocket.h"
 
@@ -241,6 +242,84 @@ TEST_F(ImageSharingList, ASavedListShowsWithoutAScan)
     EXPECT_EQ(form->serverRecord(6).rtspPort(), 8600u);
     EXPECT_EQ(form->serverRecord(6).cameraGeneration(), 2u);
     EXPECT_EQ(form->serverRecord(6).videoHeight(), 0u);
+}
+
+TEST_F(ImageSharingList, AFloodFromOneAddressDoesNotKeepAnotherServerOffTheList)
+{
+    REQUIRE_PRIVATE_NETWORK();
+    auto form = make();
+    const int shown = shows;
+    form->GetRTSPIP_FastChange();
+    ASSERT_TRUE(form->imageSharingScanRunning());
+    FakeImageSharingServer::Options floodOptions;
+    floodOptions.ownAddress = "127.0.0.5";
+    const FakeImageSharingServer flooder(floodOptions);
+    FakeImageSharingServer::Options serverOptions;
+    serverOptions.ownAddress = "127.0.0.2";
+    const FakeImageSharingServer server(serverOptions);
+    const ImageSharingServerInfo flood = announced("127.0.0.5", "Flooder");
+    const ImageSharingServerInfo desk = announced("127.0.0.2", "Desk A");
+    // Bursts of announcements from one address, the real server's among them now and then as
+    // it announces itself; the pauses let the scan drain its socket, so nothing is lost to a
+    // full buffer.
+    for (int burst = 0; burst < 20; ++burst) {
+        for (int i = 0; i < 50; ++i)
+            ASSERT_TRUE(flooder.announce(flood, "127.0.0.1", DIPThread::kPort));
+        if (burst % 5 == 2) {
+            ASSERT_TRUE(server.announce(desk, "127.0.0.1", DIPThread::kPort));
+        }
+        std::this_thread::sleep_for(std::chrono::milliseconds(3));
+    }
+    ASSERT_TRUE(waitUntil([&] { return shows > shown; }));
+    EXPECT_EQ(listed, (std::vector<Listed> { { 0, "Flooder" }, { 1, "Desk A" } }));
+}
+
+TEST_F(ImageSharingList, ForeignAnnouncementsAreLoggedOnceASenderAndScan)
+{
+    REQUIRE_PRIVATE_NETWORK();
+    auto form = make();
+    kx::test::LogCapture log;
+    const int shown = shows;
+    form->GetRTSPIP_FastChange();
+    ASSERT_TRUE(form->imageSharingScanRunning());
+    // One address floods records naming another machine; then twelve more senders do so once
+    // each, and a real server announces itself.
+    FakeImageSharingServer::Options options;
+    options.ownAddress = "127.0.0.6";
+    const FakeImageSharingServer spoofer(options);
+    const ImageSharingServerInfo spoofed = announced("127.0.0.7", "Spoofed");
+    for (int burst = 0; burst < 10; ++burst) {
+        for (int i = 0; i < 50; ++i)
+            ASSERT_TRUE(spoofer.announce(spoofed, "127.0.0.1", DIPThread::kPort));
+        std::this_thread::sleep_for(std::chrono::milliseconds(3));
+    }
+    for (int sender = 30; sender < 42; ++sender) {
+        options.ownAddress = "127.0.0." + std::to_string(sender);
+        ASSERT_TRUE(
+            FakeImageSharingServer(options).announce(spoofed, "127.0.0.1", DIPThread::kPort));
+    }
+    options.ownAddress = "127.0.0.2";
+    ASSERT_TRUE(FakeImageSharingServer(options).announce(
+        announced("127.0.0.2", "Desk A"), "127.0.0.1", DIPThread::kPort));
+    ASSERT_TRUE(waitUntil([&] { return shows > shown; }));
+    EXPECT_EQ(listed, (std::vector<Listed> { { 0, "Desk A" } }));
+
+    // A line for each of the first ten senders (the flooder and nine), one for the three after
+    // them.
+    QStringList dropLines;
+    for (const QString &line : log.messages()) {
+        if (line.contains(QLatin1String("named another address")))
+            dropLines << line;
+    }
+    ASSERT_EQ(dropLines.size(), 11) << dropLines.join('\n').toStdString();
+    EXPECT_TRUE(
+        dropLines[0].startsWith(QLatin1String("image-sharing announcements from 127.0.0.6 ")))
+        << dropLines[0].toStdString();
+    EXPECT_TRUE(dropLines[1].contains(QLatin1String("from 127.0.0.30 ")));
+    EXPECT_TRUE(dropLines[1].endsWith(QLatin1String(": 1 dropped")));
+    EXPECT_TRUE(dropLines[10].contains(QLatin1String("further senders")));
+    EXPECT_TRUE(dropLines[10].endsWith(QLatin1String(": 3 dropped")))
+        << dropLines[10].toStdString();
 }
 
 TEST(ImageSharingScan, CloseSocketWakesAWaitingReceive)

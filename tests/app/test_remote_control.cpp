@@ -1,7 +1,8 @@
 // Remote control between two running copies, both in this process: the 72-byte message, the
 // server's answers, the client's reply actions, the serving side's dispatcher by model, and the
-// server's refusals (unpaired peers, wrong tags, silent peers, sharing off) and its end with the
-// program. The network tests run in a network namespace of this process's own.
+// server's refusals (unpaired peers, wrong tags, silent peers, sharing off), requests that come
+// in pieces, the summarised log of refusals and the server's end with the program. The network
+// tests run in a network namespace of this process's own.
 
 #include "CameraModels.h"
 #include "app/CameraNetwork.h"
@@ -16,15 +17,17 @@
 
 #include <QApplication>
 #include <QComboBox>
-#include <QSlider>
 #include <QElapsedTimer>
+#include <QSlider>
 #include <QTemporaryDir>
 #include <arpa/inet.h>
+#include <atomic>
 #include <cerrno>
 #include <chrono>
 #include <cstring>
 #include <gtest/gtest.h>
 #include <netinet/in.h>
+#include <netinet/tcp.h>
 #include <sys/socket.h>
 #include <thread>
 #include <unistd.h>
@@ -53,7 +56,7 @@ void setServedSettings()
 struct RawPeer
 {
     int fd = -1;
-    explicit RawPeer(const char *source)
+    explicit RawPeer(const char *source, quint16 port = RTSPServerCommand::kPort)
     {
         fd = ::socket(AF_INET, SOCK_STREAM, 0);
         sockaddr_in local {};
@@ -62,7 +65,7 @@ struct RawPeer
         ::bind(fd, reinterpret_cast<sockaddr *>(&local), sizeof local);
         sockaddr_in server {};
         server.sin_family = AF_INET;
-        server.sin_port = htons(RTSPServerCommand::kPort);
+        server.sin_port = htons(port);
         ::inet_pton(AF_INET, "127.0.0.2", &server.sin_addr);
         connected = ::connect(fd, reinterpret_cast<sockaddr *>(&server), sizeof server) == 0;
     }
@@ -460,6 +463,121 @@ TEST_F(RemoteControl, StrangersWrongTagsAndSilentPeersAreRefusedWhileTheClientIs
     waitUntil([] { return false; }, 100);
     EXPECT_EQ(served, QStringList { "RotateOnChange(1)" });
     EXPECT_EQ(answers, QStringList { "SetRotateValue(0)" });
+}
+
+TEST_F(RemoteControl, ARequestInPiecesIsAnsweredWhenWholeWithinTheWait)
+{
+    REQUIRE_PRIVATE_NETWORK();
+    auto server = makeServer(6);
+    const RemoteControlMessage request = RemoteControlMessage::request(12, 2);
+    const auto *bytes = reinterpret_cast<const char *>(&request);
+    struct Row
+    {
+        const char *what;
+        int pieceBytes;
+        int pieces;
+        int gapMs;
+        bool answered;
+        // When the server has closed a refused peer, counted from its first piece.
+        int closedAfterMinMs, closedBeforeMs;
+    } rows[] = {
+        { "36 + 36 bytes 50 ms apart", 36, 2, 50, true, 0, 1000 },
+        { "36 bytes, then nothing", 36, 1, 0, false, 250, 1000 },
+        // The wait counts from the connection, not from each piece.
+        { "nine pieces of 8 bytes 100 ms apart", 8, 9, 100, false, 250, 700 },
+    };
+    for (const Row &row : rows) {
+        SCOPED_TRACE(row.what);
+        served.clear();
+        RawPeer peer("127.0.0.1");
+        ASSERT_TRUE(peer.connected);
+        const int on = 1;
+        ::setsockopt(peer.fd, IPPROTO_TCP, TCP_NODELAY, &on, sizeof on); // one segment a send
+        QElapsedTimer timer;
+        timer.start();
+        std::thread sender([&] {
+            for (int i = 0; i < row.pieces; ++i) {
+                if (i > 0)
+                    std::this_thread::sleep_for(std::chrono::milliseconds(row.gapMs));
+                peer.send(bytes + i * row.pieceBytes, size_t(row.pieceBytes));
+            }
+        });
+        const int reply = peer.reply();
+        const qint64 elapsedMs = timer.elapsed();
+        sender.join();
+        if (row.answered) {
+            EXPECT_EQ(reply, RemoteControlMessage::kSize);
+            ASSERT_TRUE(waitUntil([&] { return !served.isEmpty(); }));
+            EXPECT_EQ(served, QStringList { "RotateOnChange(2)" });
+        } else {
+            EXPECT_EQ(reply, 0);
+            EXPECT_GE(elapsedMs, row.closedAfterMinMs);
+            EXPECT_LT(elapsedMs, row.closedBeforeMs);
+            waitUntil([] { return false; }, 50);
+            EXPECT_TRUE(served.isEmpty());
+        }
+    }
+}
+
+// 5,000 connections from a stranger write one line while the log's clock stands still, and the
+// next line, once the interval has passed, counts those not written; so do a paired client's
+// refused requests.
+TEST(RemoteControlServerLog, ConnectionsOfNoPairedClientAreSummarised)
+{
+    REQUIRE_PRIVATE_NETWORK();
+    kx::test::resetSettings();
+    g_RegIniInfo.PairedClients = QStringLiteral("127.0.0.1");
+    std::atomic<qint64> nowMs { 0 };
+    constexpr quint16 port = 61001;
+    kx::test::LogCapture log;
+    RTSPServerCommand server(nullptr, port, [&] { return nowMs.load(); });
+    ASSERT_TRUE(server.listen());
+    server.start();
+    const auto connectFromStranger = [&] {
+        RawPeer stranger("127.0.0.5", port);
+        ASSERT_TRUE(stranger.connected);
+        EXPECT_EQ(stranger.reply(), 0);
+    };
+    const auto lines = [&] {
+        QStringList found;
+        for (const QString &line : log.messages()) {
+            if (line.contains(QLatin1String("no paired client")))
+                found << line;
+        }
+        return found;
+    };
+    for (int i = 0; i < 5000; ++i)
+        ASSERT_NO_FATAL_FAILURE(connectFromStranger());
+    EXPECT_EQ(lines(), QStringList { "RTSPServerCommand: 127.0.0.5 is no paired client; closed" });
+
+    nowMs += RTSPServerCommand::kRefusalLogIntervalMs;
+    connectFromStranger();
+    connectFromStranger();
+    EXPECT_EQ(lines().size(), 2);
+    EXPECT_EQ(lines().value(1),
+        "RTSPServerCommand: 127.0.0.5 is no paired client; closed (and 4999 more connections of "
+        "no paired client since the last line)");
+    // A paired client's cut requests (ten bytes, then its end) are summarised the same way.
+    for (int i = 0; i < 200; ++i) {
+        RawPeer cut("127.0.0.1", port);
+        ASSERT_TRUE(cut.connected);
+        cut.send("KestriRemo", 10);
+        ::shutdown(cut.fd, SHUT_WR);
+        ASSERT_EQ(cut.reply(), 0);
+    }
+    int cutLines = 0;
+    for (const QString &line : log.messages())
+        cutLines += line.contains(QLatin1String("instead of a message")) ? 1 : 0;
+    EXPECT_EQ(cutLines, 1);
+
+    // Those not written yet are counted when the server stops.
+    server.stop();
+    EXPECT_EQ(lines().value(2), "RTSPServerCommand: 1 more connections of no paired client closed");
+    EXPECT_EQ(lines().size(), 3);
+    EXPECT_TRUE(log.contains("RTSPServerCommand: 199 more requests of paired clients refused"));
+    server.stop(); // again, as the destructor does: nothing more to count
+    EXPECT_EQ(lines().size(), 3);
+    kx::test::resetSettings();
 }
 
 TEST_F(RemoteControl, NobodyIsServedWhileSharingIsOffOrUnpaired)

@@ -2,7 +2,8 @@
 // from the wire: HttpClient under CameraNetwork::readWirelessDiscovery (the wireless camera's
 // discovery page, read with readDiscoverTags) and the network camera's NV900_EthernetCommend
 // (its discovery object). A loopback server in a network of the run's own answers each request
-// with the input and closes. Caps: the clients' time-outs, each record field's width.
+// with the input and closes. Caps: the clients' time-outs and body limits (64 KiB each), each
+// record field's width.
 #include "FuzzSupport.h"
 #include "app/CameraNetwork.h"
 #include "fixtures/NetworkNamespace.h"

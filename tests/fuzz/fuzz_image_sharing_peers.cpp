@@ -8,12 +8,13 @@
 // (RTSPClientGetServerInfo, RTSPUpdateServerInfo, ChangeStateModeBitmapImage_RTSP, whose stream
 // address goes to the capture library's stand-in) and the remote-control replies the client
 // reads (RTSPClientCommand for each command that answers values). Input: one byte, the number of
-// announcements (its value modulo 11), then the 924-byte records (a short one padded with zeros;
-// one whose first byte is 0 gets its sender's address as its first, so it is believed), then
+// announcements (its value modulo 11), each from a sender of its own, then the 924-byte records
+// (a short one padded with zeros; one whose first byte is 0 gets its sender's address as its
+// first, so it is believed), then
 // the query's reply (at most 924 bytes), then the remote-control reply (at most 72 bytes).
 // Caps: 924 bytes a record or query reply and 72 a remote-control reply, the ten records a scan
-// keeps, seven servers listed, the list's width limit and the record's checks before it
-// becomes a stream address.
+// keeps (one a sender), seven servers listed, the list's width limit and the record's checks before
+// it becomes a stream address.
 #include "FuzzSupport.h"
 #include "app/CameraNetwork.h"
 #include "app/MainForm.h"
@@ -47,7 +48,7 @@ constexpr size_t kRecord = ImageSharingServerInfo::kSize;
 constexpr size_t kMessage = RemoteControlMessage::kSize;
 // The commands whose replies the client reads values from.
 constexpr int kAnsweredCommands[] = { 5, 7, 9, 11, 13, 16, 24, 26 };
-// The server this copy asks and the announcers' address (127.0.0.0/8 is all this host's).
+// The server this copy asks, also the first announcer (127.0.0.0/8 is all this host's).
 const std::string kServer = "127.0.0.5";
 
 class NoAdapters : public kx::platform::INetworkAdapters
@@ -126,8 +127,15 @@ void serve(const std::atomic<bool> &stop, const std::array<Peer, 2> &peers)
     }
 }
 
+// The address announcement i is sent from: the first from the server this copy asks, the others
+// each from an address of its own, as the scan keeps one announcement a sender.
+std::string announcerAddress(size_t i)
+{
+    return i == 0 ? kServer : "127.0.0." + std::to_string(20 + i);
+}
+
 // The records a scan hears: the input's announcements, then believed ones of width 0 (never
-// listed) until the scan has its ten and ends by itself.
+// listed) from ten further senders until the scan has its ten and ends by itself.
 std::array<ImageSharingServerInfo, MainForm::kServerRecordCount> scan(
     const std::vector<ImageSharingServerInfo> &announcements)
 {
@@ -136,15 +144,18 @@ std::array<ImageSharingServerInfo, MainForm::kServerRecordCount> scan(
     if (!listener || !listener->isListening())
         return heard;
     listener->start();
-    kx::test::FakeImageSharingServer::Options options;
-    options.ownAddress = kServer;
-    const kx::test::FakeImageSharingServer announcer(options);
-    for (const ImageSharingServerInfo &record : announcements)
-        announcer.announce(record, "127.0.0.1", kPorts.announce);
-    const ImageSharingServerInfo filler
-        = kx::test::FakeImageSharingServer::makeRecord(kServer, QStringLiteral("filler"), 0);
-    for (int i = 0; i < DIPThread::kRecordCount; ++i)
-        announcer.announce(filler, "127.0.0.1", kPorts.announce);
+    const auto announce = [](const std::string &from, const ImageSharingServerInfo &record) {
+        kx::test::FakeImageSharingServer::Options options;
+        options.ownAddress = from;
+        kx::test::FakeImageSharingServer(options).announce(record, "127.0.0.1", kPorts.announce);
+    };
+    for (size_t i = 0; i < announcements.size(); ++i)
+        announce(announcerAddress(i), announcements[i]);
+    for (int i = 0; i < DIPThread::kRecordCount; ++i) {
+        const std::string from = "127.0.0." + std::to_string(40 + i);
+        announce(
+            from, kx::test::FakeImageSharingServer::makeRecord(from, QStringLiteral("filler"), 0));
+    }
     if (!listener->wait(2000))
         listener->closeSocket();
     listener->wait();
@@ -190,7 +201,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
         std::memcpy(record.data(), data + at, taken);
         at += taken;
         if (record.addresses[0] == '\0')
-            record.setAddress(QByteArray::fromStdString(kServer));
+            record.setAddress(QByteArray::fromStdString(announcerAddress(i)));
         announcements.push_back(record);
     }
     const size_t queryBytes = std::min(kRecord, size - at);
