@@ -404,6 +404,7 @@ TEST_F(PreviewCapture, ChoosingTheCaptureFolder)
 
 TEST_F(PreviewCapture, ARecordingStartedHereIsAnMp4ThatFfprobeReads)
 {
+    freeBytes = 1024 * kMiB; // a recording needs 500 MiB free to start
     startPreview();
     bool timeLapse = true;
     bool recording = true;
