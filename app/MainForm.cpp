@@ -546,8 +546,7 @@ void MainForm::RecordButtonPress(bool start)
         emit SetRecordFormVisible(true);
     } else {
         if (m_NavState.Record != '0')
-            m_NavState.Capture = m_NavState.Record = m_NavState.Freeze = m_NavState.TimeLapse
-                = '1';
+            m_NavState.Capture = m_NavState.Record = m_NavState.Freeze = m_NavState.TimeLapse = '1';
         // Closing always closes the window.
         emit SetRecordFormVisible(false);
     }

@@ -149,8 +149,8 @@ void MainWindowForms::connectForms()
         mainForm, qOverload<bool &>(&MainForm::RecorderDiedForQuery), previewForm,
         qOverload<bool &>(&PreviewForm::RecorderDiedForQuery));
     m_connections.link(
-        "MainForm::SetRecordFormVisible(bool) -> PreviewForm::SetRecordFormVisible(bool)",
-        mainForm, qOverload<bool>(&MainForm::SetRecordFormVisible), previewForm,
+        "MainForm::SetRecordFormVisible(bool) -> PreviewForm::SetRecordFormVisible(bool)", mainForm,
+        qOverload<bool>(&MainForm::SetRecordFormVisible), previewForm,
         qOverload<bool>(&PreviewForm::SetRecordFormVisible));
     m_connections.link("MainForm::RecordStartRefused() -> PreviewForm::RecordStartRefused()",
         mainForm, qOverload<>(&MainForm::RecordStartRefused), previewForm,

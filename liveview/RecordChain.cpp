@@ -108,8 +108,8 @@ QString RecordChain::cutShortMessage(int writeError, const QString &folder, cons
         cause = QString::fromUtf8(kDiskFullCause);
     } else {
         // The system's cause in the sentence's case: "File too large" -> "file too large".
-        QString system = QString::fromLocal8Bit(
-            std::generic_category().message(-writeError).c_str());
+        QString system
+            = QString::fromLocal8Bit(std::generic_category().message(-writeError).c_str());
         if (system.size() > 1 && system.at(0).isUpper() && system.at(1).isLower())
             system[0] = system.at(0).toLower();
         cause = QString::fromUtf8(kWriteFailedCause).arg(system);

@@ -100,10 +100,7 @@ struct Program
     PreviewForm &window() { return forms->previewForm(); }
     MainForm &controller() { return forms->mainForm(); }
     // Every box shown so far, wherever it came from.
-    QStringList boxes() const
-    {
-        return mainBoxes->texts + windowBoxes->texts + noticeBoxes->texts;
-    }
+    QStringList boxes() const { return mainBoxes->texts + windowBoxes->texts + noticeBoxes->texts; }
 
     std::shared_ptr<qint64> freeBytes = std::make_shared<qint64>(qint64(1) << 40);
     RecordingWarningBox *mainBoxes = nullptr;
@@ -150,7 +147,8 @@ long long playablePictures(const QString &path)
     if (!probe.waitForFinished(30000) || probe.exitCode() != 0)
         return -1;
     bool ok = false;
-    const long long frames = QString::fromUtf8(probe.readAllStandardOutput()).trimmed().toLongLong(&ok);
+    const long long frames
+        = QString::fromUtf8(probe.readAllStandardOutput()).trimmed().toLongLong(&ok);
     return ok ? frames : -1;
 }
 
@@ -229,9 +227,8 @@ private slots:
     {
         QTest::addColumn<bool>("fullDisk");
         QTest::addColumn<QString>("cause");
-        QTest::newRow("write refused") << false
-                                       << QStringLiteral(
-                                              "the file could not be written (file too large)");
+        QTest::newRow("write refused")
+            << false << QStringLiteral("the file could not be written (file too large)");
         QTest::newRow("small file system fills") << true << QStringLiteral("the disk is full");
     }
 
@@ -272,8 +269,7 @@ private slots:
             limit = std::make_unique<FileSizeLimit>(rlim_t(QFileInfo(path).size()));
             QVERIFY(limit->isSet());
         }
-        const bool stopped
-            = waitUntil([&] { return !window.recordChain()->isRecording(); }, 30000);
+        const bool stopped = waitUntil([&] { return !window.recordChain()->isRecording(); }, 30000);
         limit.reset();
         QVERIFY(stopped);
 

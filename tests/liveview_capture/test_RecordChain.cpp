@@ -10,8 +10,8 @@
 #include "store/RegIniInfo.h"
 
 #include <QDir>
-#include <QRegularExpression>
 #include <QFile>
+#include <QRegularExpression>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
@@ -397,11 +397,12 @@ void RecordChainTest::aRecordingCutShortIsToldOnceByItsCause_data()
     QTest::newRow("quota") << -EDQUOT << false << QStringLiteral("the disk is full");
     QTest::newRow("file size limit")
         << -EFBIG << false << QStringLiteral("the file could not be written (file too large)");
-    QTest::newRow("write error")
-        << -EIO << false << QStringLiteral("the file could not be written (input/output error)");
+    QTest::newRow("write error") << -EIO << false
+                                 << QStringLiteral(
+                                        "the file could not be written (input/output error)");
     QTest::newRow("camera lost") << 0 << false << QStringLiteral("the camera was lost");
-    QTest::newRow("folder gone")
-        << -ENOENT << true << QStringLiteral("the folder %1 is no longer there");
+    QTest::newRow("folder gone") << -ENOENT << true
+                                 << QStringLiteral("the folder %1 is no longer there");
 }
 
 void RecordChainTest::aRecordingCutShortIsToldOnceByItsCause()

@@ -150,10 +150,8 @@ void TimeLapseFormTest::savedValueOutOfRangeReadsAsItsDefault_data()
     QTest::addColumn<QStringList>("shown");
     QTest::newRow("all 0") << 0 << 0 << 0 << QStringList({ "5", "1", "100" });
     QTest::newRow("negative") << -3 << -1 << -7 << QStringList({ "5", "1", "100" });
-    QTest::newRow("above the ranges")
-        << 3601 << 1001 << 1001 << QStringList({ "5", "1", "100" });
-    QTest::newRow("the ranges' ends")
-        << 3600 << 1000 << 1 << QStringList({ "3600", "1000", "1" });
+    QTest::newRow("above the ranges") << 3601 << 1001 << 1001 << QStringList({ "5", "1", "100" });
+    QTest::newRow("the ranges' ends") << 3600 << 1000 << 1 << QStringList({ "3600", "1000", "1" });
     QTest::newRow("lowest") << 1 << 1 << 1000 << QStringList({ "1", "1", "1000" });
 }
 
