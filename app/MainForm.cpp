@@ -34,6 +34,8 @@ namespace {
 constexpr int kHeartbeatMs = 500;
 // A recording is started only with this much free space on the capture folder's drive.
 constexpr qint64 kRecordFreeBytes = 500LL * 1024 * 1024;
+// A time lapse is armed only with room for a still, as a still needs.
+constexpr qint64 kTimeLapseFreeBytes = 2LL * 1024 * 1024;
 
 bool isMassStorageModel(int model)
 {
@@ -533,16 +535,19 @@ void MainForm::PreviewButtonPress()
 
 void MainForm::RecordButtonPress(bool start)
 {
-    if (m_NavState.Record == '0')
-        return;
     if (start) {
-        if (!captureFolderReady(kRecordFreeBytes))
+        // The record window opens on this answer only: a refused start opens nothing.
+        if (m_NavState.Record == '0' || !captureFolderReady(kRecordFreeBytes)) {
+            emit RecordStartRefused();
             return;
+        }
         m_NavState.Capture = m_NavState.Freeze = m_NavState.TimeLapse = '0';
         m_NavState.Record = '2';
         emit SetRecordFormVisible(true);
     } else {
-        m_NavState.Capture = m_NavState.Record = m_NavState.Freeze = m_NavState.TimeLapse = '1';
+        if (m_NavState.Record != '0')
+            m_NavState.Capture = m_NavState.Record = m_NavState.Freeze = m_NavState.TimeLapse = '1';
+        // Closing always closes the window.
         emit SetRecordFormVisible(false);
     }
 }
@@ -597,6 +602,12 @@ void MainForm::TimeLapseButtonPress(bool start)
         return;
     if (m_NavState.TimeLapse == '1') {
         m_recordWasEnabled = m_NavState.Record == '1';
+        // As stills and recordings do: a folder that cannot take the stills arms nothing (the
+        // bar's release that follows restores the states as they are).
+        if (!captureFolderReady(kTimeLapseFreeBytes)) {
+            emit TimeLapseStartRefused();
+            return;
+        }
         m_NavState.Capture = m_NavState.Record = m_NavState.Freeze = '0';
         m_NavState.TimeLapse = '2';
     } else if (m_NavState.TimeLapse == '2') {

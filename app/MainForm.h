@@ -298,8 +298,14 @@ signals:
     void SignalForFreezeButton();
     void SignalForCaptureButton();
     void SetRecordFormVisible(bool visible);
+    // A press of the record or time-lapse button that was refused (no room, a folder that
+    // cannot be written): the bar's button goes back and nothing opens.
+    void RecordStartRefused();
+    void TimeLapseStartRefused();
     void SignalToStopRecord();
     void SignalToStopRecordUseRecordForm();
+    // Asks whether the recording that runs has ended by itself in the camera library.
+    void RecorderDiedForQuery(bool &died);
     void signal_StopRecordAndTimeLapse();
     void SignalForProcessFormShow();
     void SignalForTimeLapseEnd();

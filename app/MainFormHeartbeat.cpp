@@ -103,6 +103,16 @@ void MainForm::tickRecordingErrors()
 {
     if (!m_recording)
         return;
+    // A recording of the camera library ends by itself when its file cannot be written or its
+    // camera is lost; it is stopped here, and the stop tells the user why.
+    bool died = false;
+    emit RecorderDiedForQuery(died);
+    if (died) {
+        qCWarning(kxApp, "MainForm::QueryTimer recording ended by itself");
+        emit SignalToStopRecordUseRecordForm();
+        m_recording = false;
+        return;
+    }
     const int32_t code = m_capture->OnHandleGraphEvent();
     if (code != ICaptureLibrary::kDiskFull && code != ICaptureLibrary::kFileInvalid
         && code != ICaptureLibrary::kFileNotFound)

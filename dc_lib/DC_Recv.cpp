@@ -84,6 +84,11 @@ bool DC_Recv::recordingInterrupted() const
     return engine_->recordingInterrupted();
 }
 
+int DC_Recv::recordingWriteError() const
+{
+    return engine_->recordingWriteError();
+}
+
 void DC_Recv::setIsEnableDigitalZoom(bool enable)
 {
     digitalZoomEnabled_ = enable;

@@ -71,6 +71,10 @@ public:
     // and plays up to that moment. The program keeps the file and tells the user that the
     // recording was cut short, then calls recordingStop as usual. Cleared by recordingStart.
     bool recordingInterrupted() const;
+    // Why the file of such a recording could not be written: the negative error code of the
+    // failed write, AVERROR(errno) (AVERROR(ENOSPC) for a full disk); 0 when no write failed
+    // (the camera was lost, or the recording runs or was stopped). Cleared by recordingStart.
+    int recordingWriteError() const;
     // Pictures of the current or last recording of a local camera that were skipped because
     // the computer could not encode them as fast as the camera sent them. The file keeps the
     // camera's time (a skipped picture leaves a gap), so it plays at real speed. Cleared by

@@ -23,6 +23,7 @@ extern "C" {
 }
 
 #include <algorithm>
+#include <cerrno>
 #include <chrono>
 #include <cstdio>
 #include <system_error>
@@ -843,6 +844,7 @@ bool VxRecvEngine::startRecording(const char *folder, const char *fileName, bool
     }
 
     recordingInterrupted_ = false;
+    recordingWriteError_ = 0;
     {
         std::lock_guard<std::mutex> endLock(recordEndMutex_);
         recordRunEnded_ = false;
@@ -947,6 +949,8 @@ void VxRecvEngine::recordInThread()
         av_log(nullptr, AV_LOG_ERROR, "The recording was cut short: %s. Its file is kept.\n",
             end == VxRecordingEnd::SourceLost ? "the stream ended"
                                               : "the file could not be written");
+        if (end == VxRecordingEnd::WriteFailed)
+            recordingWriteError_ = ret < 0 ? ret : AVERROR(EIO);
         recordingInterrupted_ = true;
     }
     std::lock_guard<std::mutex> endLock(recordEndMutex_);

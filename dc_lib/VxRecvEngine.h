@@ -104,6 +104,10 @@ public:
     // was lost, or the file could not be written any further. Its file is kept and plays up to
     // that moment. Cleared by the next startRecording.
     bool recordingInterrupted() const { return recordingInterrupted_; }
+    // The negative error code (AVERROR(errno)) of the write that ended the current or last
+    // recording, 0 when none did (it runs, was stopped or lost its stream). Cleared by the next
+    // startRecording.
+    int recordingWriteError() const { return recordingWriteError_; }
     // What the current (or last) recording has written.
     VxRecordingStatistics recordingStatistics();
 
@@ -197,6 +201,7 @@ private:
     // Set when the stream ended or was lost (not by stop()).
     std::atomic<bool> streamLost_ { false };
     std::atomic<bool> recordingInterrupted_ { false };
+    std::atomic<int> recordingWriteError_ { 0 };
     std::atomic<int64_t> lastVideoReadTimeNs_ { 0 };
     std::atomic<int64_t> videoPassedOver_ { 0 };
     VxRecordingStatistics lastRecordingStatistics_;

@@ -17,6 +17,11 @@ bool DcRecvRecordingStream::recordingInterrupted() const
     return m_stream && m_stream->recordingInterrupted();
 }
 
+int DcRecvRecordingStream::recordingWriteError() const
+{
+    return m_stream ? m_stream->recordingWriteError() : 0;
+}
+
 long long DcRecvRecordingStream::recordingSkippedPictures() const
 {
     return m_stream ? m_stream->recordingSkippedPictures() : 0;

@@ -15,6 +15,7 @@ public:
     bool recordingStart(const char *folder, const char *fileName, bool withAudio) override;
     bool recordingStop() override;
     bool recordingInterrupted() const override;
+    int recordingWriteError() const override;
     long long recordingSkippedPictures() const override;
 
 private:

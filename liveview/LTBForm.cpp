@@ -185,7 +185,14 @@ void LTBForm::ShowTimeLapse()
     if (m_buttons[TimeLapse]->state() == 0) {
         ClearLeftButton();
         setLook(TimeLapse, 1, BarStyles::kActive);
+        m_timeLapseRefused = false;
         emit TimeLapseButtonclicked(true);
+        if (m_timeLapseRefused) {
+            // What the press told the others is taken back by the release.
+            m_timeLapseRefused = false;
+            ShowTimeLapse();
+            return;
+        }
         setUsable(Power, false);
         setUsable(FreezeButton, false);
         setUsable(Capture, false);
@@ -448,6 +455,11 @@ void LTBForm::ResetLeftButtonForRecord()
         setLook(AnnotationSettings, 0, BarStyles::kNormal);
         emit AnnotationButtonclicked(false);
     }
+}
+
+void LTBForm::TimeLapseStartRefused()
+{
+    m_timeLapseRefused = true;
 }
 
 void LTBForm::EnableLeftButtonForTimeLapse()

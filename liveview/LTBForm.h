@@ -103,6 +103,9 @@ public slots:
     void ResetLeftButtonForRecord();
     void ResetLeftButtonForImageSharingServer();
     void EnableLeftButtonForTimeLapse();
+    // The press that emitted TimeLapseButtonclicked(true) was refused: the button goes back as
+    // if pressed again.
+    void TimeLapseStartRefused();
     void UpdateDeviceModel(DWORD model);
 
 private:
@@ -123,6 +126,7 @@ private:
     int m_deviceModel = 0;
     bool m_powerCapable = false;
     int m_timeLapseCloseLock = 0;
+    bool m_timeLapseRefused = false;
     bool m_buttonsConnected = false;
     bool m_searchEnabled = false;
     bool m_frozen = false;

@@ -22,15 +22,22 @@ QString LiveStills::stampNow() const
     return m_services.now().toString(QStringLiteral("yyyy-MM-dd-hh-mm-ss"));
 }
 
+void LiveStills::warn(const QString &text)
+{
+    m_toldUser = true;
+    m_services.warn(text);
+}
+
 bool LiveStills::capture(const QString &target, const JpegGrab &grab, QGraphicsScene *scene)
 {
+    m_toldUser = false;
     const QString folder = QFileInfo(target).absolutePath();
     // A new user's folder does not exist yet; a chosen one may be gone or read-only. Either is
     // told as it is, never as a full disk.
     const QString folderProblem = kx::platform::CaptureFolder::prepare(folder);
     if (!folderProblem.isEmpty()) {
         qCWarning(kxLiveView) << "still not taken:" << folderProblem;
-        m_services.warn(folderProblem);
+        warn(folderProblem);
         return false;
     }
     // The volume's free bytes counted in whole MiB, as the threshold is; unknown (negative)
@@ -40,7 +47,7 @@ bool LiveStills::capture(const QString &target, const JpegGrab &grab, QGraphicsS
         freeBytes &= ~qint64(0xfffff);
     if (freeBytes >= 0 && freeBytes < kMinFreeBytes) {
         qCWarning(kxLiveView) << "still not taken, free bytes in" << folder << ":" << freeBytes;
-        m_services.warn(windowText(kNoSpaceText));
+        warn(windowText(kNoSpaceText));
         return false;
     }
 
@@ -63,10 +70,11 @@ bool LiveStills::capture(const QString &target, const JpegGrab &grab, QGraphicsS
 
 bool LiveStills::merge(const QString &target, const QByteArray &jpeg, QGraphicsScene *scene)
 {
+    m_toldUser = false;
     QImage camera;
     if (!camera.loadFromData(jpeg, "jpeg")) {
         qCWarning(kxLiveView) << "still not saved, the camera's JPEG does not decode:" << target;
-        m_services.warn(windowText(kSaveFailedText));
+        warn(windowText(kSaveFailedText));
         return false;
     }
 
@@ -82,7 +90,7 @@ bool LiveStills::merge(const QString &target, const QByteArray &jpeg, QGraphicsS
     }
     if (!saved) {
         qCWarning(kxLiveView) << "picture not saved:" << target << problem;
-        m_services.warn(windowText(kSaveFailedText));
+        warn(windowText(kSaveFailedText));
     }
     return saved;
 }

@@ -49,8 +49,14 @@ public:
     // The picture a freeze shows: the first of up to kFreezeAttempts JPEGs that decodes; a
     // null picture when the stream gives none (it stops trying once the stream is not running).
     static QImage freezePicture(const JpegGrab &grab);
+    // True when the last capture or merge failed and told the user why (the folder, the free
+    // space, the write); false after one that was taken or skipped without a word.
+    bool lastAttemptToldUser() const { return m_toldUser; }
 
 private:
+    void warn(const QString &text);
+
     Services m_services;
     QString m_lastStamp; // of the last attempt: one still per second
+    bool m_toldUser = false;
 };

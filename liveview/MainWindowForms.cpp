@@ -144,6 +144,20 @@ void MainWindowForms::connectForms()
                        "PreviewForm::SignalToStopRecordUseRecordForm()",
         mainForm, qOverload<>(&MainForm::SignalToStopRecordUseRecordForm), previewForm,
         qOverload<>(&PreviewForm::SignalToStopRecordUseRecordForm));
+    m_connections.link(
+        "MainForm::RecorderDiedForQuery(bool &) -> PreviewForm::RecorderDiedForQuery(bool &)",
+        mainForm, qOverload<bool &>(&MainForm::RecorderDiedForQuery), previewForm,
+        qOverload<bool &>(&PreviewForm::RecorderDiedForQuery));
+    m_connections.link(
+        "MainForm::SetRecordFormVisible(bool) -> PreviewForm::SetRecordFormVisible(bool)", mainForm,
+        qOverload<bool>(&MainForm::SetRecordFormVisible), previewForm,
+        qOverload<bool>(&PreviewForm::SetRecordFormVisible));
+    m_connections.link("MainForm::RecordStartRefused() -> PreviewForm::RecordStartRefused()",
+        mainForm, qOverload<>(&MainForm::RecordStartRefused), previewForm,
+        qOverload<>(&PreviewForm::RecordStartRefused));
+    m_connections.link("MainForm::TimeLapseStartRefused() -> PreviewForm::RefuseTimeLapseStart()",
+        mainForm, qOverload<>(&MainForm::TimeLapseStartRefused), previewForm,
+        qOverload<>(&PreviewForm::RefuseTimeLapseStart));
     m_connections.link("MainForm::signal_StopRecordAndTimeLapse() -> "
                        "PreviewForm::slot_processStopRecordAndTimeLapse()",
         mainForm, qOverload<>(&MainForm::signal_StopRecordAndTimeLapse), previewForm,

@@ -1035,6 +1035,7 @@ void PreviewForm::createRecordAndTimeLapse()
     record.pictureWidth = [this] { return m_nImageWidth; };
     record.now = m_services.now;
     record.audioDevices = m_services.audioDevices;
+    record.freeBytes = m_services.freeBytes;
     record.sleepMs = m_services.sleepMs;
     record.warningBox = m_services.warningBox.get();
     record.noticeBox = m_services.noticeBox.get();
@@ -1042,7 +1043,11 @@ void PreviewForm::createRecordAndTimeLapse()
     m_pRecordChain = std::make_unique<RecordChain>(std::move(record));
 
     TimeLapseRunner::Services lapse;
-    lapse.captureStill = [this](const QString &path) { return CaptureImageToFile(path); };
+    lapse.captureStill = [this](const QString &path) {
+        if (CaptureImageToFile(path) == 1)
+            return 1;
+        return m_Stills.lastAttemptToldUser() ? -1 : 0;
+    };
     lapse.now = m_services.now;
     lapse.msPerSecond = m_services.timeLapseMsPerSecond;
     m_pTimeLapseRunner = std::make_unique<TimeLapseRunner>(std::move(lapse));
@@ -1118,6 +1123,17 @@ void PreviewForm::QueryTimerRecordState(bool &timeLapse, bool &recording)
     recording = m_pRecordChain->isRecording();
 }
 
+void PreviewForm::RecorderDiedForQuery(bool &died)
+{
+    died = m_pRecordChain->recorderDied();
+}
+
+void PreviewForm::RefuseTimeLapseStart()
+{
+    m_timeLapseRefused = true;
+    emit TimeLapseStartRefused();
+}
+
 void PreviewForm::QueryBusyStateSignals(bool &busy)
 {
     busy = isBusyForQuit();
@@ -1125,7 +1141,10 @@ void PreviewForm::QueryBusyStateSignals(bool &busy)
 
 void PreviewForm::TimeLapseButtonclickedSlot(bool shown)
 {
+    m_timeLapseRefused = false;
     emit SignalsTimeLapseButtonclicked(shown);
+    if (shown && m_timeLapseRefused)
+        return; // the bar puts its button back
     m_pPaintForm->setVisible(m_nCurrentPage == 0);
     if (!m_pTimeLapseForm) {
         m_pTimeLapseForm = new TimeLapseForm(m_pPaintForm);

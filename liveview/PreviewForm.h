@@ -220,6 +220,10 @@ signals:
     void DisableAllButton(bool disabled);
     void SignalUpdateRecordStatus(bool allowed);
     void PreviewFormCloseTrigger();
+    // The controller's answer to the record button (relayed): open or close the record window,
+    // or put the button back after a refused start.
+    void SetRecordFormVisible(bool visible);
+    void RecordStartRefused();
 
     // Time lapse.
     void SignalsTimeLapseButtonclicked(bool shown);
@@ -232,6 +236,8 @@ signals:
     void ProcessFormShow();
     void CloseProcessForm();
     void SignalsUpdateTimeLapseStatus(bool running);
+    // The controller refused to arm a time lapse: the bar's button goes back.
+    void TimeLapseStartRefused();
 
     // Window geometry broadcasts.
     void PreviewFormSizeChanged(int width, int height);
@@ -380,6 +386,10 @@ public slots:
     void StopRecord();
     void DecideRecordButtonStatusSlot(bool enable);
     void QueryTimerRecordState(bool &timeLapse, bool &recording);
+    // died: the recording that runs has ended by itself and waits for its stop.
+    void RecorderDiedForQuery(bool &died);
+    // The controller refused to arm a time lapse: its settings window does not open.
+    void RefuseTimeLapseStart();
     void QueryBusyStateSignals(bool &busy);
 
     // Time lapse.
@@ -752,6 +762,8 @@ private:
     bool m_bRecordMode = false;
     bool bIsRecord = false;
     bool bIsTimeLapse = false;
+    // Set by RefuseTimeLapseStart during the time-lapse button's press.
+    bool m_timeLapseRefused = false;
     bool m_bCloudBusy = false;
 
     // Timers.

@@ -506,9 +506,11 @@ void PreviewForm::makeBuilderConnections()
         "RTBForm::RecordButtonclicked(bool) -> PreviewForm::RecordButtonPress(bool)", m_pRTBForm,
         qOverload<bool>(&RTBForm::RecordButtonclicked), this,
         qOverload<bool>(&PreviewForm::RecordButtonPress)));
+    // The record window, the record mode and the left bar follow the controller's answer to the
+    // button, not the button itself: a refused start opens nothing.
     m_Connections.append(m_BuilderConnections.link(
-        "RTBForm::RecordButtonclicked(bool) -> PreviewForm::SetRecordFormStatus(bool)", m_pRTBForm,
-        qOverload<bool>(&RTBForm::RecordButtonclicked), this,
+        "PreviewForm::SetRecordFormVisible(bool) -> PreviewForm::SetRecordFormStatus(bool)", this,
+        qOverload<bool>(&PreviewForm::SetRecordFormVisible), this,
         qOverload<bool>(&PreviewForm::SetRecordFormStatus)));
     m_Connections.append(m_BuilderConnections.link(
         "RTBForm::BrightnessButtonClicked(bool) -> PreviewForm::BrightnessButtonPressSlot(bool)",
@@ -530,17 +532,23 @@ void PreviewForm::makeBuilderConnections()
         qOverload<bool>(&RTBForm::MaskButtonClicked), this,
         qOverload<bool>(&PreviewForm::MaskButtonClicked)));
 
-    // RTBForm -> LTBForm
+    // PreviewForm -> LTBForm, RecordForm, RTBForm: the controller's answer to the record button
     m_Connections.append(m_BuilderConnections.link(
-        "RTBForm::RecordButtonclicked(bool) -> LTBForm::DisableCaptureTimeLapse(bool)", m_pRTBForm,
-        qOverload<bool>(&RTBForm::RecordButtonclicked), m_pLTBForm,
+        "PreviewForm::SetRecordFormVisible(bool) -> LTBForm::DisableCaptureTimeLapse(bool)", this,
+        qOverload<bool>(&PreviewForm::SetRecordFormVisible), m_pLTBForm,
         qOverload<bool>(&LTBForm::DisableCaptureTimeLapse)));
-
-    // RTBForm -> RecordForm
     m_Connections.append(m_BuilderConnections.link(
-        "RTBForm::RecordButtonclicked(bool) -> RecordForm::RecordFormVisible(bool)", m_pRTBForm,
-        qOverload<bool>(&RTBForm::RecordButtonclicked), m_pRecordForm,
+        "PreviewForm::SetRecordFormVisible(bool) -> RecordForm::RecordFormVisible(bool)", this,
+        qOverload<bool>(&PreviewForm::SetRecordFormVisible), m_pRecordForm,
         qOverload<bool>(&RecordForm::RecordFormVisible)));
+    m_Connections.append(m_BuilderConnections.link(
+        "PreviewForm::RecordStartRefused() -> RTBForm::RecordStartRefused()", this,
+        qOverload<>(&PreviewForm::RecordStartRefused), m_pRTBForm,
+        qOverload<>(&RTBForm::RecordStartRefused)));
+    m_Connections.append(m_BuilderConnections.link(
+        "PreviewForm::TimeLapseStartRefused() -> LTBForm::TimeLapseStartRefused()", this,
+        qOverload<>(&PreviewForm::TimeLapseStartRefused), m_pLTBForm,
+        qOverload<>(&LTBForm::TimeLapseStartRefused)));
 
     // PreviewForm -> LTBForm
     m_Connections.append(

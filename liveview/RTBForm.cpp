@@ -205,7 +205,12 @@ void RTBForm::ShowRecordButton()
     if (m_buttons[Record]->state() == 0) {
         ClearRightButton();
         setLook(Record, 1, BarStyles::kActive);
+        m_recordRefused = false;
         emit RecordButtonclicked(true);
+        if (m_recordRefused) {
+            setLook(Record, 0, BarStyles::kNormal);
+            return;
+        }
         emit ClearLeftButton();
         emit LeftButtonEnable(false);
         slot_EnableCameraSetting(false);
@@ -490,6 +495,11 @@ void RTBForm::ResetRightButtonForImageSharingServer()
 void RTBForm::SetRecordIsAllowed(bool allowed)
 {
     m_recordAllowed = allowed;
+}
+
+void RTBForm::RecordStartRefused()
+{
+    m_recordRefused = true;
 }
 
 void RTBForm::DisableAnnotation(bool disable)

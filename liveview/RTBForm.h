@@ -102,6 +102,8 @@ public slots:
     void ResetRightButton();
     void ResetRightButtonForImageSharingServer();
     void SetRecordIsAllowed(bool allowed);
+    // The press that emitted RecordButtonclicked(true) was refused: the button goes back.
+    void RecordStartRefused();
     void DisableAnnotation(bool disable);
     void EnableAnnotation();
     void Is4KDevice(int model);
@@ -128,6 +130,7 @@ private:
     bool m_is4K = false;
     bool m_recordAllowed = true;
     UCHAR m_recordMode = 0;
+    bool m_recordRefused = false;
     bool m_buttonsConnected = false;
     bool m_hidden = false;
     int m_width = 0;

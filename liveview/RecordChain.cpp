@@ -14,6 +14,8 @@
 #include <QFileInfo>
 #include <QThread>
 #include <QTimer>
+#include <cerrno>
+#include <system_error>
 
 const char *const RecordChain::kStartFailedText
     = "This computer does not support hardware decoding capabilities.\n"
@@ -24,9 +26,14 @@ const char *const RecordChain::kSkippedText
     = "%1 pictures were skipped because the computer could not keep up.\n"
       "The recording in %2 is kept and plays at real speed.";
 
-const char *const RecordChain::kCutShortText
-    = "The recording was cut short: the camera was lost or the disk is full.\n"
-      "What was recorded up to then is kept in %1.";
+const char *const RecordChain::kNoSpaceText
+    = "There is not enough free disk space to save the file.";
+const char *const RecordChain::kCutShortText = "The recording was cut short: %1.";
+const char *const RecordChain::kCameraLostCause = "the camera was lost";
+const char *const RecordChain::kDiskFullCause = "the disk is full";
+const char *const RecordChain::kFolderGoneCause = "the folder %1 is no longer there";
+const char *const RecordChain::kWriteFailedCause = "the file could not be written (%1)";
+const char *const RecordChain::kKeptText = "What was recorded up to then is kept in %1.";
 
 namespace {
 
@@ -48,6 +55,8 @@ RecordChain::RecordChain(Services services, QObject *parent)
         m_services.now = [] { return QDateTime::currentDateTime(); };
     if (!m_services.audioDevices)
         m_services.audioDevices = machineAudioDevices;
+    if (!m_services.freeBytes)
+        m_services.freeBytes = &kx::platform::CaptureFolder::freeBytes;
     if (!m_services.sleepMs)
         m_services.sleepMs = [](int ms) { QThread::msleep(ms); };
     if (!m_services.stream)
@@ -86,6 +95,38 @@ int RecordChain::CheckAudioDevice(QString &name, const QStringList &devices, IWa
 bool RecordChain::recordAllowed(bool enable, int formatKind, int pictureWidth)
 {
     return enable && !(formatKind == 4 && pictureWidth >= 3840);
+}
+
+QString RecordChain::cutShortMessage(int writeError, const QString &folder, const QString &path)
+{
+    QString cause;
+    if (writeError == 0) {
+        cause = QString::fromUtf8(kCameraLostCause);
+    } else if (!QFileInfo(folder).isDir()) {
+        cause = QString::fromUtf8(kFolderGoneCause).arg(QDir::toNativeSeparators(folder));
+    } else if (writeError == -ENOSPC || writeError == -EDQUOT) {
+        cause = QString::fromUtf8(kDiskFullCause);
+    } else {
+        // The system's cause in the sentence's case: "File too large" -> "file too large".
+        QString system
+            = QString::fromLocal8Bit(std::generic_category().message(-writeError).c_str());
+        if (system.size() > 1 && system.at(0).isUpper() && system.at(1).isLower())
+            system[0] = system.at(0).toLower();
+        cause = QString::fromUtf8(kWriteFailedCause).arg(system);
+    }
+    QString text = QString::fromUtf8(kCutShortText).arg(cause);
+    if (QFileInfo::exists(path))
+        text += QLatin1Char('\n') + QString::fromUtf8(kKeptText).arg(path);
+    return text;
+}
+
+bool RecordChain::recorderDied() const
+{
+    if (!m_recording || !m_recordingStarted
+        || !CameraModel::has(m_services.deviceModel(), CameraModel::FourK))
+        return false;
+    IRecordingStream *stream = m_services.stream();
+    return stream && stream->recordingInterrupted();
 }
 
 void RecordChain::DecideRecordButtonStatusSlot(bool enable)
@@ -127,7 +168,17 @@ void RecordChain::StartRecord()
 
     // A new user's capture folder does not exist yet; one that cannot be made or written is
     // told as it is rather than as the encoder's failure.
-    const QString folderProblem = kx::platform::CaptureFolder::prepare(folder);
+    QString folderProblem = kx::platform::CaptureFolder::prepare(folder);
+    // Every start checks the room left, the record window's own button as well; unknown free
+    // space (negative) is left to the write itself to report.
+    if (folderProblem.isEmpty()) {
+        const qint64 freeBytes = m_services.freeBytes(folder);
+        if (freeBytes >= 0 && freeBytes < kMinFreeBytes) {
+            qCWarning(kxLiveView) << "free bytes" << freeBytes << "in" << folder << "below"
+                                  << kMinFreeBytes;
+            folderProblem = QString::fromUtf8(kNoSpaceText);
+        }
+    }
     IRecordingStream *stream = m_services.stream();
     const bool started = folderProblem.isEmpty() && stream
         && stream->recordingStart(QFile::encodeName(folder).constData(),
@@ -176,11 +227,14 @@ void RecordChain::StopRecord()
     emit ClearAnnotation();
     const int model = m_services.deviceModel();
     bool cutShort = false;
+    int writeError = 0;
     long long skipped = 0;
     if (CameraModel::has(model, CameraModel::FourK)) {
         IRecordingStream *stream = m_services.stream();
         if (stream) {
             cutShort = m_recording && m_recordingStarted && stream->recordingInterrupted();
+            if (cutShort)
+                writeError = stream->recordingWriteError();
             const bool stopped = stream->recordingStop();
             if (m_recording && m_recordingStarted)
                 skipped = stream->recordingSkippedPictures();
@@ -208,11 +262,14 @@ void RecordChain::StopRecord()
     if (cutShort && m_services.warningBox) {
         qCWarning(kxLiveView) << "recording cut short, file kept:" << m_recordPath;
         // Shown after the stop has finished, so a forced stop is not held up by the box.
-        const QString text = QString::fromUtf8(kCutShortText).arg(m_recordPath);
+        const QString text
+            = cutShortMessage(writeError, QFileInfo(m_recordPath).absolutePath(), m_recordPath);
         IWarningBox *box = m_services.warningBox;
         QTimer::singleShot(0, this, [box, text] { box->warning(text); });
     }
-    if (skipped > 0) {
+    // A recording that was cut short is told once, by its cause: the pictures refused after
+    // its recorder had ended are no news of their own.
+    if (skipped > 0 && !cutShort) {
         const QString text = QString::fromUtf8(kSkippedText).arg(skipped).arg(m_recordPath);
         qCWarning(kxLiveView).noquote() << text;
         // The recording is whole and kept; the user is told without being held up, also when

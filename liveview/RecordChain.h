@@ -34,6 +34,9 @@ public:
         // Friendly names of the audio capture devices; empty when there are none or the
         // enumeration failed. Default: the machine's ALSA capture devices.
         std::function<QStringList()> audioDevices;
+        // Free bytes for the user on the volume of an existing folder, negative when unknown.
+        // Default: CaptureFolder::freeBytes.
+        std::function<qint64(const QString &folder)> freeBytes;
         // The pause before the timer label is stopped. Default: the GUI thread sleeps.
         std::function<void(int ms)> sleepMs;
         // The warning box for the user (borrowed; must outlive the chain).
@@ -52,6 +55,9 @@ public:
     bool stopFinished() const { return m_stopFinished; }
     QString recordPath() const { return m_recordPath; }
     QString recordFileName() const { return m_recordFileName; }
+    // True when the recording that runs has ended by itself in the camera library (a full
+    // disk, a failed write, a lost camera): it still waits for its stop.
+    bool recorderDied() const;
 
     // "yyyy-MM-dd-hh-mm-ss.mp4" of the given local time.
     static QString fileNameFor(const QDateTime &time);
@@ -60,10 +66,24 @@ public:
     static int CheckAudioDevice(QString &name, const QStringList &devices, IWarningBox *box);
     // Recording is allowed unless the picture is MJPG (kind 4) of 3840 or more pixels across.
     static bool recordAllowed(bool enable, int formatKind, int pictureWidth);
+    // What the user is told about a recording that ended by itself: the cause (writeError is
+    // the failed write's negative error code, 0 when the camera was lost; a folder that is no
+    // longer there is named as such) and, while path exists, that its file is kept.
+    static QString cutShortMessage(int writeError, const QString &folder, const QString &path);
+
+    // Below this many free bytes on the capture folder's volume no recording starts.
+    static constexpr qint64 kMinFreeBytes = 500LL * 1024 * 1024;
 
     static const char *const kStartFailedText;
     static const char *const kAudioDriverText;
+    static const char *const kNoSpaceText;
+    // "The recording was cut short: %1." with one of the causes, and the file that is kept.
     static const char *const kCutShortText;
+    static const char *const kCameraLostCause;
+    static const char *const kDiskFullCause;
+    static const char *const kFolderGoneCause;
+    static const char *const kWriteFailedCause;
+    static const char *const kKeptText;
     // After a recording whose encoder could not keep up: %1 the pictures skipped, %2 the file.
     static const char *const kSkippedText;
 

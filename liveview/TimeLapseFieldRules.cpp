@@ -20,6 +20,11 @@ bool inRange(const QString &text, double low, double high)
     return ok && value >= low && value <= high;
 }
 
+QString inRangeOr(int stored, int low, int high, int fallback)
+{
+    return QString::number(stored >= low && stored <= high ? stored : fallback);
+}
+
 } // namespace
 
 QString TimeLapseFieldRules::intervalMessage(const QString &text)
@@ -35,6 +40,21 @@ QString TimeLapseFieldRules::timeMessage(const QString &text)
 QString TimeLapseFieldRules::frameMessage(const QString &text)
 {
     return inRange(text, 1, 1000) ? QString() : tr("Frame Number must be between 1~1000.");
+}
+
+QString TimeLapseFieldRules::storedInterval(int stored)
+{
+    return inRangeOr(stored, 1, 3600, 5);
+}
+
+QString TimeLapseFieldRules::storedTime(int stored)
+{
+    return inRangeOr(stored, 1, 1000, 1);
+}
+
+QString TimeLapseFieldRules::storedFrame(int stored)
+{
+    return inRangeOr(stored, 1, 1000, 100);
 }
 
 QString TimeLapseFieldRules::nameMessage(const QString &name)

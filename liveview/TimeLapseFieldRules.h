@@ -12,6 +12,11 @@ public:
     static QString intervalMessage(const QString &text);
     static QString timeMessage(const QString &text);
     static QString frameMessage(const QString &text);
+    // A stored value as its field shows it: one outside the field's range (a hand-edited or
+    // unreadable setting reads as 0) is the setting's default (interval 5, hours 1, frames 100).
+    static QString storedInterval(int stored);
+    static QString storedTime(int stored);
+    static QString storedFrame(int stored);
     // On Start: the file name, by TimeLapseRunner::isValidTimeLapseName (ASCII letters, digits,
     // '-', '_', ' ' and '.', not starting with '.'; empty passes).
     static QString nameMessage(const QString &name);

@@ -223,12 +223,12 @@ void TimeLapseForm::TimeLapseFormShow(bool showIt)
     }
     applyRadioStates();
     m_nameEdit->setText(g_RegIniInfo.TimeLapseFileName);
-    m_restoreInterval = QString::number(int(g_RegIniInfo.TimeLapseInterval));
-    m_restoreTime = QString::number(int(g_RegIniInfo.TimeLapseTime));
-    m_restoreFrame = QString::number(int(g_RegIniInfo.TimeLapseFrame));
+    // A saved value the fields would not take reads as its default.
+    m_restoreInterval = TimeLapseFieldRules::storedInterval(int(g_RegIniInfo.TimeLapseInterval));
+    m_restoreTime = TimeLapseFieldRules::storedTime(int(g_RegIniInfo.TimeLapseTime));
+    m_restoreFrame = TimeLapseFieldRules::storedFrame(int(g_RegIniInfo.TimeLapseFrame));
     for (auto pair : { qMakePair(m_intervalEdit, m_restoreInterval),
              qMakePair(m_timeEdit, m_restoreTime), qMakePair(m_frameEdit, m_restoreFrame) }) {
-        // The saved values are shown as they are; only typing is checked.
         const QSignalBlocker blocker(pair.first);
         pair.first->setText(pair.second);
     }

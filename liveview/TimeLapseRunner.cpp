@@ -67,6 +67,11 @@ bool TimeLapseRunner::CreateTimeLapseTimer(const QString &name)
         qCWarning(kxLiveView) << "time lapse not started, unfit file name:" << name;
         return false;
     }
+    // Counting up to a total of none would never end.
+    if (m_total < 1) {
+        qCWarning(kxLiveView) << "time lapse not started, no still planned:" << m_total;
+        return false;
+    }
     m_name = name;
     m_timer = std::make_unique<QTimer>();
     // An interval below one second (never accepted by the settings window) would spin.
@@ -83,7 +88,19 @@ void TimeLapseRunner::TimeLapseCapture()
         qCWarning(kxLiveView) << "time-lapse still skipped, unfit file name:" << m_name;
         return;
     }
-    if (m_services.captureStill(path) != 1)
+    if (m_capturing)
+        return;
+    m_capturing = true;
+    const int taken = m_services.captureStill(path);
+    m_capturing = false;
+    if (taken < 0) {
+        // Told once; the next still would fail the same way.
+        qCWarning(kxLiveView) << "time lapse ended, a still could not be saved:" << path;
+        KillPreviewTimeLapseTimer();
+        emit SignalForStopTimeLapse();
+        return;
+    }
+    if (taken != 1)
         return;
     ++m_count;
     emit SignalForUpdateTimeLapse(m_count, m_total);

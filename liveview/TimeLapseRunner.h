@@ -18,8 +18,9 @@ class TimeLapseRunner : public QObject
 public:
     struct Services
     {
-        // Takes one still into the given file; 1 when it was taken, anything else when skipped
-        // (too little space, same second, no frame).
+        // Takes one still into the given file; 1 when it was taken, 0 when skipped without a
+        // word (same second, no frame), negative when it failed and the user has been told why
+        // (the folder cannot be written, too little space, the file not saved): the run ends.
         std::function<int(const QString &path)> captureStill;
         // Local time for the still names. Default: QDateTime::currentDateTime.
         std::function<QDateTime()> now;
@@ -51,7 +52,8 @@ signals:
 
 public slots:
     void TimeLapseInformation(int kind, double interval, double hours, double frames);
-    // Returns false (and starts nothing) when name is not a valid stem.
+    // Returns false (and starts nothing) when name is not a valid stem, or when the settings
+    // plan no still (a run without an end).
     bool CreateTimeLapseTimer(const QString &name);
     void TimeLapseCapture();
     void KillPreviewTimeLapseTimer();
@@ -63,4 +65,6 @@ private:
     int m_count = 0;
     QString m_name;
     std::unique_ptr<QTimer> m_timer;
+    // While a still is taken: a tick that falls due during its message box is skipped.
+    bool m_capturing = false;
 };

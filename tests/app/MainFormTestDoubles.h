@@ -564,6 +564,12 @@ public:
             [this] { events.append(QStringLiteral("SignalToStopRecordUseRecordForm")); });
         connect(&form, &MainForm::ResetGetDirectXObjectState, this,
             [this] { events.append(QStringLiteral("ResetGetDirectXObjectState")); });
+        connect(&form, &MainForm::RecordStartRefused, this,
+            [this] { events.append(QStringLiteral("RecordStartRefused")); });
+        connect(&form, &MainForm::TimeLapseStartRefused, this,
+            [this] { events.append(QStringLiteral("TimeLapseStartRefused")); });
+        connect(&form, &MainForm::RecorderDiedForQuery, this,
+            [this](bool &died) { died = recorderDied; });
     }
 
     // Starts the live view through the preview button and checks that it runs.
@@ -599,6 +605,8 @@ public:
     }
 
     bool startSucceeds = true;
+    // The answer to the controller's question whether the recording ended by itself.
+    bool recorderDied = false;
     Answer stopAnswer = Answer::Now;
     Answer recordAnswer = Answer::Now;
     int laterMs = 30;

@@ -139,6 +139,28 @@ TEST_F(MainFormHeartbeat, FatalRecordingEventsStopTheRecording)
     }
 }
 
+TEST_F(MainFormHeartbeat, ARecordingThatEndedByItselfIsStoppedAtTheNextTick)
+{
+    auto form = previewing(11);
+    ASSERT_TRUE(preview->startRecording());
+    form->QueryTimer();
+    EXPECT_TRUE(form->isRecording());
+    EXPECT_TRUE(preview->only({ "SignalToStopRecordUseRecordForm" }).isEmpty());
+
+    // The camera library's recorder ended (a full disk): the next tick stops the recording. The
+    // stop tells the user the cause, so the controller adds no box of its own.
+    preview->recorderDied = true;
+    form->QueryTimer();
+    EXPECT_FALSE(form->isRecording());
+    EXPECT_EQ(preview->only({ "SignalToStopRecordUseRecordForm" }),
+        QStringList({ "SignalToStopRecordUseRecordForm" }));
+    EXPECT_TRUE(rig.warnings->texts.isEmpty());
+
+    // Asked for once: later ticks leave it alone.
+    form->QueryTimer();
+    EXPECT_EQ(preview->only({ "SignalToStopRecordUseRecordForm" }).size(), 1);
+}
+
 // ---- Playback list watches.
 
 TEST_F(MainFormHeartbeat, ListWatchesAskUntilTheListChanged)

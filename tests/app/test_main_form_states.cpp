@@ -346,7 +346,9 @@ TEST_F(MainFormStates, RecordingNeedsFiveHundredMebibytesFree)
     EXPECT_EQ(form->navState().Record, '1');
     EXPECT_EQ(rig.warnings->texts,
         QStringList({ "There is not enough free disk space to save the file." }));
-    EXPECT_FALSE(preview.events.contains(QStringLiteral("SetRecordFormVisible(true)")));
+    // The refusal is the answer: the bar's button goes back, no record window opens.
+    EXPECT_EQ(preview.only({ "SetRecordFormVisible", "RecordStartRefused" }),
+        QStringList({ "RecordStartRefused" }));
 
     rig.freeBytes = 500LL * 1024 * 1024;
     form->RecordButtonPress(true);
@@ -378,6 +380,68 @@ TEST_F(MainFormStates, RecordingIntoAFolderThatCannotBeMadeNamesItAndItsCause)
     EXPECT_EQ(form->navState().Record, '2');
     EXPECT_TRUE(preview.events.contains(QStringLiteral("SetRecordFormVisible(true)")));
     EXPECT_EQ(rig.warnings->texts.size(), 1);
+}
+
+TEST_F(MainFormStates, TheRecordWindowOpensOnlyOnTheControllersYes)
+{
+    auto form = rig.make(11, QStringLiteral("1-2"));
+    FakePreviewWindow preview(*form);
+    // No live view: recording is not possible (state '0'); the press is refused, a release
+    // still closes.
+    EXPECT_EQ(form->navState().Record, '0');
+    form->RecordButtonPress(true);
+    form->RecordButtonPress(false);
+    EXPECT_EQ(preview.only({ "SetRecordFormVisible", "RecordStartRefused" }),
+        QStringList({ "RecordStartRefused", "SetRecordFormVisible(false)" }));
+    EXPECT_EQ(form->navState().Record, '0');
+    EXPECT_TRUE(rig.warnings->texts.isEmpty());
+}
+
+TEST_F(MainFormStates, ATimeLapseIntoAFolderThatCannotTakeItsStillsArmsNothing)
+{
+    struct Row
+    {
+        const char *name;
+        QString folderProblem;
+        qint64 freeBytes;
+        QString told;
+    };
+    const QString readOnly = QStringLiteral("Cannot save to /captures: read-only file system");
+    const Row rows[] = {
+        { "read-only folder", readOnly, -1, readOnly },
+        { "1 MiB free", QString(), 1024 * 1024,
+            QStringLiteral("There is not enough free disk space to save the file.") },
+    };
+    for (const Row &row : rows) {
+        SCOPED_TRACE(row.name);
+        MainFormRig local;
+        auto form = local.make(11, QStringLiteral("1-2"));
+        FakePreviewWindow preview(*form);
+        ASSERT_TRUE(preview.startPreview());
+        form->UpdateStoragePath(QStringLiteral("/captures"));
+        local.folderProblem = row.folderProblem;
+        local.freeBytes = row.freeBytes;
+        const QString before = form->navState().text();
+
+        form->TimeLapseButtonPress(true);
+        EXPECT_EQ(local.warnings->texts, QStringList({ row.told }));
+        EXPECT_EQ(form->navState().text(), before);
+        EXPECT_EQ(form->timeLapseState(), 0);
+        EXPECT_EQ(preview.only({ "TimeLapseStartRefused", "CreateTimeLapseTimer" }),
+            QStringList({ "TimeLapseStartRefused" }));
+
+        // The bar's release that follows leaves the states as they were.
+        form->TimeLapseButtonPress(false);
+        EXPECT_EQ(form->navState().text(), before);
+        EXPECT_EQ(local.warnings->texts.size(), 1);
+
+        // With room in a folder that takes files it arms as before.
+        local.folderProblem.clear();
+        local.freeBytes = 2 * 1024 * 1024;
+        form->TimeLapseButtonPress(true);
+        EXPECT_EQ(form->navState().TimeLapse, '2');
+        EXPECT_EQ(local.warnings->texts.size(), 1);
+    }
 }
 
 TEST_F(MainFormStates, ArmedTimeLapseRemembersWhetherRecordingWasPossible)

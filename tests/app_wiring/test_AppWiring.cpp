@@ -219,9 +219,9 @@ const QList<DeliveryOrder> kWindowOrders = {
         { "PaintForm::FontTypeChanged(QFont, int)", "PaintForm::setItemFont(QFont, int)" } },
     { "PreviewForm::SignalUpdateRecordStatus(bool)",
         { "RTBForm::SetRecordIsAllowed(bool)", "RTBForm::RightButtonRecordEnable(bool)" } },
-    { "RTBForm::RecordButtonclicked(bool)",
-        { "PreviewForm::RecordButtonPress(bool)", "PreviewForm::SetRecordFormStatus(bool)",
-            "LTBForm::DisableCaptureTimeLapse(bool)", "RecordForm::RecordFormVisible(bool)" } },
+    { "PreviewForm::SetRecordFormVisible(bool)",
+        { "PreviewForm::SetRecordFormStatus(bool)", "LTBForm::DisableCaptureTimeLapse(bool)",
+            "RecordForm::RecordFormVisible(bool)" } },
     { "AnnotationForm::CloseButtonclick()",
         { "PreviewForm::ClearLeftButton()", "PicturePlaybackTBForm::ClosePPAnnotationButton()" } },
     { "CloudUploadForm::DisableBackground(bool)",
@@ -311,11 +311,11 @@ private slots:
     {
         MainWindowForms forms(doubledServices(0, QString(), &m_exitCodes));
 
-        // main()'s own: 251, each made once.
+        // main()'s own: 255, each made once.
         const ConnectionList &main = forms.connections();
         QVERIFY2(main.failed().isEmpty(), qPrintable(listFailed(main)));
-        QCOMPARE(main.size(), 251);
-        QCOMPARE(QSet<QString>(main.names().begin(), main.names().end()).size(), 251);
+        QCOMPARE(main.size(), 255);
+        QCOMPARE(QSet<QString>(main.names().begin(), main.names().end()).size(), 255);
         for (const QMetaObject::Connection &connection : main.connections())
             QVERIFY(bool(connection));
 
@@ -328,10 +328,10 @@ private slots:
         QVERIFY2(built.failed().isEmpty(), qPrintable(listFailed(built)));
         // The login window is filled from the list's choice only: no connection from the
         // controller's SettingRV300Account relay reaches it.
-        QCOMPARE(built.size(), 159);
-        QCOMPARE(QSet<QString>(built.names().begin(), built.names().end()).size(), 159);
+        QCOMPARE(built.size(), 161);
+        QCOMPARE(QSet<QString>(built.names().begin(), built.names().end()).size(), 161);
         // The builder's connection list holds them too, with the network settings form's five.
-        QCOMPARE(window.connectionList().size(), 159 + 5);
+        QCOMPARE(window.connectionList().size(), 161 + 5);
         for (const QMetaObject::Connection &connection : window.connectionList())
             QVERIFY(bool(connection));
     }

@@ -13,6 +13,7 @@
 
 #include <QFile>
 #include <QTemporaryDir>
+#include <cerrno>
 #include <climits>
 #include <csignal>
 #include <cstdio>
@@ -42,8 +43,8 @@ std::string ownProgram()
 // taken M audio K" after every turn until it is killed.
 //
 // With "--file-limit BYTES" first, no file of the child may grow beyond that size (a disk that
-// fills up): the child then prints "interrupted" once the recording ended by itself, and
-// exits.
+// fills up): the child then prints "interrupted, write error N" once the recording ended by
+// itself (N the failed write's error code, 0 for none), and exits.
 int recordUntilKilled(int argc, char **argv)
 {
     std::vector<std::string> args(argv + 2, argv + argc); // after "--record-child"
@@ -102,7 +103,7 @@ int recordUntilKilled(int argc, char **argv)
             static_cast<long long>(stats.videoFramesTaken),
             static_cast<long long>(stats.audioPacketsWritten));
         if (recv.recordingInterrupted()) {
-            std::printf("interrupted\n");
+            std::printf("interrupted, write error %d\n", recv.recordingWriteError());
             std::fflush(stdout);
             recv.stopRecording();
             return 0;
@@ -248,6 +249,10 @@ TEST(Recording_Kill, AFullDiskEndsTheRecordingButKeepsWhatFitted)
         EXPECT_GT(probed.videoFrames(), 0);
         EXPECT_GE(probed.videoFrames(), progress.written - kPicturesPerSecond - 10);
         EXPECT_TRUE(childLog().contains("the file could not be written"));
+        // The cause goes with it: the write past the size limit failed with EFBIG.
+        EXPECT_TRUE(childLog().contains(
+            QByteArray("interrupted, write error ") + QByteArray::number(-EFBIG)))
+            << childLog().right(500).toStdString();
     }
 }
 

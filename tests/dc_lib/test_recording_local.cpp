@@ -375,6 +375,7 @@ TEST(Recording_Local, ALostCameraEndsTheRecordingButKeepsEveryPictureItDelivered
 
     EXPECT_TRUE(recv.stopRecording());
     EXPECT_TRUE(recv.recordingInterrupted());
+    EXPECT_EQ(recv.recordingWriteError(), 0); // a lost camera, no failed write
     EXPECT_TRUE(exists(file));
     // A new start on the lost stream is refused.
     EXPECT_FALSE(recv.startRecording(dir.path().toUtf8().constData(), "after.mp4", true));

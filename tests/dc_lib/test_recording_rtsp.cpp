@@ -197,6 +197,7 @@ TEST(Recording_Rtsp, ALostCameraEndsTheRecordingButKeepsItsFile)
 
         EXPECT_TRUE(recv.stopRecording());
         EXPECT_TRUE(recv.recordingInterrupted()); // still told after the stop
+        EXPECT_EQ(recv.recordingWriteError(), 0); // a lost stream, no failed write
         EXPECT_TRUE(exists(file));
         if (std::string(c.name).rfind("frozen", 0) == 0)
             server.resume();

@@ -404,6 +404,7 @@ TEST_F(PreviewCapture, ChoosingTheCaptureFolder)
 
 TEST_F(PreviewCapture, ARecordingStartedHereIsAnMp4ThatFfprobeReads)
 {
+    freeBytes = 1024 * kMiB; // a recording needs 500 MiB free to start
     startPreview();
     bool timeLapse = true;
     bool recording = true;
@@ -446,6 +447,28 @@ TEST_F(PreviewCapture, ARecordingStartedHereIsAnMp4ThatFfprobeReads)
     EXPECT_EQ(probe.exitCode(), 0) << probe.readAllStandardError().toStdString();
     EXPECT_EQ(
         QString::fromUtf8(probe.readAllStandardOutput()).trimmed(), QString("video,1280,720"));
+}
+
+TEST_F(PreviewCapture, ATimeLapseWhoseStillsCannotBeSavedEndsAfterOneMessage)
+{
+    startPreview();
+    QFile blocker(folder.filePath(QStringLiteral("a-file")));
+    ASSERT_TRUE(blocker.open(QIODevice::WriteOnly));
+    blocker.close();
+    const QString impossible = blocker.fileName() + QStringLiteral("/Captures");
+    form->UpdateDirectoryPath(impossible);
+    int stopped = 0;
+    QObject::connect(form, &PreviewForm::SignalForStopTimeLapse, [&] { ++stopped; });
+    form->TimeLapseInformation(2, 1, 0, 720);
+    form->CreateTimeLapseTimer("abc");
+    ASSERT_TRUE(waitUntil([&] { return stopped == 1; }, kWaitMs));
+    // Ended at its first still: one message, no timer left to bring another.
+    EXPECT_EQ(form->timeLapseRunner()->timer(), nullptr);
+    settle(50);
+    EXPECT_EQ(stopped, 1);
+    EXPECT_EQ(harness->warningBox->texts,
+        QStringList({ QStringLiteral("Cannot save to %1: not a directory").arg(impossible) }));
+    EXPECT_EQ(form->timeLapseRunner()->stillCount(), 0);
 }
 
 TEST_F(PreviewCapture, TheControllersStopEndsATimeLapseToo)

@@ -72,6 +72,7 @@ private slots:
     void searchAsksBeforeStoppingRecording();
     void searchWithoutAnswerAsksNothing();
     void timeLapseToggleSignals();
+    void refusedTimeLapsePressIsTakenBack();
     void clearKeepsLockedTimeLapse();
     void clearStopsUnlockedTimeLapse();
     void freezeDisablesTimeLapse();
@@ -271,6 +272,27 @@ void LTBFormTest::timeLapseToggleSignals()
     other.form->ShowTimeLapse();
     QCOMPARE(other.look(LTBForm::Power), disabled(LTBForm::Power));
     QCOMPARE(other.look(LTBForm::Capture), usable(LTBForm::Capture));
+}
+
+void LTBFormTest::refusedTimeLapsePressIsTakenBack()
+{
+    // The controller refuses the press (a folder it cannot write): what the press told the
+    // others is taken back by a release, and the buttons stay usable.
+    Bar bar;
+    bar.form->ChangeLeftRightBarStateMode(2, 11);
+    connect(bar.form.get(), &LTBForm::TimeLapseButtonclicked, bar.form.get(), [&bar](bool on) {
+        if (on)
+            bar.form->TimeLapseStartRefused();
+    });
+    bar.form->ShowTimeLapse();
+    QCOMPARE(bar.log->take(),
+        QStringList({ "ClearRightButton()", "CloseSearchWindowFromLTB()",
+            "TimeLapseButtonclicked(true)", "ClearRightButton()", "TimeLapseButtonclicked(false)",
+            "RightButtonEnable(true)", "SignalSetRecordEnableOrDisable(true)",
+            "signal_SetCameraSettingEnableOrDisable(true)", "ClearRightButton()" }));
+    QCOMPARE(bar.button(LTBForm::TimeLapse)->state() == 1, false);
+    for (int i : { LTBForm::Power, LTBForm::FreezeButton, LTBForm::Capture })
+        QCOMPARE(bar.look(i), usable(i));
 }
 
 void LTBFormTest::clearKeepsLockedTimeLapse()

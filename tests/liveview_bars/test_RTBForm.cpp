@@ -62,6 +62,7 @@ private slots:
     void drawingToolSwitchesLayerToolsOff();
     void cameraPanelDisablesAnnotation();
     void recordToggle();
+    void refusedRecordPressTakesNothingFurther();
     void clearStopsRecordingOnlyInModeZero();
     void recordAvailability();
     void maskAndSpotlight();
@@ -304,6 +305,31 @@ void RTBFormTest::recordToggle()
     bar.form->ShowRecordButton();
     QVERIFY(bar.log->entries.isEmpty());
     QCOMPARE(bar.button(RTBForm::Record)->state(), 0);
+}
+
+void RTBFormTest::refusedRecordPressTakesNothingFurther()
+{
+    // The controller answers the press with a refusal (no room): the button goes back and the
+    // left bar and camera settings are left as they were.
+    Bar bar;
+    bar.live();
+    connect(bar.form.get(), &RTBForm::RecordButtonclicked, bar.form.get(),
+        [&bar](bool on) {
+            if (on)
+                bar.form->RecordStartRefused();
+        });
+    bar.form->ShowRecordButton();
+    QCOMPARE(bar.log->take(), QStringList({ "RecordButtonclicked(true)" }));
+    QCOMPARE(bar.button(RTBForm::Record)->state(), 0);
+    QCOMPARE(bar.look(RTBForm::CameraSetting), usable(RTBForm::CameraSetting));
+
+    // The next press that is accepted goes on as usual.
+    disconnect(bar.form.get(), &RTBForm::RecordButtonclicked, bar.form.get(), nullptr);
+    bar.form->ShowRecordButton();
+    QCOMPARE(bar.log->take(),
+        QStringList(
+            { "RecordButtonclicked(true)", "ClearLeftButton()", "LeftButtonEnable(false)" }));
+    QCOMPARE(bar.button(RTBForm::Record)->state(), 1);
 }
 
 void RTBFormTest::clearStopsRecordingOnlyInModeZero()

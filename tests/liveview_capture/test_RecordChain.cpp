@@ -1,5 +1,6 @@
 // The main window's recording chain with the record window and a stand-in camera stream: the file
-// name, the start and stop order, a failed start, the forced stop and a camera lost mid-way.
+// name, the start and stop order, a failed start, the free-space check, the forced stop, a camera
+// lost mid-way and a recording cut short by a failed write.
 
 #include "app/IWarningBox.h"
 #include "liveview/IRecordingStream.h"
@@ -9,11 +10,12 @@
 #include "store/RegIniInfo.h"
 
 #include <QDir>
-#include <QRegularExpression>
 #include <QFile>
+#include <QRegularExpression>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
+#include <cerrno>
 #include <memory>
 
 namespace {
@@ -43,10 +45,12 @@ public:
     }
     bool recordingStop() override { return ++stops, true; }
     bool recordingInterrupted() const override { return interrupted; }
+    int recordingWriteError() const override { return writeError; }
     long long recordingSkippedPictures() const override { return skipped; }
 
     bool startResult = true;
     bool interrupted = false;
+    int writeError = 0;
     long long skipped = 0;
     QStringList starts;
     int stops = 0;
@@ -65,12 +69,17 @@ private slots:
     void startAndStopThroughRecordWindow();
     void failedStartWarnsAndReturnsWindowToIdle();
     void missingFolderIsMadeAndAnImpossibleOneIsNamed();
+    void everyStartChecksTheFreeSpace_data();
+    void everyStartChecksTheFreeSpace();
     void forcedStopWaitsForTheStop();
     void forcedStopWithoutRecordingFinishesAtOnce();
     void forcedStopAfterWindowWasIdle();
     void cameraLostKeepsTheFile();
     void interruptedRecordingIsReported();
     void skippedPicturesAreReported();
+    void aRecordingCutShortIsToldOnceByItsCause_data();
+    void aRecordingCutShortIsToldOnceByItsCause();
+    void onlyARunningRecordingOfTheCameraLibraryCanDie();
     void audioCheck_data();
     void audioCheck();
     void recordPermission_data();
@@ -85,6 +94,7 @@ private:
     FakeWarningBox m_notices;
     std::unique_ptr<FakeStream> m_stream;
     bool m_streamGone = false;
+    qint64 m_freeBytes = qint64(1) << 40;
 };
 
 void RecordChainTest::init()
@@ -96,6 +106,7 @@ void RecordChainTest::init()
     m_notices.texts.clear();
     m_stream = std::make_unique<FakeStream>();
     m_streamGone = false;
+    m_freeBytes = qint64(1) << 40;
 }
 
 void RecordChainTest::cleanup()
@@ -111,6 +122,7 @@ RecordChain::Services RecordChainTest::services()
     s.now = [] { return QDateTime(QDate(2021, 3, 4), QTime(15, 7, 9)); };
     s.audioDevices = [] { return QStringList { QStringLiteral("USB Mic") }; };
     s.sleepMs = [](int) {};
+    s.freeBytes = [this](const QString &) { return m_freeBytes; };
     s.warningBox = &m_box;
     s.noticeBox = &m_notices;
     s.prepareMs = 20;
@@ -225,6 +237,41 @@ void RecordChainTest::missingFolderIsMadeAndAnImpossibleOneIsNamed()
     QCOMPARE(int(form.recordMode()), 2);
 }
 
+void RecordChainTest::everyStartChecksTheFreeSpace_data()
+{
+    QTest::addColumn<qint64>("freeBytes");
+    QTest::addColumn<bool>("starts");
+    QTest::newRow("20 MB") << qint64(20) * 1000 * 1000 << false;
+    QTest::newRow("1 MiB short") << RecordChain::kMinFreeBytes - 1024 * 1024 << false;
+    QTest::newRow("500 MiB") << RecordChain::kMinFreeBytes << true;
+    QTest::newRow("unknown") << qint64(-1) << true;
+}
+
+void RecordChainTest::everyStartChecksTheFreeSpace()
+{
+    // The record window's own button starts a recording as well: the chain checks the room
+    // whatever the bar's button decided.
+    QFETCH(qint64, freeBytes);
+    QFETCH(bool, starts);
+    m_freeBytes = freeBytes;
+    RecordChain chain(services());
+    RecordForm form(nullptr, 10000);
+    wire(chain, form);
+    form.RecordImagePress();
+    if (starts) {
+        QTRY_VERIFY(chain.isRecording());
+        QCOMPARE(m_stream->starts.size(), 1);
+        QVERIFY(m_box.texts.isEmpty());
+        return;
+    }
+    QTRY_COMPARE(m_box.texts,
+        QStringList({ QStringLiteral("There is not enough free disk space to save the file.") }));
+    QVERIFY(m_stream->starts.isEmpty()); // the camera library is never asked
+    QTRY_VERIFY(!chain.isRecording());
+    QCOMPARE(int(form.recordMode()), 2); // the window ran its stop
+    QVERIFY(QDir(m_dir->path()).entryList(QDir::Files).isEmpty());
+}
+
 void RecordChainTest::forcedStopWaitsForTheStop()
 {
     RecordChain chain(services());
@@ -284,8 +331,10 @@ void RecordChainTest::cameraLostKeepsTheFile()
     QVERIFY(QFile::exists(path));
     QCOMPARE(listed.size(), 1);
     QTRY_COMPARE(m_box.texts.size(), 1);
-    QVERIFY(m_box.texts.first().startsWith(QStringLiteral("The recording was cut short")));
-    QVERIFY(m_box.texts.first().contains(path));
+    QCOMPARE(m_box.texts.first(),
+        QStringLiteral("The recording was cut short: the camera was lost.\n"
+                       "What was recorded up to then is kept in %1.")
+            .arg(path));
 }
 
 void RecordChainTest::interruptedRecordingIsReported()
@@ -299,7 +348,10 @@ void RecordChainTest::interruptedRecordingIsReported()
     QCOMPARE(m_stream->stops, 1);
     QVERIFY(QFile::exists(chain.recordPath()));
     QTRY_COMPARE(m_box.texts.size(), 1);
-    QVERIFY(m_box.texts.first().startsWith(QStringLiteral("The recording was cut short")));
+    QCOMPARE(m_box.texts.first(),
+        QStringLiteral("The recording was cut short: the camera was lost.\n"
+                       "What was recorded up to then is kept in %1.")
+            .arg(chain.recordPath()));
     // A stop without a recording says nothing more.
     chain.StopRecord();
     QTest::qWait(10);
@@ -334,6 +386,75 @@ void RecordChainTest::skippedPicturesAreReported()
     QTRY_VERIFY(!chain.isRecording());
     QTest::qWait(10);
     QCOMPARE(m_notices.texts.size(), 1);
+}
+
+void RecordChainTest::aRecordingCutShortIsToldOnceByItsCause_data()
+{
+    QTest::addColumn<int>("writeError");
+    QTest::addColumn<bool>("folderGone");
+    QTest::addColumn<QString>("cause");
+    QTest::newRow("disk full") << -ENOSPC << false << QStringLiteral("the disk is full");
+    QTest::newRow("quota") << -EDQUOT << false << QStringLiteral("the disk is full");
+    QTest::newRow("file size limit")
+        << -EFBIG << false << QStringLiteral("the file could not be written (file too large)");
+    QTest::newRow("write error") << -EIO << false
+                                 << QStringLiteral(
+                                        "the file could not be written (input/output error)");
+    QTest::newRow("camera lost") << 0 << false << QStringLiteral("the camera was lost");
+    QTest::newRow("folder gone") << -ENOENT << true
+                                 << QStringLiteral("the folder %1 is no longer there");
+}
+
+void RecordChainTest::aRecordingCutShortIsToldOnceByItsCause()
+{
+    QFETCH(int, writeError);
+    QFETCH(bool, folderGone);
+    QFETCH(QString, cause);
+    const QString folder = m_dir->filePath(QStringLiteral("Captures"));
+    g_RegIniInfo.CapturePath = folder;
+    RecordChain chain(services());
+    RecordForm form(nullptr, 10000);
+    wire(chain, form);
+    form.RecordImagePress();
+    QTRY_VERIFY(chain.isRecording());
+    const QString path = chain.recordPath();
+    QVERIFY(!chain.recorderDied());
+
+    // The recorder ends by itself; pictures the camera sent after that were refused.
+    m_stream->interrupted = true;
+    m_stream->writeError = writeError;
+    m_stream->skipped = 1614;
+    if (folderGone)
+        QVERIFY(QDir(folder).removeRecursively());
+    QVERIFY(chain.recorderDied());
+    form.StopImagePress();
+    QTRY_VERIFY(!chain.isRecording());
+    QVERIFY(!chain.recorderDied());
+    QTest::qWait(20);
+
+    // One box, the cause named; no notice of skipped pictures.
+    QString expected = QStringLiteral("The recording was cut short: %1.").arg(cause.arg(folder));
+    if (!folderGone)
+        expected += QStringLiteral("\nWhat was recorded up to then is kept in %1.").arg(path);
+    QCOMPARE(m_box.texts, QStringList({ expected }));
+    QVERIFY(m_notices.texts.isEmpty());
+}
+
+void RecordChainTest::onlyARunningRecordingOfTheCameraLibraryCanDie()
+{
+    m_stream->interrupted = true; // as left by an earlier recording
+    RecordChain::Services withCapture = services();
+    withCapture.deviceModel = [] { return 3; }; // its recordings are the capture library's
+    RecordChain captureLibrary(withCapture);
+    captureLibrary.StartRecord();
+    QVERIFY(captureLibrary.isRecording());
+    QVERIFY(!captureLibrary.recorderDied());
+
+    RecordChain chain(services());
+    QVERIFY(!chain.recorderDied()); // nothing runs
+    m_stream->startResult = false;
+    chain.StartRecord(); // a start that failed is no recording that died
+    QVERIFY(!chain.recorderDied());
 }
 
 void RecordChainTest::audioCheck_data()

@@ -31,7 +31,8 @@ private slots:
     void showFillsFieldsFromSettings();
     void typingOutOfRangeRestores_data();
     void typingOutOfRangeRestores();
-    void savedValueOutOfRangeDoesNotLoop();
+    void savedValueOutOfRangeReadsAsItsDefault_data();
+    void savedValueOutOfRangeReadsAsItsDefault();
     void startRightNowHandsOverAndSaves();
     void startRefusals_data();
     void startRefusals();
@@ -140,15 +141,51 @@ void TimeLapseFormTest::typingOutOfRangeRestores()
     QCOMPARE(edit->text(), after);
 }
 
-void TimeLapseFormTest::savedValueOutOfRangeDoesNotLoop()
+void TimeLapseFormTest::savedValueOutOfRangeReadsAsItsDefault_data()
 {
-    g_RegIniInfo.TimeLapseInterval = 0; // a hand-edited settings file
+    // A hand-edited settings file: "abc" reads as 0.
+    QTest::addColumn<int>("interval");
+    QTest::addColumn<int>("hours");
+    QTest::addColumn<int>("frames");
+    QTest::addColumn<QStringList>("shown");
+    QTest::newRow("all 0") << 0 << 0 << 0 << QStringList({ "5", "1", "100" });
+    QTest::newRow("negative") << -3 << -1 << -7 << QStringList({ "5", "1", "100" });
+    QTest::newRow("above the ranges") << 3601 << 1001 << 1001 << QStringList({ "5", "1", "100" });
+    QTest::newRow("the ranges' ends") << 3600 << 1000 << 1 << QStringList({ "3600", "1000", "1" });
+    QTest::newRow("lowest") << 1 << 1 << 1000 << QStringList({ "1", "1", "1000" });
+}
+
+void TimeLapseFormTest::savedValueOutOfRangeReadsAsItsDefault()
+{
+    QFETCH(int, interval);
+    QFETCH(int, hours);
+    QFETCH(int, frames);
+    QFETCH(QStringList, shown);
+    g_RegIniInfo.TimeLapseInterval = interval;
+    g_RegIniInfo.TimeLapseTime = hours;
+    g_RegIniInfo.TimeLapseFrame = frames;
     auto form = makeForm();
     form->TimeLapseFormShow(true);
-    QCOMPARE(form->intervalEdit()->text(), QStringLiteral("0"));
+    QCOMPARE(QStringList({ form->intervalEdit()->text(), form->timeEdit()->text(),
+                 form->frameEdit()->text() }),
+        shown);
+    QVERIFY(m_messages.isEmpty());
+
+    // Start as it is hands over what is shown: a run with an end.
+    QSignalSpy info(form.get(), &TimeLapseForm::TimeLapseInformation);
+    QTest::mouseClick(form->startButton(), Qt::LeftButton);
+    QVERIFY(m_messages.isEmpty());
+    QCOMPARE(info.size(), 1);
+    QCOMPARE(info.at(0).at(1).toDouble(), shown.at(0).toDouble());
+    QCOMPARE(info.at(0).at(2).toDouble(), shown.at(1).toDouble());
+    QCOMPARE(info.at(0).at(3).toDouble(), shown.at(2).toDouble());
+    QCOMPARE(m_written.value(QStringLiteral("TimeLapseInterval")), shown.at(0).toLatin1());
+
+    // A typed value out of range goes back to what was shown, once.
+    form->TimeLapseFormShow(true);
     form->intervalEdit()->setText(QStringLiteral("9999"));
     QCOMPARE(m_messages.size(), 1);
-    QCOMPARE(form->intervalEdit()->text(), QStringLiteral("0"));
+    QCOMPARE(form->intervalEdit()->text(), shown.at(0));
 }
 
 void TimeLapseFormTest::startRightNowHandsOverAndSaves()

@@ -30,6 +30,9 @@ private slots:
     void secondTimerReplacesTheFirst();
     void unfitNameStartsNothing();
     void timerTakesStillsUntilKilled();
+    void aRunWithoutAnEndStartsNothing_data();
+    void aRunWithoutAnEndStartsNothing();
+    void aFailedStillEndsTheRunWithOneMessage();
 };
 
 void TimeLapseRunnerTest::totals_data()
@@ -185,6 +188,62 @@ void TimeLapseRunnerTest::timerTakesStillsUntilKilled()
     QVERIFY(!runner.timer());
     QTest::qWait(20);
     QCOMPARE(captures, 4);
+}
+
+void TimeLapseRunnerTest::aRunWithoutAnEndStartsNothing_data()
+{
+    // What a settings file with "abc" or 0 hands over: the field reads 0.
+    QTest::addColumn<int>("kind");
+    QTest::addColumn<double>("interval");
+    QTest::addColumn<double>("frames");
+    QTest::newRow("by time, interval 0") << 1 << 0.0 << 100.0;
+    QTest::newRow("by frames, 0 frames") << 2 << 5.0 << 0.0;
+}
+
+void TimeLapseRunnerTest::aRunWithoutAnEndStartsNothing()
+{
+    QFETCH(int, kind);
+    QFETCH(double, interval);
+    QFETCH(double, frames);
+    int captures = 0;
+    TimeLapseRunner::Services services;
+    services.msPerSecond = 2;
+    services.captureStill = [&](const QString &) { return ++captures, 1; };
+    TimeLapseRunner runner(services);
+    runner.TimeLapseInformation(kind, interval, 1, frames);
+    QVERIFY(!runner.CreateTimeLapseTimer(QStringLiteral("Vosmar")));
+    QVERIFY(!runner.timer());
+    QTest::qWait(20);
+    QCOMPARE(captures, 0);
+}
+
+void TimeLapseRunnerTest::aFailedStillEndsTheRunWithOneMessage()
+{
+    // The first still finds a folder it cannot write and says so in a modal box; the timer
+    // keeps falling due while the box is up.
+    QStringList told;
+    int attempts = 0;
+    TimeLapseRunner::Services services;
+    services.msPerSecond = 2;
+    services.captureStill = [&](const QString &path) {
+        ++attempts;
+        told << QStringLiteral("Cannot save to %1: read-only file system").arg(path);
+        QTest::qWait(40); // the box's own event loop
+        return -1;
+    };
+    TimeLapseRunner runner(services);
+    QSignalSpy stop(&runner, &TimeLapseRunner::SignalForStopTimeLapse);
+    QSignalSpy progress(&runner, &TimeLapseRunner::SignalForUpdateTimeLapse);
+    runner.TimeLapseInformation(2, 1, 1, 720);
+    QVERIFY(runner.CreateTimeLapseTimer(QStringLiteral("Lab")));
+    QTRY_COMPARE(stop.size(), 1);
+    QVERIFY(!runner.timer());
+    QTest::qWait(20);
+    QCOMPARE(attempts, 1);
+    QCOMPARE(told.size(), 1);
+    QCOMPARE(stop.size(), 1);
+    QCOMPARE(runner.stillCount(), 0);
+    QCOMPARE(progress.size(), 1); // the settings' 0 of 720 only
 }
 
 QTEST_MAIN(TimeLapseRunnerTest)
