@@ -4,9 +4,11 @@
 //   kx_playback_bench [--rounds N] [--only page|pdf|upload]
 //
 // page: writes fifteen 3840x2160 JPEG stills into a temporary capture folder, then times, in
-//   turns, (a) the browser's page build of those fifteen and (b) decoding the same fifteen files
-//   whole with QImageReader, the reference. Prints the median of each and the ratio a / b
-//   (target <= 0.5: the page reads its stills at thumbnail size instead of decoding 4K pictures).
+//   turns, (a) the browser's page build of those fifteen, until the last still's icon is in,
+//   and (b) decoding the same fifteen files whole with QImageReader, the reference. Prints the
+//   median of each and the ratio a / b (target <= 0.5: the page reads its stills at thumbnail
+//   size instead of decoding 4K pictures), and how long the page build held the GUI thread (the
+//   stills are read in the background).
 // pdf: writes thirty 3840x2160 stills and saves them as one PDF the way Save to PDF does. Prints
 //   the document's size / the sum of the JPEG sizes (target <= 2: the pictures stay JPEG-
 //   compressed) and the peak growth of resident memory during the export / one decoded picture
@@ -29,6 +31,7 @@
 #include <QApplication>
 #include <QDir>
 #include <QElapsedTimer>
+#include <QEventLoop>
 #include <QImage>
 #include <QImageReader>
 #include <QLinearGradient>
@@ -108,22 +111,24 @@ int pageBench(const QString &workPath, int rounds)
     std::vector<double> pageMs;
     std::vector<double> wholeMs;
     std::vector<double> shrunkMs;
-    std::vector<double> sideBySideMs;
+    std::vector<double> guiMs;
     QElapsedTimer timer;
     for (int round = 0; round < rounds; ++round) {
+        QEventLoop shown;
+        QObject::connect(&form, &PlaybackForm::stillIconsShown, &shown, &QEventLoop::quit);
         timer.start();
         form.LoadVideoImageData(1);
+        guiMs.push_back(timer.nsecsElapsed() / 1e6);
+        if (form.stillsBeingRead() > 0)
+            shown.exec();
         pageMs.push_back(timer.nsecsElapsed() / 1e6);
 
-        // Where the page's time goes: the stills decoded shrunk one after the other, and side by
-        // side as the page reads them.
+        // Where the page's time goes: the stills decoded shrunk one after the other (the page
+        // reads them side by side).
         timer.start();
         for (const QString &path : qAsConst(paths))
             BrowserIcons::readScaledToWidth(path);
         shrunkMs.push_back(timer.nsecsElapsed() / 1e6);
-        timer.start();
-        BrowserIcons::readAllScaledToWidth(paths);
-        sideBySideMs.push_back(timer.nsecsElapsed() / 1e6);
 
         timer.start();
         qint64 pixels = 0;
@@ -143,8 +148,8 @@ int pageBench(const QString &workPath, int rounds)
     std::printf("page build of 15 stills:     %8.1f ms (median of %d)\n", page, rounds);
     std::printf("decoding the 15 whole (ref): %8.1f ms (median of %d)\n", whole, rounds);
     std::printf("  shrunk decodes, one by one: %8.1f ms (median of %d)\n", median(shrunkMs), rounds);
-    std::printf("  shrunk decodes, side by side: %6.1f ms on %u cores\n", median(sideBySideMs),
-        std::thread::hardware_concurrency());
+    std::printf("  of the page build, on the GUI thread: %6.1f ms (median; %u cores)\n",
+        median(guiMs), std::thread::hardware_concurrency());
     std::printf("ratio page / reference:      %8.3f (target <= 0.5)\n", page / whole);
     return page / whole <= 0.5 ? 0 : 3;
 }
