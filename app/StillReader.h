@@ -27,11 +27,18 @@ constexpr qint64 kMaxPixels
 // thousands of bytes) each time it starts.
 constexpr qint64 kJpegDecoderMemoryBytes = kMaxPixels * 3 * 2 * 2;
 
+// The most scans a JPEG may have to be read. Each scan of a progressive JPEG is a pass over every
+// block of the picture, a few dozen bytes each in a plain picture: a file of 100 KB holding 3000
+// such scans keeps the decoder busy for minutes. An encoder writes about ten (libjpeg's own
+// progression writes ten for a colour picture); 64 cost at most half a second more at the budget.
+constexpr int kMaxJpegScans = 64;
+
 enum class Outcome {
     Read,
     // Missing, not a picture, or broken past reading.
     Unreadable,
-    // The header claims more than kMaxPixels (or a thumbnail that large); nothing was decoded.
+    // The header claims more than kMaxPixels (or a thumbnail that large), or a JPEG has more
+    // than kMaxJpegScans scans; nothing was decoded.
     TooLarge,
 };
 

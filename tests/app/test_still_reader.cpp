@@ -1,7 +1,7 @@
 // Stills read from files through the one reader: whole or straight at a width, and refused before
-// any decoding when the header claims more pixels than a still may have, whatever the format, at
-// little cost in time and memory. The JPEG decoder's own ceiling stops a whole-picture buffer
-// that gets past the budget.
+// any decoding when the header claims more pixels than a still may have, whatever the format, or
+// a JPEG has more scans than an encoder writes, at little cost in time and memory. The JPEG
+// decoder's own ceiling stops a whole-picture buffer that gets past the budget.
 #include "app/StillReader.h"
 #include "fixtures/PeakMemory.h"
 #include "fixtures/PictureBombs.h"
@@ -139,6 +139,42 @@ TEST_F(StillReaderTest, APictureAtTheBudgetIsRead)
         const StillReader::Still whole = StillReader::read(path, 0, "JPG");
         EXPECT_EQ(whole.outcome, Outcome::Read);
         EXPECT_EQ(whole.picture.size(), kAtTheBudget);
+    }
+}
+
+// A progressive JPEG's every scan is a pass over the whole picture: one with more scans than an
+// encoder writes is refused from its markers, before a pass is made. At the budget, 3000 scans
+// of a plain picture (200 KB) keep the decoder busy for half a minute.
+TEST_F(StillReaderTest, AJpegWithMoreScansThanAnEncoderWritesIsRefused)
+{
+    struct Case
+    {
+        QSize size;
+        // Scans beyond the ten of the encoder's progression.
+        int extraScans;
+        Outcome outcome;
+    };
+    const int tenScans = 10;
+    const Case cases[] = {
+        { QSize(640, 480), StillReader::kMaxJpegScans - tenScans, Outcome::Read },
+        { QSize(640, 480), StillReader::kMaxJpegScans - tenScans + 1, Outcome::TooLarge },
+        { kAtTheBudget, 3000, Outcome::TooLarge },
+    };
+    const QString path = QDir(m_folder.path()).filePath(QStringLiteral("scans.jpg"));
+    for (const Case &file : cases) {
+        SCOPED_TRACE(testing::Message() << file.size.width() << "x" << file.size.height()
+                                        << " with " << file.extraScans << " more scans");
+        ASSERT_TRUE(kx::test::writeFile(path, kx::test::jpegWithScans(file.size, file.extraScans)));
+        for (const int width : { 480, 0 }) {
+            QElapsedTimer clock;
+            clock.start();
+            const StillReader::Still still = StillReader::read(path, width, "JPG");
+            EXPECT_EQ(still.outcome, file.outcome) << width;
+            EXPECT_EQ(still.picture.isNull(), file.outcome != Outcome::Read);
+            if (file.outcome == Outcome::TooLarge) {
+                EXPECT_LT(clock.elapsed(), 1000);
+            }
+        }
     }
 }
 
