@@ -64,9 +64,12 @@ private:
     int m_pos = 0;
 };
 
-// The scans of the file at path when it is a JPEG (0 otherwise), counted up to limit + 1. Only
-// the markers are read: segments are skipped by their length, and a scan's data up to the next
-// marker (inside it, 0xFF is followed by 0 or a restart marker).
+// The scans of the file at path when it is a progressive or arithmetic-coded JPEG, counted up to
+// limit + 1; 0 for any other file. A baseline (sequential Huffman) JPEG is not walked past its
+// frame header: each of its scans spends bits on every block it covers, so its decoding grows
+// with the file, not with its scans. Only the markers are read: segments are skipped by their
+// length, and a scan's data up to the next marker (inside it, 0xFF is followed by 0 or a restart
+// marker).
 int jpegScans(const QString &path, int limit)
 {
     QFile file(path);
@@ -88,7 +91,7 @@ int jpegScans(const QString &path, int limit)
             = marker == 0x00 || marker == 0x01 || (marker >= 0xd0 && marker <= 0xd8);
         if (standalone)
             continue;
-        if (marker == 0xd9)
+        if (marker == 0xd9 || marker == 0xc0 || marker == 0xc1)
             break;
         uchar high = 0;
         uchar low = 0;
