@@ -26,6 +26,7 @@
 #include "playback/CloudUploadForm.h"
 #include "playback/PdfExport.h"
 #include "playback/PlaybackForm.h"
+#include "playback/StillThumbnailReader.h"
 #include "store/RegIniInfo.h"
 
 #include <QApplication>
@@ -111,6 +112,7 @@ int pageBench(const QString &workPath, int rounds)
     std::vector<double> pageMs;
     std::vector<double> wholeMs;
     std::vector<double> shrunkMs;
+    std::vector<double> sideBySideMs;
     std::vector<double> guiMs;
     QElapsedTimer timer;
     for (int round = 0; round < rounds; ++round) {
@@ -123,12 +125,19 @@ int pageBench(const QString &workPath, int rounds)
             shown.exec();
         pageMs.push_back(timer.nsecsElapsed() / 1e6);
 
-        // Where the page's time goes: the stills decoded shrunk one after the other (the page
-        // reads them side by side).
+        // Where the page's time goes: the stills decoded shrunk one after the other, and side by
+        // side by the page's background reader alone.
         timer.start();
         for (const QString &path : qAsConst(paths))
             BrowserIcons::readScaledToWidth(path);
         shrunkMs.push_back(timer.nsecsElapsed() / 1e6);
+        StillThumbnailReader reader;
+        QEventLoop read;
+        QObject::connect(&reader, &StillThumbnailReader::allRead, &read, &QEventLoop::quit);
+        timer.start();
+        reader.read(paths);
+        read.exec();
+        sideBySideMs.push_back(timer.nsecsElapsed() / 1e6);
 
         timer.start();
         qint64 pixels = 0;
@@ -148,8 +157,9 @@ int pageBench(const QString &workPath, int rounds)
     std::printf("page build of 15 stills:     %8.1f ms (median of %d)\n", page, rounds);
     std::printf("decoding the 15 whole (ref): %8.1f ms (median of %d)\n", whole, rounds);
     std::printf("  shrunk decodes, one by one: %8.1f ms (median of %d)\n", median(shrunkMs), rounds);
-    std::printf("  of the page build, on the GUI thread: %6.1f ms (median; %u cores)\n",
-        median(guiMs), std::thread::hardware_concurrency());
+    std::printf("  shrunk decodes, side by side: %6.1f ms on %u cores\n", median(sideBySideMs),
+        std::thread::hardware_concurrency());
+    std::printf("  of the page build, on the GUI thread: %6.1f ms (median)\n", median(guiMs));
     std::printf("ratio page / reference:      %8.3f (target <= 0.5)\n", page / whole);
     return page / whole <= 0.5 ? 0 : 3;
 }
