@@ -2,10 +2,10 @@
 // browser, the picture view (and the save of a drawing into it) and Save to PDF read it:
 // StillReader::read at the browser's thumbnail width, whole as a JPEG, and whole by its content.
 // A picture claiming more than StillReader::kMaxPixels must be refused before it is decoded, and
-// whatever is read must fit the budget. Caps: StillReader::kMaxPixels a picture,
-// kJpegDecoderMemoryBytes for the JPEG decoder's whole-picture buffers; the process may hold at
-// most kResidentLimitMiB (scripts/fuzz.sh sets libFuzzer's limits to match, still_pictures.options),
-// against the 10 GB that the 60000 x 60000 seed takes when it is believed.
+// whatever is read must fit the budget. Caps: StillReader::kMaxPixels a picture, kMaxJpegScans
+// scans a JPEG, kJpegDecoderMemoryBytes for the JPEG decoder's whole-picture buffers; the
+// process may hold at most kResidentLimitMiB (scripts/fuzz.sh gives libFuzzer the same limit,
+// still_pictures.options), against the 10 GB the 60000 x 60000 seed takes when it is believed.
 #include "FuzzSupport.h"
 #include "app/StillReader.h"
 #include "fixtures/PeakMemory.h"
