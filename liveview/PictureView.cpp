@@ -1,6 +1,7 @@
 #include "liveview/PictureView.h"
 
 #include "annotation/SceneImage.h"
+#include "app/StillReader.h"
 #include "app/StillWriter.h"
 #include "liveview/LiveStills.h"
 #include "liveview/WindowText.h"
@@ -68,7 +69,7 @@ QString PictureView::pathOf(const QDir &folder, const QListWidgetItem *item)
 
 QImage PictureView::readStill(const QString &path)
 {
-    const QImage picture(path, "JPG");
+    const QImage picture = StillReader::read(path, 0, "JPG").picture;
     if (picture.isNull()) {
         qCWarning(kxLiveView) << "picture does not load:" << path;
         m_services.warn(windowText(kPictureOpenFailedText));
@@ -131,7 +132,7 @@ void PictureView::selectItemNamed(const QListWidget *list, const QString &fileNa
 
 QImage PictureView::pictureWithDrawing(const QString &source, QGraphicsScene *scene) const
 {
-    QImage picture(source, "JPG");
+    QImage picture = StillReader::read(source, 0, "JPG").picture;
     if (picture.isNull())
         return picture;
     picture = picture.convertToFormat(QImage::Format_RGB32);
@@ -177,7 +178,7 @@ bool PictureView::save(const QString &path, QGraphicsScene *scene)
     if (composite.isNull())
         return false;
 
-    QImage saved(path, "JPG");
+    QImage saved = StillReader::read(path, 0, "JPG").picture;
     if (saved.isNull())
         saved = composite;
     showStill(saved);

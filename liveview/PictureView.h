@@ -56,7 +56,7 @@ public:
     static QString pathOf(const QDir &folder, const QListWidgetItem *item);
 
     // The still at path, read before anything changes; a null picture (told) when it does not
-    // load.
+    // load or claims more pixels than a still may have (StillReader).
     QImage readStill(const QString &path);
     // The browser's item named itemName (its tool tip) at path is the open file from now on.
     void open(const QString &path, const QString &itemName);

@@ -1,4 +1,5 @@
 #include "app/StartupSteps.h"
+#include "app/StillReader.h"
 #include "liveview/MainWindowForms.h"
 #include "liveview/PreviewForm.h"
 #include "platform/AppPaths.h"
@@ -13,6 +14,8 @@
 
 int main(int argc, char *argv[])
 {
+    // Before any thread starts: the JPEG decoder reads its memory ceiling from the environment.
+    StillReader::limitJpegDecoderMemory();
     QCoreApplication::setAttribute(Qt::AA_EnableHighDpiScaling, true);
     QCoreApplication::addLibraryPath(
         kx::platform::AppPaths::besideProgram(QStringLiteral("plugins")));

@@ -1,17 +1,11 @@
 #include "playback/BrowserIcons.h"
 
+#include "app/StillReader.h"
 #include "platform/AppPaths.h"
 #include "platform/Log.h"
 
-#include <QFileInfo>
-#include <QImageReader>
 #include <QPainter>
-#include <QStringList>
-#include <algorithm>
-#include <atomic>
 #include <mutex>
-#include <thread>
-#include <vector>
 
 // Outside any namespace, as Q_INIT_RESOURCE requires.
 static void registerCompiledPictures()
@@ -47,46 +41,18 @@ void drawUnder(QPainter &painter, const QImage &picture)
 
 QImage BrowserIcons::readScaledToWidth(const QString &path, int width)
 {
-    QImageReader reader(path);
-    const QSize size = reader.size();
-    if (size.isValid() && size.width() > 0) {
-        const int height = qMax(1, int(qint64(size.height()) * width / size.width()));
-        reader.setScaledSize(QSize(width, height));
-        return reader.read();
-    }
-    // A format that cannot tell its size first is decoded whole.
-    const QImage whole = reader.read();
-    return whole.isNull() ? whole : whole.scaledToWidth(width, Qt::FastTransformation);
-}
-
-QVector<QImage> BrowserIcons::readAllScaledToWidth(const QStringList &paths, int width)
-{
-    QVector<QImage> pictures(paths.size());
-    std::atomic<int> next { 0 };
-    const auto work = [&] {
-        for (int i = next++; i < paths.size(); i = next++)
-            pictures[i] = readScaledToWidth(paths.at(i), width);
-    };
-    const int threads
-        = qMin(paths.size(), qMax(1, int(std::thread::hardware_concurrency()))) - 1;
-    std::vector<std::thread> helpers;
-    helpers.reserve(std::max(0, threads));
-    for (int i = 0; i < threads; ++i)
-        helpers.emplace_back(work);
-    work();
-    for (std::thread &helper : helpers)
-        helper.join();
-    return pictures;
+    return StillReader::read(path, width).picture;
 }
 
 QImage BrowserIcons::pictureIcon(const QImage &scaled, const QImage &checkBadge)
 {
-    const int width = scaled.isNull() ? kThumbnailWidth : scaled.width();
+    const QImage shown = scaled.isNull() ? brokenPicture() : scaled;
+    const int width = shown.isNull() ? kThumbnailWidth : shown.width();
     QImage canvas = emptyCanvas(width);
     QPainter painter(&canvas);
     drawBadge(painter, checkBadge, QPoint(width - 120, 40));
-    if (!scaled.isNull())
-        drawUnder(painter, scaled);
+    if (!shown.isNull())
+        drawUnder(painter, shown);
     return canvas;
 }
 
@@ -133,4 +99,11 @@ QImage BrowserIcons::checkBadge()
 QImage BrowserIcons::playBadge()
 {
     return picture(QStringLiteral("BMP/ThumbnailWnd/video_N.png"), 1.5);
+}
+
+QImage BrowserIcons::brokenPicture()
+{
+    // Read once: a page of broken stills draws it for each.
+    static const QImage broken = picture(QStringLiteral(":/BMP/ThumbnailWnd/broken.png"));
+    return broken;
 }

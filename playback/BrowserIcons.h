@@ -2,8 +2,6 @@
 
 #include <QImage>
 #include <QString>
-#include <QStringList>
-#include <QVector>
 
 // The browser's thumbnails: a still or a video frame on a canvas 360 pixels high, with the play
 // badge on videos and the check badge on checked files. Pure image work, safe on any thread, so
@@ -14,19 +12,15 @@ public:
     static constexpr int kThumbnailWidth = 480;
     static constexpr int kCanvasHeight = 360;
 
-    // The picture at path decoded straight at the given width (aspect kept): a JPEG reader then
-    // scales while decoding instead of building the whole 4K picture first. Null when the file
-    // cannot be read.
+    // The picture at path decoded straight at the given width (aspect kept), through
+    // StillReader: a JPEG reader then scales while decoding instead of building the whole 4K
+    // picture first. Null when the file cannot be read or claims more pixels than a still may
+    // have.
     static QImage readScaledToWidth(const QString &path, int width = kThumbnailWidth);
 
-    // readScaledToWidth of every path, in order, the files read side by side on up to one thread
-    // per core: even shrunk while decoding, a 4K JPEG costs most of a whole decode (every
-    // coefficient is still entropy-decoded), and a page holds fifteen.
-    static QVector<QImage> readAllScaledToWidth(
-        const QStringList &paths, int width = kThumbnailWidth);
-
     // A still's icon: scaled (kThumbnailWidth wide) centred on the canvas, the check badge (when
-    // not null) at the top right.
+    // not null) at the top right. A null scaled (a still that cannot be read) shows the broken
+    // picture.
     static QImage pictureIcon(const QImage &scaled, const QImage &checkBadge);
 
     // A video's icon: thumbnail centred on the canvas, the play badge at its lower right, the
@@ -42,4 +36,6 @@ public:
     // half times its own width.
     static QImage checkBadge();
     static QImage playBadge();
+    // What a still that cannot be read shows: a torn picture, kThumbnailWidth x kCanvasHeight.
+    static QImage brokenPicture();
 };

@@ -1,9 +1,9 @@
 #include "playback/PdfExport.h"
 
+#include "app/StillReader.h"
 #include "platform/Log.h"
 
 #include <QFileInfo>
-#include <QImageReader>
 #include <QPageLayout>
 #include <QPageSize>
 #include <QPainter>
@@ -51,7 +51,8 @@ bool PdfExport::isPictureName(const QString &fileName)
     return suffixes.contains(QFileInfo(fileName).suffix().toLower());
 }
 
-PdfExport::Outcome PdfExport::write(const QString &target, const QStringList &paths, QString *error)
+PdfExport::Outcome PdfExport::write(
+    const QString &target, const QStringList &paths, QString *error, QStringList *leftOut)
 {
     CompleteWritesFile file(target);
     if (!file.open(QIODevice::WriteOnly)) {
@@ -69,9 +70,11 @@ PdfExport::Outcome PdfExport::write(const QString &target, const QStringList &pa
     for (const QString &path : paths) {
         if (!isPictureName(path))
             continue;
-        const QImage picture = QImageReader(path).read();
+        const QImage picture = StillReader::read(path).picture;
         if (picture.isNull()) {
             qCWarning(kxPlayback, "PDF: %s is not readable; left out", qUtf8Printable(path));
+            if (leftOut)
+                leftOut->append(path);
             continue;
         }
         if (drawn == 0) {

@@ -17,6 +17,8 @@ public:
     static bool isPictureName(const QString &fileName);
 
     // Writes every readable picture of paths into target; error gets the reason when it fails.
-    // NoPicture writes nothing.
-    static Outcome write(const QString &target, const QStringList &paths, QString *error = nullptr);
+    // A picture that cannot be read, or claims more pixels than a still may have (StillReader),
+    // is left out and its path added to leftOut. NoPicture writes nothing.
+    static Outcome write(const QString &target, const QStringList &paths, QString *error = nullptr,
+        QStringList *leftOut = nullptr);
 };

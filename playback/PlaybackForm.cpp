@@ -9,6 +9,7 @@
 #include "playback/EmailThread2.h"
 #include "playback/PdfExport.h"
 #include "playback/ReflashRecordThumbnailThread.h"
+#include "playback/StillThumbnailReader.h"
 #include "playback/ThumbnailTd.h"
 #include "store/RegIniInfo.h"
 
@@ -29,6 +30,7 @@ const char *const kDeleteQuestionText = "Are you sure you want to delete the fil
 const char *const kFileGoneText = "The file does not exit.";
 const char *const kNotDeletedText = "These files could not be deleted:";
 const char *const kNoPictureText = "There is no picture among the checked files.";
+const char *const kPictureOpenFailedText = "The picture cannot be opened.";
 // Recordings this large get the blank picture instead of a decode on the GUI thread.
 constexpr qint64 kLargeRecordingBytes = qint64(1) << 32;
 // A row no page has: setting it as current clears the selection after a click.
@@ -118,6 +120,12 @@ PlaybackForm::PlaybackForm(QWidget *parent, PlaybackFormServices services)
     m_LoadingPicture
         = QPixmap::fromImage(BrowserIcons::picture(QStringLiteral(":/BMP/loading.gif")));
 
+    m_pStillReader = std::make_unique<StillThumbnailReader>();
+    connect(
+        m_pStillReader.get(), &StillThumbnailReader::stillRead, this, &PlaybackForm::setStillIcon);
+    connect(
+        m_pStillReader.get(), &StillThumbnailReader::allRead, this, &PlaybackForm::stillIconsShown);
+
     m_strFolder = g_RegIniInfo.CapturePath;
     createWatcher();
     setStyleSheet(QStringLiteral("border-style:inset;"));
@@ -125,6 +133,7 @@ PlaybackForm::PlaybackForm(QWidget *parent, PlaybackFormServices services)
 
 PlaybackForm::~PlaybackForm()
 {
+    m_pStillReader.reset();
     if (m_pMailThread)
         m_pMailThread->wait();
     if (m_pThumbnailWorker) {
@@ -331,16 +340,12 @@ void PlaybackForm::LoadVideoImageData(int page)
     if (end > count)
         end = end - count < kItemsPerPage ? count : 0;
     QStringList pendingVideos;
+    // The stills are read in the background and their icons filled in as they come: a page is
+    // shown at once, whatever its files hold.
+    QStringList pendingStills;
+    m_pageStills.clear();
     QIcon icon;
     const int first = qMax(0, (page - 1) * kItemsPerPage);
-    // The page's stills are read side by side first; the items are then made in order.
-    QStringList stillPaths;
-    for (int i = first; i < end; ++i) {
-        if (CaptureFileKind::isStill(m_names.at(i)) && !CaptureFileKind::isRecording(m_names.at(i)))
-            stillPaths.append(pathOf(m_names.at(i)));
-    }
-    const QVector<QImage> stills = BrowserIcons::readAllScaledToWidth(stillPaths);
-    int nextStill = 0;
     for (int i = first; i < end; ++i) {
         m_nListState = 1;
         const QString &name = m_names.at(i);
@@ -357,13 +362,15 @@ void PlaybackForm::LoadVideoImageData(int page)
                 pendingVideos.append(path);
             }
         } else if (CaptureFileKind::isStill(name)) {
-            icon = QIcon(QPixmap::fromImage(BrowserIcons::pictureIcon(
-                stills.at(nextStill++), isChecked(name) ? m_CheckBadge : QImage())));
+            icon = QIcon(m_LoadingPicture);
+            pendingStills.append(path);
         }
         QListWidgetItem *item = newItem(name, icon);
         m_pListWidget->addItem(item);
         m_pLastItem = item;
     }
+
+    m_pStillReader->read(pendingStills);
 
     if (!pendingVideos.isEmpty()) {
         stopThumbnailWorker();
@@ -397,6 +404,33 @@ void PlaybackForm::setRecordingIcon(const QString &fileName, const QImage &icon)
     }
     item->setIcon(QIcon(QPixmap::fromImage(icon)));
     m_pListWidget->viewport()->update();
+}
+
+void PlaybackForm::setStillIcon(const QString &path, const QImage &scaled)
+{
+    const QFileInfo info(path);
+    const QString name = info.fileName();
+    m_pageStills.insert(name, ReadStill { scaled, info.lastModified(), info.size() });
+    if (QListWidgetItem *item = itemNamed(name))
+        item->setIcon(QIcon(QPixmap::fromImage(
+            BrowserIcons::pictureIcon(scaled, isChecked(name) ? m_CheckBadge : QImage()))));
+}
+
+int PlaybackForm::stillsBeingRead() const
+{
+    return m_pStillReader->pending();
+}
+
+QImage PlaybackForm::stillThumbnail(const QString &fileName)
+{
+    const QFileInfo info(pathOf(fileName));
+    const auto known = m_pageStills.constFind(fileName);
+    if (known != m_pageStills.constEnd() && known->modified == info.lastModified()
+        && known->bytes == info.size())
+        return known->scaled;
+    const QImage scaled = BrowserIcons::readScaledToWidth(info.filePath());
+    m_pageStills.insert(fileName, ReadStill { scaled, info.lastModified(), info.size() });
+    return scaled;
 }
 
 // ---- Thumbnails ----
@@ -441,8 +475,7 @@ QImage PlaybackForm::itemIcon(const QString &fileName, bool checked)
             return m_LoadingPicture.toImage();
         return BrowserIcons::videoIcon(thumbnail, m_PlayBadge, checked ? m_CheckBadge : QImage());
     }
-    return BrowserIcons::pictureIcon(
-        BrowserIcons::readScaledToWidth(path), checked ? m_CheckBadge : QImage());
+    return BrowserIcons::pictureIcon(stillThumbnail(fileName), checked ? m_CheckBadge : QImage());
 }
 
 void PlaybackForm::redrawItem(QListWidgetItem *item, bool checked)
@@ -479,8 +512,8 @@ void PlaybackForm::RemoveCheckIcon()
 void PlaybackForm::AddSaveASItem(QString fileName)
 {
     m_nListState = 2;
-    const QImage icon = BrowserIcons::pictureIcon(BrowserIcons::readScaledToWidth(pathOf(fileName)),
-        isChecked(fileName) ? m_CheckBadge : QImage());
+    const QImage icon = BrowserIcons::pictureIcon(
+        stillThumbnail(fileName), isChecked(fileName) ? m_CheckBadge : QImage());
     m_pListWidget->addItem(newItem(fileName, QIcon(QPixmap::fromImage(icon))));
 }
 
@@ -783,11 +816,22 @@ void PlaybackForm::slot_ExportPDF()
     if (target.isEmpty())
         return;
     QString error;
-    switch (PdfExport::write(target, paths, &error)) {
+    QStringList leftOut;
+    const PdfExport::Outcome outcome = PdfExport::write(target, paths, &error, &leftOut);
+    // The pictures left out are named, whether the others were written or not.
+    if (!leftOut.isEmpty()) {
+        QStringList names;
+        for (const QString &path : qAsConst(leftOut))
+            names << QFileInfo(path).fileName();
+        m_services.warning(
+            tr(kPictureOpenFailedText) + QLatin1Char('\n') + names.join(QLatin1Char('\n')));
+    }
+    switch (outcome) {
     case PdfExport::Outcome::Written:
         break;
     case PdfExport::Outcome::NoPicture:
-        m_services.warning(tr(kNoPictureText));
+        if (leftOut.isEmpty())
+            m_services.warning(tr(kNoPictureText));
         break;
     case PdfExport::Outcome::CannotOpen:
         qCWarning(kxPlayback, "PDF %s: %s", qUtf8Printable(target), qUtf8Printable(error));

@@ -3,6 +3,8 @@
 #include "playback/PlaybackFormServices.h"
 #include "playback/VideoThumbnailCache.h"
 
+#include <QDateTime>
+#include <QHash>
 #include <QImage>
 #include <QPixmap>
 #include <QString>
@@ -15,6 +17,7 @@ class QListWidgetItem;
 class QTimer;
 class EmailThread2;
 class ReflashRecordThumbnailThread;
+class StillThumbnailReader;
 class ThumbnailTd;
 
 // The capture browser: the stills and recordings of the capture folder as thumbnails, fifteen to
@@ -51,6 +54,8 @@ public:
     const VideoThumbnailCache &thumbnailCache() const { return m_cache; }
     bool isWatcherRunning() const;
     bool isMailBusy() const { return m_bMailBusy; }
+    // The shown page's stills whose icons are still being read (they show the loading picture).
+    int stillsBeingRead() const;
 
     // The still's or the recording's thumbnail as the page shows it (checked or not).
     QImage itemIcon(const QString &fileName, bool checked);
@@ -73,6 +78,8 @@ signals:
     void IsAddItemToList(bool &add);
     void DeleteItemToList();
     void UpdateStoragePathTB(int pages, int names, int mode);
+    // Every still of the shown page has its icon (its picture, or the broken picture).
+    void stillIconsShown();
 
 public slots:
     void SelectallPress();
@@ -124,11 +131,15 @@ protected:
 
 private slots:
     void setRecordingIcon(const QString &fileName, const QImage &icon);
+    void setStillIcon(const QString &path, const QImage &scaled);
 
 private:
     QString pathOf(const QString &fileName) const;
     bool isChecked(const QString &fileName) const { return m_checked.contains(fileName); }
     QListWidgetItem *itemNamed(const QString &fileName) const;
+    // The still fileName at thumbnail width (null: broken): as read before while its file is
+    // unchanged, read now otherwise.
+    QImage stillThumbnail(const QString &fileName);
     QListWidgetItem *newItem(const QString &fileName, const QIcon &icon);
     QSize itemSizeHint() const;
     void placeForm();
@@ -171,6 +182,16 @@ private:
     QString m_strDoubleClicked;
     qint64 m_nDoubleClickAtMs = 0;
     std::unique_ptr<ReflashRecordThumbnailThread> m_pThumbnailWorker;
+    std::unique_ptr<StillThumbnailReader> m_pStillReader;
+    // The shown page's stills as read at thumbnail width (null: broken), with the file's time
+    // and size then, so that a check or uncheck does not decode them again.
+    struct ReadStill
+    {
+        QImage scaled;
+        QDateTime modified;
+        qint64 bytes = 0;
+    };
+    QHash<QString, ReadStill> m_pageStills;
     QImage m_CheckBadge;
     QImage m_PlayBadge;
     QPixmap m_LoadingPicture;

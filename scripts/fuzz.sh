@@ -5,7 +5,8 @@
 #                                            all, 60 s each)
 #   scripts/fuzz.sh list                     the targets' names
 # Each run starts from the seed corpus tests/fuzz/corpus/TARGET/ (with tests/fuzz/TARGET.dict when
-# there is one); what it adds goes to build-fuzz/corpus/TARGET/, out of the tree, and a crash,
+# there is one, and the flags of tests/fuzz/TARGET.options after the common ones, so that they
+# win); what it adds goes to build-fuzz/corpus/TARGET/, out of the tree, and a crash,
 # leak, hang or excess memory to build-fuzz/findings/, whose input then belongs in the seed corpus
 # with its fix. The closing table gives the executions and findings per target; the exit status is
 # non-zero when any target found something.
@@ -56,6 +57,8 @@ run_target() {
     local args=(-max_total_time="$seconds" -timeout=10 -rss_limit_mb=2048 -malloc_limit_mb=1024
         -max_len=65536 -print_final_stats=1 -artifact_prefix="$build/findings/$t-")
     [ -f "$top/tests/fuzz/$t.dict" ] && args+=(-dict="$top/tests/fuzz/$t.dict")
+    # A target's own flags come last and win (tighter memory limits).
+    [ -f "$top/tests/fuzz/$t.options" ] && args+=($(grep -v '^#' "$top/tests/fuzz/$t.options"))
     [ -n "${KX_FUZZ_SEED:-}" ] && args+=(-seed="$KX_FUZZ_SEED")
     [ "${KX_FUZZ_JOBS:-1}" -gt 1 ] && args+=(-fork="$KX_FUZZ_JOBS" -ignore_crashes=0)
     "$build/bin/fuzz_$t" "${args[@]}" "$corpus" "$top/tests/fuzz/corpus/$t" >"$log" 2>&1 || status=$?

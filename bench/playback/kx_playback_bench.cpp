@@ -4,9 +4,11 @@
 //   kx_playback_bench [--rounds N] [--only page|pdf|upload]
 //
 // page: writes fifteen 3840x2160 JPEG stills into a temporary capture folder, then times, in
-//   turns, (a) the browser's page build of those fifteen and (b) decoding the same fifteen files
-//   whole with QImageReader, the reference. Prints the median of each and the ratio a / b
-//   (target <= 0.5: the page reads its stills at thumbnail size instead of decoding 4K pictures).
+//   turns, (a) the browser's page build of those fifteen, until the last still's icon is in,
+//   and (b) decoding the same fifteen files whole with QImageReader, the reference. Prints the
+//   median of each and the ratio a / b (target <= 0.5: the page reads its stills at thumbnail
+//   size instead of decoding 4K pictures), and how long the page build held the GUI thread (the
+//   stills are read in the background).
 // pdf: writes thirty 3840x2160 stills and saves them as one PDF the way Save to PDF does. Prints
 //   the document's size / the sum of the JPEG sizes (target <= 2: the pictures stay JPEG-
 //   compressed) and the peak growth of resident memory during the export / one decoded picture
@@ -24,11 +26,13 @@
 #include "playback/CloudUploadForm.h"
 #include "playback/PdfExport.h"
 #include "playback/PlaybackForm.h"
+#include "playback/StillThumbnailReader.h"
 #include "store/RegIniInfo.h"
 
 #include <QApplication>
 #include <QDir>
 #include <QElapsedTimer>
+#include <QEventLoop>
 #include <QImage>
 #include <QImageReader>
 #include <QLinearGradient>
@@ -109,20 +113,30 @@ int pageBench(const QString &workPath, int rounds)
     std::vector<double> wholeMs;
     std::vector<double> shrunkMs;
     std::vector<double> sideBySideMs;
+    std::vector<double> guiMs;
     QElapsedTimer timer;
     for (int round = 0; round < rounds; ++round) {
+        QEventLoop shown;
+        QObject::connect(&form, &PlaybackForm::stillIconsShown, &shown, &QEventLoop::quit);
         timer.start();
         form.LoadVideoImageData(1);
+        guiMs.push_back(timer.nsecsElapsed() / 1e6);
+        if (form.stillsBeingRead() > 0)
+            shown.exec();
         pageMs.push_back(timer.nsecsElapsed() / 1e6);
 
         // Where the page's time goes: the stills decoded shrunk one after the other, and side by
-        // side as the page reads them.
+        // side by the page's background reader alone.
         timer.start();
         for (const QString &path : qAsConst(paths))
             BrowserIcons::readScaledToWidth(path);
         shrunkMs.push_back(timer.nsecsElapsed() / 1e6);
+        StillThumbnailReader reader;
+        QEventLoop read;
+        QObject::connect(&reader, &StillThumbnailReader::allRead, &read, &QEventLoop::quit);
         timer.start();
-        BrowserIcons::readAllScaledToWidth(paths);
+        reader.read(paths);
+        read.exec();
         sideBySideMs.push_back(timer.nsecsElapsed() / 1e6);
 
         timer.start();
@@ -145,6 +159,7 @@ int pageBench(const QString &workPath, int rounds)
     std::printf("  shrunk decodes, one by one: %8.1f ms (median of %d)\n", median(shrunkMs), rounds);
     std::printf("  shrunk decodes, side by side: %6.1f ms on %u cores\n", median(sideBySideMs),
         std::thread::hardware_concurrency());
+    std::printf("  of the page build, on the GUI thread: %6.1f ms (median)\n", median(guiMs));
     std::printf("ratio page / reference:      %8.3f (target <= 0.5)\n", page / whole);
     return page / whole <= 0.5 ? 0 : 3;
 }

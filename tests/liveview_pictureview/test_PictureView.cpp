@@ -5,6 +5,8 @@
 #include "annotation/DiagramScene.h"
 #include "annotation/PaintForm.h"
 #include "app/IWarningBox.h"
+#include "fixtures/PeakMemory.h"
+#include "fixtures/PictureBombs.h"
 #include "fixtures/TemporaryTrash.h"
 #include "liveview/PreviewForm.h"
 #include "platform/IUrlOpener.h"
@@ -269,13 +271,21 @@ private slots:
         QCOMPARE(form->pictureRatio(), 1.0f);
     }
 
+    void aStillThatDoesNotLoadIsReported_data()
+    {
+        QTest::addColumn<QByteArray>("content");
+        QTest::newRow("not a picture") << QByteArray("not a picture at all");
+        // A few kilobytes whose header claims 60000 x 60000 pixels: never decoded.
+        QTest::newRow("a picture bomb") << kx::test::jpegBomb();
+    }
+
     void aStillThatDoesNotLoadIsReported()
     {
-        QFile broken(pathOf(QStringLiteral("broken.jpg")));
-        QVERIFY(broken.open(QIODevice::WriteOnly));
-        broken.write("not a picture at all");
-        broken.close();
+        QFETCH(QByteArray, content);
+        QVERIFY(kx::test::writeFile(pathOf(QStringLiteral("broken.jpg")), content));
+        kx::test::PeakMemory memory;
         form->ListWidgetItemClicked(listFile(QStringLiteral("broken.jpg")));
+        QVERIFY2(memory.growthMiB() < 128, qPrintable(QString::number(memory.growthMiB())));
 
         QCOMPARE(warnings, QStringList { PreviewForm::kPictureOpenFailedText });
         QVERIFY(!form->isThumbnailView());
@@ -403,6 +413,28 @@ private slots:
         QCOMPARE(cleared.count(), 0);
         QCOMPARE(form->paintForm()->scene->items().size(), 1);
         QCOMPARE(QDir(folder->path()).entryList(QDir::Files), QStringList { name });
+    }
+
+    // The open still replaced by a picture bomb behind the view's back: saving the drawing into it
+    // reads it first and stops there, told, with the file and the drawing as they were.
+    void aStillReplacedByABombIsNotSavedInto()
+    {
+        const QString name = QStringLiteral("swapped.jpg");
+        openStill(name);
+        const QByteArray bomb = kx::test::jpegBomb();
+        QVERIFY(kx::test::writeFile(pathOf(name), bomb));
+        drawRect(QRectF(100, 100, 200, 200));
+        QSignalSpy cleared(form.get(), &PreviewForm::ClearAnnotation);
+        kx::test::PeakMemory memory;
+        form->SaveButtonClicked();
+
+        QVERIFY2(memory.growthMiB() < 128, qPrintable(QString::number(memory.growthMiB())));
+        QCOMPARE(warnings, QStringList { PreviewForm::kPictureOpenFailedText });
+        QFile file(pathOf(name));
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        QCOMPARE(file.readAll(), bomb);
+        QCOMPARE(cleared.count(), 0);
+        QCOMPARE(form->paintForm()->scene->items().size(), 1);
     }
 
     void saveIntoAReadOnlyFolderIsReported()

@@ -48,6 +48,12 @@ inline QStringList pageNames(const PlaybackForm &form)
     return names;
 }
 
+// Waits until every still of the shown page has its icon (they are read in the background).
+inline bool waitForStillIcons(const PlaybackForm &form, int timeoutMs = 5000)
+{
+    return QTest::qWaitFor([&form] { return form.stillsBeingRead() == 0; }, timeoutMs);
+}
+
 inline QListWidgetItem *itemOf(const PlaybackForm &form, const QString &name)
 {
     const auto found = form.listWidget()->findItems(name, Qt::MatchExactly);
@@ -140,13 +146,13 @@ public:
         return *form;
     }
 
-    // Makes the browser, starts its watcher and waits for the first page.
+    // Makes the browser, starts its watcher and waits for the first page and its stills.
     bool open()
     {
         make();
         QSignalSpy listed(form.get(), &PlaybackForm::ResetWatchFileList);
         form->FirstThumbnailThread();
-        return listed.wait(5000);
+        return listed.wait(5000) && waitForStillIcons(*form);
     }
 
     // Made first and gone last: whatever the browser deletes lands in it.

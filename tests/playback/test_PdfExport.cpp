@@ -2,6 +2,8 @@
 // picture inside the margins, recordings left out, recordings alone give no file and a message,
 // and a target that cannot be written gives the box and leaves an existing file as it was.
 #include "PlaybackTestSupport.h"
+#include "fixtures/PeakMemory.h"
+#include "fixtures/PictureBombs.h"
 #include "playback/PdfExport.h"
 
 #include <QProcess>
@@ -43,6 +45,7 @@ private slots:
     void threeCheckedPicturesGiveThreeA4Pages();
     void aTallPictureStaysInsideTheMargins();
     void recordingsAloneGiveNoFile();
+    void aPictureBombIsLeftOutWithItsMessage();
     void anUnwritableTargetKeepsTheOldFile();
 };
 
@@ -163,6 +166,41 @@ void PdfExportTest::recordingsAloneGiveNoFile()
         QStringList { "Save to PDF|" + bench.folder() + "/unnamed.pdf|Document (*.pdf)" });
     QCOMPARE(pdfInfo(target).value("Pages"), QStringLiteral("1"));
     QVERIFY(bench.warnings.isEmpty());
+}
+
+// A picture whose header claims 60000 x 60000 pixels (decoded whole, gigabytes) is left out of
+// the document without being decoded, and the user is told which.
+void PdfExportTest::aPictureBombIsLeftOutWithItsMessage()
+{
+    BrowserBench bench;
+    QVERIFY(writeStill(bench.pathOf("still.jpg"), QSize(640, 480), Qt::red));
+    QVERIFY(writeFile(bench.pathOf("bomb.jpg"), jpegBomb()));
+    QVERIFY(writeFile(bench.pathOf("wide.jpg"),
+        pictureClaiming(PictureFormat::BaselineJpeg, QSize(65000, 30000))));
+    QVERIFY(bench.open());
+    PlaybackForm &form = *bench.form;
+    const QString target = bench.m_root.filePath("out.pdf");
+    bench.saveAnswer = target;
+    for (const char *name : { "bomb.jpg", "still.jpg", "wide.jpg" }) {
+        form.itemSelect(itemOf(form, name));
+        form.slot_processSelectListWidgetItem();
+    }
+    PeakMemory memory;
+    form.slot_ExportPDF();
+    QVERIFY2(memory.growthMiB() < 128, qPrintable(QString::number(memory.growthMiB())));
+    QCOMPARE(pdfInfo(target).value("Pages"), QStringLiteral("1"));
+    QCOMPARE(bench.warnings, QStringList { "The picture cannot be opened.\nbomb.jpg\nwide.jpg" });
+
+    // Bombs alone: no document, and the same message rather than "no picture".
+    QVERIFY(QFile::remove(target));
+    bench.warnings.clear();
+    form.itemSelect(itemOf(form, "still.jpg"));
+    form.slot_processSelectListWidgetItem();
+    QCOMPARE(form.checkedNames(), QStringList({ "bomb.jpg", "wide.jpg" }));
+    form.slot_ExportPDF();
+    QVERIFY(!QFileInfo::exists(target));
+    QCOMPARE(bench.warnings, QStringList { "The picture cannot be opened.\nbomb.jpg\nwide.jpg" });
+    QVERIFY(bench.boxes.isEmpty());
 }
 
 void PdfExportTest::anUnwritableTargetKeepsTheOldFile()

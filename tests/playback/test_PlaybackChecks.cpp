@@ -82,6 +82,7 @@ void PlaybackChecksTest::aClickChecksAfterTheDelayAndASecondUnchecks()
     click("c.jpg");
     QTRY_COMPARE(form.checkedCount(), 1);
     form.PagePress(1);
+    QVERIFY(waitForStillIcons(form));
     QVERIFY(badged("c.jpg"));
     QVERIFY(!badged("b.jpg"));
 }

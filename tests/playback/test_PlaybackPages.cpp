@@ -104,7 +104,8 @@ void PlaybackPagesTest::aCaptureFolderIsListedAndPaged()
     QCOMPARE(pageNames(form), expected);
     QCOMPARE(bench.bar->lastPageLabel()->text(), QStringLiteral("1"));
 
-    // Stills show their picture at once; an upper-case ".JPG" is a still too.
+    // Stills show their picture once read (open() waits for that); an upper-case ".JPG" is a
+    // still too.
     for (const char *still : { "first.jpg", "second.JPG" }) {
         const QImage icon = iconOf(itemOf(form, still));
         QCOMPARE(icon.size(), QSize(480, 360));
