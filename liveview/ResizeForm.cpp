@@ -21,7 +21,7 @@ constexpr int kTopBarHeight = 55;
 
 ResizeForm::ResizeForm(std::unique_ptr<IWindowMover> mover)
     : QWidget(nullptr,
-        Qt::SubWindow | Qt::FramelessWindowHint | Qt::WindowSystemMenuHint
+        Qt::Tool | Qt::FramelessWindowHint | Qt::WindowSystemMenuHint
             | Qt::WindowMinimizeButtonHint)
     , m_mover(mover ? std::move(mover) : std::make_unique<SystemWindowMover>())
 {

@@ -86,7 +86,7 @@ TimeLapseForm::TimeLapseForm(QWidget *parent, Services services)
     setObjectName(QStringLiteral("TimeLapseForm"));
     // A window of its own above the annotation layer, centred on the main window: inside the
     // layer it would be cut off at the picture's edges and show the picture through.
-    setWindowFlags(Qt::Window | Qt::FramelessWindowHint | Qt::WindowSystemMenuHint);
+    setWindowFlags(Qt::Tool | Qt::FramelessWindowHint | Qt::WindowSystemMenuHint);
     setWindowTitle(tr("Time Lapse"));
     setWindowIcon(ButtonPictures::icon(QStringLiteral("BMP/Kestrix3.ico")));
     PanelLook::paintOwnBackground(this);

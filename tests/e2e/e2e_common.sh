@@ -99,7 +99,8 @@ wait_until() {
 }
 
 # Windows of the program as "id x y width height name", one a line (mapped ones only). Two
-# commands whatever the number of windows: a poll stays cheap on a busy machine.
+# commands whatever the number of windows: a poll stays cheap on a busy machine. The whole tree:
+# under a window manager the program's windows are inside the manager's frames.
 program_windows() {
     local visible line id
     visible=" $(xdotool search --onlyvisible --pid "$app_pid" 2>/dev/null | tr '\n' ' ') "
@@ -112,7 +113,7 @@ program_windows() {
         [[ $visible == *" $id "* ]] || continue
         printf '%s %s %s %s %s %s\n' "$id" "${BASH_REMATCH[6]}" "${BASH_REMATCH[7]}" \
             "${BASH_REMATCH[4]}" "${BASH_REMATCH[5]}" "${BASH_REMATCH[3]}"
-    done < <(xwininfo -root -children 2>/dev/null)
+    done < <(xwininfo -root -tree 2>/dev/null)
 }
 
 # Ends the script with a failure: the screen, the program's windows, what the script's own
