@@ -29,8 +29,9 @@ void WindowFamily::adopt(QWidget *window)
     if (!window || !window->isWindow() || window == m_mainWindow)
         return;
     m_adopted.append(window);
+    // Mapped before it joined: mapped again naming the main window once that is up.
     if (window->isVisible())
-        nameOwner(window);
+        queue({ window }, true);
 }
 
 QWidget *WindowFamily::ownerOf(const QWidget *window) const
@@ -41,11 +42,15 @@ QWidget *WindowFamily::ownerOf(const QWidget *window) const
         if (adopted == window)
             return m_mainWindow;
     }
-    // Up through the Qt parents' windows to the first shown one; the main window owns the rest.
+    // Up through the Qt parents' windows to the first shown one, the main window when none is;
+    // a window whose parents do not lead to the main window is not of the family.
+    QWidget *shownAncestor = nullptr;
     for (QWidget *parent = window->parentWidget(); parent;) {
         QWidget *candidate = parent->window();
-        if (candidate == m_mainWindow || candidate->isVisible())
-            return candidate == m_mainWindow ? m_mainWindow.data() : candidate;
+        if (candidate == m_mainWindow)
+            return shownAncestor ? shownAncestor : m_mainWindow.data();
+        if (!shownAncestor && candidate->isVisible())
+            shownAncestor = candidate;
         parent = candidate->parentWidget();
     }
     return nullptr;

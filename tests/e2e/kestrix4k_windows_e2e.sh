@@ -81,24 +81,35 @@ find_family() {
     done
 }
 
-# Fails unless the main window, the drawing layer and then the bars and tabs lie in this order
-# from bottom to top (others may lie between).
-check_stacking() {
-    local step=$1 order
+# True when the main window, the drawing layer and then the bars and tabs lie in this order from
+# bottom to top (others may lie between); otherwise "problem" says what is wrong.
+problem=""
+stacked_right() {
+    local order main_at layer_at name at
     order=$(stacking)
     place() { grep -nx "$1" <<<"$order" | cut -d: -f1; }
-    local main_at layer_at name at
     main_at=$(place "$main_window")
     layer_at=$(place "$layer")
-    [ -n "$main_at" ] && [ -n "$layer_at" ] || fail "$step the main window or the drawing layer" \
-        "is missing from the stacking order"
-    [ "$layer_at" -gt "$main_at" ] || fail "$step the drawing layer lies below the main window"
+    if [ -z "$main_at" ] || [ -z "$layer_at" ]; then
+        problem="the main window or the drawing layer is missing from the stacking order"
+        return 1
+    fi
+    if [ "$layer_at" -le "$main_at" ]; then
+        problem="the drawing layer lies below the main window"
+        return 1
+    fi
     for name in left_bar right_bar left_tab right_tab; do
         at=$(place "${!name}")
-        [ -n "$at" ] || fail "$step the $name window is missing from the stacking order"
-        [ "$at" -gt "$layer_at" ] || fail "$step the $name window lies below the drawing layer" \
-            "(bottom to top: $(tr '\n' ' ' <<<"$order"))"
+        if [ -z "$at" ] || [ "$at" -le "$layer_at" ]; then
+            problem="the $name window lies below the drawing layer or is missing"
+            problem+=" (bottom to top: $(tr '\n' ' ' <<<"$order"))"
+            return 1
+        fi
     done
+}
+# A window manager restacks a moment after the change: the order is waited for.
+check_stacking() {
+    wait_until 5 stacked_right || fail "$1 $problem"
     import -window root "$work/windows-$2.png" 2>/dev/null
 }
 
@@ -163,7 +174,6 @@ wait_until 20 picture_is_live || fail "the live picture did not appear (see $wor
 # The layer is shown once the picture runs, the bars before: they follow it up.
 wait_until 5 find_drawing_layer "$picture_w" "$picture_h" \
     || fail "a) no drawing layer over the picture"
-sleep 0.5
 find_family "a)"
 
 # --- a) After the start ---------------------------------------------------------------------------
