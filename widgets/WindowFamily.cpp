@@ -5,7 +5,6 @@
 #include <QTimer>
 #include <QWidget>
 #include <QWindow>
-
 #include <algorithm>
 #include <utility>
 
@@ -162,6 +161,9 @@ void WindowFamily::remapPending()
         if (!window || !window->isVisible() || !m_mainWindow || !m_mainWindow->isVisible())
             continue;
         if (!entry.mappedBeforeOwner && namesItsOwner(window))
+            continue;
+        // Only the family's own tool windows: hiding a dialog or a modal window would end it.
+        if (window->windowType() != Qt::Tool || window->isModal())
             continue;
         // Mapped again, its Show names the owner; the focus stays where it is.
         const bool withoutActivating = window->testAttribute(Qt::WA_ShowWithoutActivating);

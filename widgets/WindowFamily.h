@@ -17,8 +17,9 @@ class QWidget;
 // shown, its owner becomes its nearest shown ancestor window (the main window when none is shown:
 // a bar over a hidden drawing layer is owned by the main window), and a window that was shown
 // before its owner, or whose owner was hidden, is mapped again (hidden and shown, without taking
-// the focus) once the owner it should name is up. Windows with no Qt parent that belong to the
-// main window all the same (the resize frame) join through adopt(). GUI thread only.
+// the focus) once the owner it should name is up; dialogs and modal windows are never hidden for
+// that. Windows with no Qt parent that belong to the main window all the same (the resize frame)
+// join through adopt(). GUI thread only.
 class WindowFamily : public QObject
 {
     Q_OBJECT

@@ -3,6 +3,7 @@
 // not come back minimised on its own, and windows outside the family are left alone.
 #include "widgets/WindowFamily.h"
 
+#include <QDialog>
 #include <QEvent>
 #include <QWindow>
 #include <QtTest>
@@ -48,6 +49,7 @@ private slots:
     void memberComesBackMinimisedOnlyWithTheMainWindow_data();
     void memberComesBackMinimisedOnlyWithTheMainWindow();
     void adoptedWindowsJoinAndOthersAreLeftAlone();
+    void dialogsAndModalWindowsAreNeverHiddenToBeShownAgain();
 };
 
 void WindowFamilyTest::ownerIsTheNearestShownAncestorWindow()
@@ -156,6 +158,29 @@ void WindowFamilyTest::adoptedWindowsJoinAndOthersAreLeftAlone()
     QCOMPARE(family.ownerOf(tool), nullptr);
     QVERIFY(ownerNamed(tool) != main.windowHandle());
     QCOMPARE(toolShows.shows, 1);
+}
+
+// Hiding a dialog ends it (a running exec() returns): one shown before its owner stays as it is.
+void WindowFamilyTest::dialogsAndModalWindowsAreNeverHiddenToBeShownAgain()
+{
+    QWidget main;
+    WindowFamily family(&main);
+    auto *layer = new QWidget(&main, Qt::Tool | Qt::FramelessWindowHint);
+    auto *dialog = new QDialog(layer);
+    auto *modal = new QWidget(layer, Qt::Tool | Qt::FramelessWindowHint);
+    modal->setWindowModality(Qt::WindowModal);
+    main.show();
+    dialog->show();
+    modal->show();
+    ShowLog dialogShows(dialog);
+    ShowLog modalShows(modal);
+    layer->show();
+    settle();
+    QCOMPARE(family.ownerOf(dialog), layer);
+    QVERIFY(dialog->isVisible());
+    QVERIFY(modal->isVisible());
+    QCOMPARE(dialogShows.shows, 0);
+    QCOMPARE(modalShows.shows, 0);
 }
 
 QTEST_MAIN(WindowFamilyTest)
