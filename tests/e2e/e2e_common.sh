@@ -61,6 +61,7 @@ finish_work() {
 
 xvfb_pid=""
 compositor_pid=""
+window_manager_pid=""
 app_pid=""
 app_rc=""
 
@@ -82,6 +83,7 @@ stop_display() {
     if [ -n "$app_pid" ] && [ -z "$app_rc" ]; then
         stop_pid "$app_pid"
     fi
+    stop_pid "$window_manager_pid"
     stop_pid "$compositor_pid"
     stop_pid "$xvfb_pid"
 }
@@ -164,6 +166,20 @@ start_display() {
     xcompmgr >"$work/xcompmgr.log" 2>&1 &
     compositor_pid=$!
     log "X server on $DISPLAY"
+    # KX_E2E_WINDOW_MANAGER=openbox runs any of the scripts under a window manager.
+    [ "${KX_E2E_WINDOW_MANAGER:-}" != openbox ] || start_window_manager
+}
+
+# openbox on the X server, with a home of its own (the program's stays that of a new account);
+# returns once it manages the screen.
+start_window_manager() {
+    require_tools openbox xprop
+    mkdir -p "$work/openbox-home"
+    HOME="$work/openbox-home" openbox --sm-disable >"$work/openbox.log" 2>&1 &
+    window_manager_pid=$!
+    wm_running() { xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id'; }
+    wait_until 10 wm_running || fail "openbox did not start: $(cat "$work/openbox.log")"
+    log "window manager openbox running"
 }
 
 # Starts the next session of the program in home; its output goes to program-N.log. The

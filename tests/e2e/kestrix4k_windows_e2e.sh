@@ -155,18 +155,11 @@ report_more() {
     [ "$desktop" = openbox ] && { log "window manager log:"; tail -n 5 "$work/openbox.log"; }
 }
 
+# The desktop is the one asked for here, whatever KX_E2E_WINDOW_MANAGER says.
+unset KX_E2E_WINDOW_MANAGER
 start_display
-if [ "$desktop" = openbox ]; then
-    # Its own home: the program's stays that of a new account.
-    mkdir -p "$work/openbox-home"
-    HOME="$work/openbox-home" openbox --sm-disable >"$work/openbox.log" 2>&1 &
-    window_manager_pid=$!
-    wm_running() { xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id'; }
-    wait_until 10 wm_running || fail "openbox did not start: $(cat "$work/openbox.log")"
-    # Ended before the X server with the rest.
-    trap 'stop_pid "$window_manager_pid"; finish_work "windows-*.png"' EXIT
-    log "window manager openbox running"
-fi
+# Started like the X server, and ended with it.
+[ "$desktop" = bare ] || start_window_manager
 
 start_session KESTRIX4K_VIRTUAL_CAMERAS="$cameras"
 wait_until 20 find_main_window || fail "the main window \"Kestrix 4K\" did not appear"
