@@ -82,7 +82,7 @@ AnnotationForm::AnnotationForm(QWidget *parent, IWindowMover *mover)
     , m_mover(mover)
 {
     ui.setupUi(this);
-    setWindowFlags(Qt::Window | Qt::FramelessWindowHint);
+    setWindowFlags(Qt::Tool | Qt::FramelessWindowHint);
 
     connectControls();
 

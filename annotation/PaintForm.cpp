@@ -65,7 +65,7 @@ QGraphicsItem *topmostOfType(QGraphicsScene *scene, int type)
 } // namespace
 
 PaintForm::PaintForm(QWidget *parent)
-    : QWidget(parent, Qt::Window | Qt::FramelessWindowHint)
+    : QWidget(parent, Qt::Tool | Qt::FramelessWindowHint)
 {
     setGeometry(200, 200, 800, 600);
     setAttribute(Qt::WA_TranslucentBackground);

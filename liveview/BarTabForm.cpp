@@ -12,7 +12,7 @@ constexpr int kTopBarHeight = 55;
 } // namespace
 
 BarTabForm::BarTabForm(int buttonKind, const QString &pictureStem, QWidget *parent)
-    : QWidget(parent, Qt::Window | Qt::FramelessWindowHint)
+    : QWidget(parent, Qt::Tool | Qt::FramelessWindowHint)
     , m_pictureStem(pictureStem)
 {
     setAttribute(Qt::WA_TranslucentBackground);

@@ -38,7 +38,7 @@ constexpr int kBarWidth = 58;
 } // namespace
 
 LTBForm::LTBForm(QWidget *parent, std::unique_ptr<IQuestionBox> questionBox)
-    : QWidget(parent, Qt::Window | Qt::FramelessWindowHint)
+    : QWidget(parent, Qt::Tool | Qt::FramelessWindowHint)
     , m_questionBox(questionBox ? std::move(questionBox) : std::make_unique<QuestionBox>())
 {
     QPalette colours = palette();

@@ -14,6 +14,7 @@
 #include "liveview/ResizeForm.h"
 #include "liveview/StatusForm.h"
 #include "platform/IUrlOpener.h"
+#include "widgets/WindowFamily.h"
 #include "liveview/GrabnelSettingsCamera.h"
 #include "settings/ConfigForm.h"
 #include "settings/RTSPIPForm.h"
@@ -52,8 +53,10 @@ MainWindowForms::MainWindowForms(Services services)
     m_statusForm->hide();
     m_frameRateForm->hide();
     connectForms();
-    // The ring keeps to the main window's own geometry in every window state.
+    // The ring keeps to the main window's own geometry in every window state, and a window
+    // manager keeps it with the main window.
     m_resizeForm->followWindow(m_previewForm.get());
+    m_previewForm->windowFamily()->adopt(m_resizeForm.get());
 }
 
 MainWindowForms::~MainWindowForms() = default;

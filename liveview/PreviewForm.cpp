@@ -41,6 +41,7 @@
 #include "store/SettingsStore.h"
 #include "whiteboard/core/VxSimpleCanvas.h"
 #include "widgets/ButtonPictures.h"
+#include "widgets/WindowFamily.h"
 
 #include <QApplication>
 #include <QCoreApplication>
@@ -149,6 +150,8 @@ PreviewForm::PreviewForm(QWidget *parent, PreviewFormServices services)
         Qt::FramelessWindowHint | Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint);
     setWindowIcon(ButtonPictures::icon(QStringLiteral("BMP/Kestrix3.ico")));
     setWindowTitle(QStringLiteral("Kestrix 4K"));
+    // Before the windows over the picture: each of them is shown with its owner named.
+    m_windowFamily = std::make_unique<WindowFamily>(this);
 
     m_strCapturePath = QDir(QString(g_RegIniInfo.CapturePath)).absolutePath();
     m_StorageDir = QDir(m_strCapturePath);
@@ -232,6 +235,8 @@ PreviewForm::PreviewForm(QWidget *parent, PreviewFormServices services)
 
 PreviewForm::~PreviewForm()
 {
+    // The windows it owns go below without being mapped again for another owner.
+    m_windowFamily.reset();
     stopTrackingBuiltForms();
     if (m_pTimeLapseRunner)
         m_pTimeLapseRunner->KillPreviewTimeLapseTimer();

@@ -58,6 +58,7 @@ class QListWidgetItem;
 class QProgressBar;
 class QTimer;
 class TxtInputDialog;
+class WindowFamily;
 class videoThread_D3d;
 class AboutForm;
 class LHTBForm;
@@ -552,6 +553,8 @@ public:
     NV900EthernetSettingForm *nv900EthernetSettingForm() const;
     CloudUploadForm *cloudUploadForm() const { return m_pCloudUploadForm; }
     QWidget *exitFullScreenPanel() const { return m_pExitFullWidget; }
+    // The window's own top-level windows, kept with it under a window manager.
+    WindowFamily *windowFamily() const { return m_windowFamily.get(); }
     TBButton *exitFullScreenButton() const { return m_pExitFullButton; }
     const QVector<QMetaObject::Connection> &connectionList() const { return m_Connections; }
     bool isFullScreenMode() const { return m_bFullScreen; }
@@ -754,6 +757,7 @@ private:
     std::unique_ptr<IRecordingStream> m_pRecordingStream;
     DC_Recv *m_pRecordingStreamOf = nullptr; // the stream m_pRecordingStream borrows
     std::unique_ptr<RecordChain> m_pRecordChain;
+    std::unique_ptr<WindowFamily> m_windowFamily;
     std::unique_ptr<TimeLapseRunner> m_pTimeLapseRunner;
     RecordForm *m_pRecordForm = nullptr;
     RecordTimerForm *m_pRecordTimerForm = nullptr;

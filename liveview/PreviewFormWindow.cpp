@@ -97,7 +97,7 @@ void PreviewForm::InitialChildForms()
 void PreviewForm::createExitFullScreenPanel()
 {
     m_pExitFullWidget = new QWidget(
-        m_pPaintForm, Qt::Window | Qt::FramelessWindowHint | Qt::WindowSystemMenuHint);
+        m_pPaintForm, Qt::Tool | Qt::FramelessWindowHint | Qt::WindowSystemMenuHint);
     auto *layout = new QHBoxLayout(m_pExitFullWidget);
     layout->setContentsMargins(0, 0, 0, 0);
     m_pExitFullButton = new TBButton(m_pExitFullWidget, 0, 0);

@@ -44,7 +44,7 @@ constexpr int kFirstOfSecondPage = RTBForm::Rectangle;
 } // namespace
 
 RTBForm::RTBForm(QWidget *parent)
-    : QWidget(parent, Qt::Window | Qt::FramelessWindowHint)
+    : QWidget(parent, Qt::Tool | Qt::FramelessWindowHint)
 {
     QPalette colours = palette();
     colours.setColor(QPalette::All, QPalette::Window, Qt::black);

@@ -91,7 +91,7 @@ void RecordForm::showRecordingImages()
 void RecordForm::RecordFormVisible(bool visible)
 {
     if (visible) {
-        setWindowFlags(Qt::Window | Qt::FramelessWindowHint);
+        setWindowFlags(Qt::Tool | Qt::FramelessWindowHint);
         const QString title = titlePicture(g_RegIniInfo.Language);
         if (!title.isEmpty())
             m_titleButton->setIcon(ButtonPictures::icon(title));

@@ -21,11 +21,14 @@ constexpr int kTopBarHeight = 55;
 
 ResizeForm::ResizeForm(std::unique_ptr<IWindowMover> mover)
     : QWidget(nullptr,
-        Qt::SubWindow | Qt::FramelessWindowHint | Qt::WindowSystemMenuHint
+        Qt::Tool | Qt::FramelessWindowHint | Qt::WindowSystemMenuHint
             | Qt::WindowMinimizeButtonHint)
     , m_mover(mover ? std::move(mover) : std::make_unique<SystemWindowMover>())
 {
     setAttribute(Qt::WA_TranslucentBackground);
+    // A tool window so that a window manager keeps it with the main window; like the main window
+    // it still counts for the last-window rule, which a tool window otherwise does not.
+    setAttribute(Qt::WA_QuitOnClose, true);
     if (QScreen *screen = QGuiApplication::primaryScreen()) {
         m_screenWidth = screen->geometry().width();
         m_screenHeight = screen->geometry().height();

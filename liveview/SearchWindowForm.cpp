@@ -115,7 +115,7 @@ SearchWindowForm::SearchWindowForm(QWidget *parent)
         connect(m_labels[id], SIGNAL(ReleaseState(int)), this, SLOT(ReleaseState(int)));
     }
 
-    setWindowFlags(Qt::Window | Qt::FramelessWindowHint | Qt::WindowSystemMenuHint);
+    setWindowFlags(Qt::Tool | Qt::FramelessWindowHint | Qt::WindowSystemMenuHint);
     QPalette black = palette();
     black.setColor(QPalette::Window, QColor(0, 0, 0, 255));
     setPalette(black);

@@ -16,6 +16,7 @@
 #include <QMessageBox>
 #include <QPushButton>
 #include <QTimeEdit>
+#include <QWindow>
 
 namespace {
 
@@ -86,7 +87,7 @@ TimeLapseForm::TimeLapseForm(QWidget *parent, Services services)
     setObjectName(QStringLiteral("TimeLapseForm"));
     // A window of its own above the annotation layer, centred on the main window: inside the
     // layer it would be cut off at the picture's edges and show the picture through.
-    setWindowFlags(Qt::Window | Qt::FramelessWindowHint | Qt::WindowSystemMenuHint);
+    setWindowFlags(Qt::Tool | Qt::FramelessWindowHint | Qt::WindowSystemMenuHint);
     setWindowTitle(tr("Time Lapse"));
     setWindowIcon(ButtonPictures::icon(QStringLiteral("BMP/Kestrix3.ico")));
     PanelLook::paintOwnBackground(this);
@@ -157,7 +158,8 @@ TimeLapseForm::TimeLapseForm(QWidget *parent, Services services)
 
     m_calendar = std::make_unique<QCalendarWidget>();
     m_calendar->setWindowModality(Qt::ApplicationModal);
-    m_calendar->setWindowFlags(Qt::Window | Qt::FramelessWindowHint);
+    // A pop-up of this window's: a window manager keeps it above the window (dateChangedButton).
+    m_calendar->setWindowFlags(Qt::Tool | Qt::FramelessWindowHint);
 
     connect(m_cancelButton, SIGNAL(clicked()), this, SLOT(CancelButtonPress()));
     connect(m_startButton, SIGNAL(clicked()), this, SLOT(OkButtonPress()));
@@ -386,5 +388,8 @@ void TimeLapseForm::dateChangedButton()
     m_calendar->move(
         button.x() + group.x() + x(), m_dateButton->height() + button.y() + group.y() + y() + 10);
     m_calendar->setSelectedDate(m_chosenDate);
+    m_calendar->winId();
+    if (QWindow *calendar = m_calendar->windowHandle())
+        calendar->setTransientParent(window()->windowHandle());
     m_calendar->show();
 }

@@ -35,7 +35,7 @@ ModelFormFrame::ModelFormFrame(QWidget *form, const QString &formName, const QSt
     : m_form(form)
 {
     form->setObjectName(formName);
-    form->setWindowFlags(Qt::Window | Qt::FramelessWindowHint);
+    form->setWindowFlags(Qt::Tool | Qt::FramelessWindowHint);
     form->setStyleSheet(QStringLiteral("QWidget#%1{background-color:transparent;}").arg(formName));
     form->setAttribute(Qt::WA_TranslucentBackground);
 

@@ -134,7 +134,7 @@ PTZControlForm::PTZControlForm(QWidget *parent)
     : QWidget(parent)
 {
     buildUi();
-    setWindowFlags(Qt::Window | Qt::FramelessWindowHint);
+    setWindowFlags(Qt::Tool | Qt::FramelessWindowHint);
     hide();
     setAttribute(Qt::WA_TranslucentBackground);
 

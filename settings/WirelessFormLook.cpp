@@ -12,7 +12,7 @@ namespace WirelessFormLook {
 
 void makeWindow(QWidget *window)
 {
-    window->setWindowFlags(Qt::Window | Qt::FramelessWindowHint | Qt::WindowSystemMenuHint);
+    window->setWindowFlags(Qt::Tool | Qt::FramelessWindowHint | Qt::WindowSystemMenuHint);
     QPalette palette = window->palette();
     for (QPalette::ColorGroup group : { QPalette::Active, QPalette::Inactive, QPalette::Disabled })
         palette.setColor(group, QPalette::Window, QColor(0, 0, 0));

@@ -61,6 +61,7 @@ finish_work() {
 
 xvfb_pid=""
 compositor_pid=""
+window_manager_pid=""
 app_pid=""
 app_rc=""
 
@@ -82,6 +83,7 @@ stop_display() {
     if [ -n "$app_pid" ] && [ -z "$app_rc" ]; then
         stop_pid "$app_pid"
     fi
+    stop_pid "$window_manager_pid"
     stop_pid "$compositor_pid"
     stop_pid "$xvfb_pid"
 }
@@ -99,7 +101,8 @@ wait_until() {
 }
 
 # Windows of the program as "id x y width height name", one a line (mapped ones only). Two
-# commands whatever the number of windows: a poll stays cheap on a busy machine.
+# commands whatever the number of windows: a poll stays cheap on a busy machine. The whole tree:
+# under a window manager the program's windows are inside the manager's frames.
 program_windows() {
     local visible line id
     visible=" $(xdotool search --onlyvisible --pid "$app_pid" 2>/dev/null | tr '\n' ' ') "
@@ -112,7 +115,7 @@ program_windows() {
         [[ $visible == *" $id "* ]] || continue
         printf '%s %s %s %s %s %s\n' "$id" "${BASH_REMATCH[6]}" "${BASH_REMATCH[7]}" \
             "${BASH_REMATCH[4]}" "${BASH_REMATCH[5]}" "${BASH_REMATCH[3]}"
-    done < <(xwininfo -root -children 2>/dev/null)
+    done < <(xwininfo -root -tree 2>/dev/null)
 }
 
 # Ends the script with a failure: the screen, the program's windows, what the script's own
@@ -163,6 +166,20 @@ start_display() {
     xcompmgr >"$work/xcompmgr.log" 2>&1 &
     compositor_pid=$!
     log "X server on $DISPLAY"
+    # KX_E2E_WINDOW_MANAGER=openbox runs any of the scripts under a window manager.
+    [ "${KX_E2E_WINDOW_MANAGER:-}" != openbox ] || start_window_manager
+}
+
+# openbox on the X server, with a home of its own (the program's stays that of a new account);
+# returns once it manages the screen.
+start_window_manager() {
+    require_tools openbox xprop
+    mkdir -p "$work/openbox-home"
+    HOME="$work/openbox-home" openbox --sm-disable >"$work/openbox.log" 2>&1 &
+    window_manager_pid=$!
+    wm_running() { xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id'; }
+    wait_until 10 wm_running || fail "openbox did not start: $(cat "$work/openbox.log")"
+    log "window manager openbox running"
 }
 
 # Starts the next session of the program in home; its output goes to program-N.log. The

@@ -82,7 +82,8 @@ void SearchWindowFormTest::windowAsBuilt()
     QCOMPARE(form.objectName(), QStringLiteral("SearchWindowForm"));
     QCOMPARE(form.size(), QSize(500, 320));
     QCOMPARE(form.windowTitle(), QStringLiteral("StatusForm"));
-    QCOMPARE(int(form.windowFlags()), 0x2801);
+    // A tool window: over the picture, a window manager keeps it above its owner.
+    QCOMPARE(form.windowFlags(), Qt::Tool | Qt::FramelessWindowHint | Qt::WindowSystemMenuHint);
     QCOMPARE(form.palette().color(QPalette::Window), QColor(0, 0, 0, 255));
     auto *title = form.findChild<QLabel *>(QStringLiteral("label"));
     QVERIFY(title);

@@ -27,6 +27,7 @@
 #include "store/RegIniInfo.h"
 #include "store/SettingsStore.h"
 #include "widgets/TBButton.h"
+#include "widgets/WindowFamily.h"
 
 #include <QGuiApplication>
 #include <QLayout>
@@ -35,6 +36,7 @@
 #include <QPushButton>
 #include <QScreen>
 #include <QSignalSpy>
+#include <QWindow>
 #include <QTemporaryDir>
 #include <QtTest>
 #include <memory>
@@ -88,6 +90,7 @@ private slots:
     void onlyTheBarsAndTheirTabsShowOverThePicture();
     void theBuilderMakesOneNetworkSettingsFormWithItsConnections();
     void exitFullScreenPanelIsReadyAndHidden();
+    void windowsOverThePictureAreToolWindowsOfTheMainWindow();
 
     void edgeDragsKeepThePictureAspect_data();
     void edgeDragsKeepThePictureAspect();
@@ -237,6 +240,45 @@ void MainWindowTest::exitFullScreenPanelIsReadyAndHidden()
     QCOMPARE(form()->exitFullScreenButton()->iconSize(), QSize(58, 55));
     QVERIFY(form()->exitFullScreenButton()->isFlat());
     QCOMPARE(form()->exitFullScreenButton()->focusPolicy(), Qt::NoFocus);
+}
+
+// Under a window manager each window over the picture stays above its owner and minimises with
+// it: a tool window that names the drawing layer while that is shown, the main window otherwise.
+void MainWindowTest::windowsOverThePictureAreToolWindowsOfTheMainWindow()
+{
+    PaintForm *paint = form()->paintForm();
+    WindowFamily *family = form()->windowFamily();
+    QVERIFY(family);
+    QCOMPARE(paint->windowType(), Qt::Tool);
+    QCOMPARE(family->ownerOf(paint), form());
+    const QList<QWidget *> windows = { form()->rtbForm(), form()->rhtbForm(), form()->ltbForm(),
+        form()->lhtbForm(), form()->annotationForm(), form()->searchWindowForm(),
+        form()->rtspIPWirelessForm(), form()->rtspWirelessAccountForm(),
+        form()->nv900EthernetSettingForm(), form()->exitFullScreenPanel() };
+    for (QWidget *window : windows) {
+        QVERIFY(window);
+        QVERIFY2(window->windowType() == Qt::Tool, window->metaObject()->className());
+    }
+
+    const QList<QWidget *> bars
+        = { form()->rtbForm(), form()->rhtbForm(), form()->ltbForm(), form()->lhtbForm() };
+    form()->show();
+    QCoreApplication::processEvents();
+    QCoreApplication::processEvents();
+    for (QWidget *bar : bars) {
+        QCOMPARE(family->ownerOf(bar), form());
+        QVERIFY2(bar->windowHandle()->transientParent() == form()->windowHandle(),
+            bar->metaObject()->className());
+    }
+    paint->show();
+    QCoreApplication::processEvents();
+    QCoreApplication::processEvents();
+    QCOMPARE(paint->windowHandle()->transientParent(), form()->windowHandle());
+    for (QWidget *bar : bars) {
+        QVERIFY(bar->isVisible());
+        QVERIFY2(bar->windowHandle()->transientParent() == paint->windowHandle(),
+            bar->metaObject()->className());
+    }
 }
 
 // ---- Geometry ----
