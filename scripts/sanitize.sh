@@ -4,7 +4,8 @@
 #   scripts/sanitize.sh address     the stream engine's (AddressSanitizer + UndefinedBehaviorSanitizer,
 #                                   into build-asan/)
 #   scripts/sanitize.sh annotation  the annotation window's: building, releasing and rebuilding its
-#                                   scene and view, drawing and the drawing in stills (AddressSanitizer
+#                                   scene and view, drawing, erasing, clearing and closing, and the
+#                                   drawing in stills (AddressSanitizer
 #                                   + UndefinedBehaviorSanitizer at -O1 with line tables only, which
 #                                   builds its many sources faster; into build-asan-annotation/)
 #   scripts/sanitize.sh whiteboard  the shape templates': random templates, path data, edits, handle
