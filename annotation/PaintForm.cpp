@@ -363,6 +363,8 @@ void PaintForm::ClearAllItem()
 void PaintForm::ClearCommandHistory()
 {
     undoStack->clear();
+    if (presentation)
+        presentation->commandPump()->clear();
 }
 
 void PaintForm::ClearSelection()

@@ -82,7 +82,9 @@ public:
     bool isSpotlightShown() const { return spotlightShown; }
     bool isSpotEllipse() const { return spotEllipse; }
 
-    // Empties the undo and redo history of the classic items' commands.
+    // Empties the undo and redo histories of the drawing and of the classic items' commands, so
+    // that after a clear the program makes by itself (the user's Clear All stays one step) undo
+    // and redo have nothing to bring back. Items only the history held are freed with it.
     void ClearCommandHistory();
     QUndoStack *commandHistory() const { return undoStack; }
 

@@ -12,30 +12,11 @@
 #include <QAction>
 #include <QApplication>
 #include <QClipboard>
-#include <QJsonDocument>
 #include <QJsonObject>
 #include <QKeySequence>
 #include <QMenu>
-#include <QMimeData>
 #include <QTimer>
 #include <QUndoStack>
-
-namespace {
-
-// Whether the clipboard holds items this program copied: JSON text whose "type" is "zttitem".
-bool clipboardHoldsWhiteboardItems(const QClipboard *clipboard)
-{
-    const QMimeData *mime = clipboard ? clipboard->mimeData() : nullptr;
-    if (!mime || (!mime->hasText() && !mime->hasHtml()))
-        return false;
-    const QString text = clipboard->text();
-    if (text.isEmpty())
-        return false;
-    const QJsonObject object = QJsonDocument::fromJson(text.toUtf8()).object();
-    return object.value(QStringLiteral("type")).toString() == QLatin1String("zttitem");
-}
-
-} // namespace
 
 void PaintForm::createItemActions()
 {
@@ -212,8 +193,12 @@ void PaintForm::CutItem()
 
 void PaintForm::PasteItem()
 {
-    if (scene && clipboardHoldsWhiteboardItems(QApplication::clipboard()))
-        scene->paste();
+    // Read and parsed once, and only when no longer than any copy of items can be.
+    if (scene) {
+        const QJsonObject copy = VxSlideScene::clipboardCopy(QApplication::clipboard()->mimeData());
+        if (!copy.isEmpty())
+            scene->pasteCopy(copy);
+    }
     copiedFlag = false;
 }
 

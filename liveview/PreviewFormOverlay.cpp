@@ -37,6 +37,11 @@ void PreviewForm::countOverlayLevel()
 
 void PreviewForm::ClearAnnotationForGDI()
 {
+    // A clear the program makes by itself leaves nothing for the drawing's undo to bring back,
+    // whether or not the capture library's overlay is in use. The drawing's own clear (connected
+    // to ClearAnnotation before this slot) has run by now, so its step goes as well.
+    if (m_pPaintForm)
+        m_pPaintForm->ClearCommandHistory();
     if (!overlayInUse())
         return;
     overlayStack().clearSurface();
@@ -44,8 +49,6 @@ void PreviewForm::ClearAnnotationForGDI()
         overlayStack().releaseNewestLevel();
     m_OverlayHistory.clear();
     m_nOverlayStackCount = 0;
-    if (m_pPaintForm)
-        m_pPaintForm->ClearCommandHistory();
 }
 
 void PreviewForm::GDIClearAll()

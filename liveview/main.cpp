@@ -30,6 +30,11 @@ int main(int argc, char *argv[])
 
     if (PivraInitialize() != 0)
         qCWarning(kxApp, "[main] PivraInitialize fail");
+    // The settings are read: the command line overrides them, and from here on debug lines are
+    // written only with the debug flag (the setting, or the fourth argument) or as
+    // QT_LOGGING_RULES asks.
+    StartupSteps::applyCommandLine(QCoreApplication::arguments(), g_RegIniInfo);
+    kx::platform::setDebugOutput(g_RegIniInfo.DebugMode);
     // A new user's capture folder is made now, so it is there to browse and choose; a capture
     // tries again and tells the user when it still cannot be made.
     const QString captureFolderProblem
@@ -43,7 +48,6 @@ int main(int argc, char *argv[])
     StartupSteps::installTranslation(translator);
 
     QApplication::setFont(StartupSteps::applicationFont());
-    StartupSteps::applyCommandLine(QCoreApplication::arguments(), g_RegIniInfo);
 
     // The controller, the main window and the forms around it, wired to each other. Closing the
     // main window ends the event loop (exit code 0) once recordings and time lapses are finished

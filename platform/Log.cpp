@@ -1,6 +1,7 @@
 #include "Log.h"
 
 #include <QByteArray>
+#include <QString>
 
 extern "C" {
 #include <libavutil/log.h>
@@ -156,6 +157,13 @@ void ffmpegLogCallback(void *avcl, int level, const char *fmt, va_list args)
 }
 
 } // namespace
+
+void setDebugOutput(bool on)
+{
+    // Rules set here rank below the environment's, which Qt applies after them.
+    QLoggingCategory::setFilterRules(on ? QStringLiteral("kestrix.*.debug=true")
+                                        : QStringLiteral("kestrix.*.debug=false"));
+}
 
 void installFfmpegLogHandler()
 {

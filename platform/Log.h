@@ -30,6 +30,13 @@ constexpr std::size_t kOutsideTextLogBytes = 1024;
 std::string loggableOutsideText(
     const std::string &text, std::size_t maxBytes = kOutsideTextLogBytes);
 
+// Switches the debug lines of the program's own categories ("kestrix.*") on or off, as the debug
+// flag says; warnings, errors and information lines stay on, and other categories keep Qt's
+// defaults. Rules given in QT_LOGGING_RULES (or a QT_LOGGING_CONF file) win over this, so a run
+// can switch categories on (or off) without the flag. Each call replaces the rules of the last.
+// Nothing the program does depends on a debug line being written.
+void setDebugOutput(bool on);
+
 // Routes av_log output into the kxFfmpeg category, credentials redacted.
 // Safe to call more than once.
 void installFfmpegLogHandler();

@@ -4,12 +4,16 @@
 #   scripts/sanitize.sh address     the stream engine's (AddressSanitizer + UndefinedBehaviorSanitizer,
 #                                   into build-asan/)
 #   scripts/sanitize.sh annotation  the annotation window's: building, releasing and rebuilding its
-#                                   scene and view, drawing and the drawing in stills (AddressSanitizer
+#                                   scene and view, drawing, erasing, clearing and closing, and the
+#                                   drawing in stills (AddressSanitizer
 #                                   + UndefinedBehaviorSanitizer at -O1 with line tables only, which
 #                                   builds its many sources faster; into build-asan-annotation/)
 #   scripts/sanitize.sh whiteboard  the shape templates': random templates, path data, edits, handle
-#                                   drags and control arrays, and the readers' and instance's tests (the same checks and flags as annotation;
-#                                   into build-asan-whiteboard/)
+#                                   drags and control arrays, and the readers' and instance's tests;
+#                                   the undo commands' ownership of items: drawing, pixel erasing,
+#                                   deleting, pasting and clearing, undone, redone, dropped and torn
+#                                   down in scripted and random orders (the same checks and flags as
+#                                   annotation; into build-asan-whiteboard/)
 # Extra arguments go to each test program (e.g. --gtest_filter=*Recording*); KX_JOBS caps the
 # build's parallel jobs (default: every core).
 set -euo pipefail
@@ -35,7 +39,8 @@ if [ "$kind" = annotation ]; then
 elif [ "$kind" = whiteboard ]; then
     targets=(whiteboard_test_shape_template_fuzz whiteboard_test_shape_template_parts
         whiteboard_test_shape_template_references whiteboard_test_shape_template_defines
-        whiteboard_test_shape_template_document whiteboard_test_shape_template_instance)
+        whiteboard_test_shape_template_document whiteboard_test_shape_template_instance
+        whiteboard_test_command_ownership whiteboard_test_pixel_erase_command)
 else
     targets=(dc_lib_test_VxFrameList dc_lib_test_VxPacketList dc_lib_test_VxFFmpegSWDecoder
         dc_lib_test_DC_Recv_local dc_lib_test_DC_Recv_rtsp dc_lib_test_recording_local

@@ -268,6 +268,59 @@ private slots:
         form.ResizePaintForm(0, 0, 0.5, 0.5, 640, 480);
     }
 
+    // Draw, cut the stroke into pieces with the pixel eraser, Clear All from the left bar, close:
+    // the eraser's step holds the stroke, the clear's the pieces, and each is freed once when the
+    // window goes (the sanitizer build checks there is no second free), whatever was undone or
+    // emptied before. Every item drawn or cut is gone with the window.
+    void erasedThenClearedThenClosed_data()
+    {
+        QTest::addColumn<QString>("then");
+        QTest::newRow("closed at once") << "";
+        QTest::newRow("clear undone") << "u";
+        QTest::newRow("clear and erase undone") << "uu";
+        QTest::newRow("all undone, erase redone") << "uuur";
+        QTest::newRow("history emptied") << "h";
+        QTest::newRow("erase undone, history emptied") << "uh";
+        QTest::newRow("scene rebuilt") << "s";
+        QTest::newRow("erase undone, scene rebuilt") << "uus";
+    }
+    void erasedThenClearedThenClosed()
+    {
+        QFETCH(QString, then);
+        QVector<QPointer<VxPrimitiveItem>> made;
+        {
+            ShownPaintForm shown(0, 0, 0.5);
+            PaintForm &form = shown.form;
+            QVERIFY(QTest::qWaitForWindowExposed(&form));
+            emit form.AnnotationToolChanged(6);
+            drawStroke(form, QPoint(100, 200), QPoint(400, 200));
+            QCOMPARE(strokesIn(form.scene).size(), 1);
+            made.append(strokesIn(form.scene).first());
+            emit form.AnnotationToolChanged(9);
+            drawStroke(form, QPoint(250, 120), QPoint(250, 280));
+            const QVector<VxStrokesSmoothV1 *> pieces = strokesIn(form.scene);
+            QCOMPARE(pieces.size(), 2);
+            QVERIFY(!pieces.contains(dynamic_cast<VxStrokesSmoothV1 *>(made.first().data())));
+            for (VxStrokesSmoothV1 *piece : pieces)
+                made.append(piece);
+
+            form.ClearAllItem();
+            QVERIFY(strokesIn(form.scene).isEmpty());
+            for (const QChar step : then) {
+                if (step == 'u')
+                    form.UndoAction();
+                else if (step == 'r')
+                    form.RedoAction();
+                else if (step == 'h')
+                    form.ClearCommandHistory();
+                else if (step == 's')
+                    form.reinstallSceneAndView();
+            }
+        }
+        for (const QPointer<VxPrimitiveItem> &item : made)
+            QVERIFY2(!item, "an item outlived the window");
+    }
+
     void sceneKeepsWhatItIsTold()
     {
         PaintForm form;

@@ -309,6 +309,41 @@ private slots:
         QVERIFY(!drawn.form.isCopied());
     }
 
+    // A copy of items padded with blanks (still the same JSON) pastes up to the bound on clipboard
+    // text and not a character beyond it: longer text is refused by its length alone, whatever
+    // it holds, both from the window's paste and from the scene's.
+    void clipboardTextLongerThanAnyCopyPastesNothing_data()
+    {
+        QTest::addColumn<int>("length");
+        QTest::addColumn<bool>("throughWindow");
+        QTest::addColumn<bool>("pasted");
+        const int bound = VxSlideScene::kMaxClipboardTextLength;
+        QTest::newRow("at the bound") << bound << true << true;
+        QTest::newRow("one over") << bound + 1 << true << false;
+        QTest::newRow("one over, scene's paste") << bound + 1 << false << false;
+    }
+    void clipboardTextLongerThanAnyCopyPastesNothing()
+    {
+        QFETCH(int, length);
+        QFETCH(bool, throughWindow);
+        QFETCH(bool, pasted);
+        DrawnForm drawn;
+        drawn.form.scene->selectItems({ drawn.strokes[0] });
+        drawn.form.CopyItem();
+        QString text = QApplication::clipboard()->text();
+        QVERIFY(text.size() < length);
+        text.append(QString(length - text.size(), QLatin1Char(' ')));
+        QApplication::clipboard()->setText(text);
+        if (throughWindow)
+            drawn.form.PasteItem();
+        else
+            drawn.form.scene->paste();
+        QCOMPARE(drawn.order().size(), pasted ? 4 : 3);
+        QCOMPARE(drawn.pump()->undoCount(), pasted ? 1 : 0);
+        QCOMPARE(VxSlideScene::clipboardCopy(QApplication::clipboard()->mimeData()).isEmpty(),
+            !pasted);
+    }
+
     void recolouringTwoItemsIsOneUndoStep()
     {
         DrawnForm drawn;

@@ -11,7 +11,10 @@
 #   d) with a second stroke drawn, the pencil switched off (the select tool), a rectangle dragged
 #      over both strokes selects them, the Delete key takes both off the screen and the left
 #      bar's undo brings both back;
-#   e) the top bar's close button ends the program with exit code 0.
+#   e) the right bar's pixel eraser dragged across both strokes cuts each in two (their ends stay,
+#      their middles go), and the left bar's Clear All takes every piece off the screen;
+#   f) the top bar's close button then ends the program with exit code 0 (the pieces, held by the
+#      clear, are freed once).
 #
 #   kestrix4k_annotation_e2e.sh PROGRAM LAYOUT_PROBE CAMERAS_JSON
 #
@@ -211,8 +214,40 @@ wait_until 5 both_inked || {
 }
 log "d) the left bar's undo brought both strokes back"
 
-# --- e) The close button ends the program -----------------------------------------------------
-ends_by_close_button "e)"
+# --- e) Cut both strokes with the pixel eraser, then Clear All ----------------------------------
+tool_is_eraser() { grep -q '^Annotation_Tool_Index=9' "$settings"; }
+click_at "${pos_x[rtb.eraser]}" "${pos_y[rtb.eraser]}"
+wait_until 5 tool_is_eraser || fail "e) the right bar's eraser did not make the eraser current"
+xdotool mousemove "$mid_x" $((line_y - layer_h * 8 / 100)) mousedown 1
+for step in $(seq 1 20); do
+    xdotool mousemove "$mid_x" $((line_y - layer_h * 8 / 100 + (second_y - line_y + layer_h * 16 / 100) * step / 20))
+    sleep 0.05
+done
+xdotool mouseup 1
+# The middle of each stroke is gone, both ends are still there.
+inked_at() { near "$(pixel_of root "$1" "$2")" "$ink" 8; }
+cut_in_two() {
+    local row
+    for row in "$line_y" "$second_y"; do
+        ! inked_at "$mid_x" "$row" || return 1
+        inked_at $((from_x + (to_x - from_x) / 10)) "$row" || return 1
+        inked_at $((from_x + (to_x - from_x) * 9 / 10)) "$row" || return 1
+    done
+}
+wait_until 5 cut_in_two || {
+    import -window root "$work/ink-erased.png" 2>/dev/null
+    fail "e) the eraser did not cut both strokes in two (see $work/ink-erased.png)"
+}
+log "e) the pixel eraser cut both strokes at $mid_x"
+click_at "${pos_x[ltb.clear]}" "${pos_y[ltb.clear]}"
+wait_until 5 none_inked || {
+    import -window root "$work/ink-cleared.png" 2>/dev/null
+    fail "e) the left bar's Clear All left pieces on the screen (see $work/ink-cleared.png)"
+}
+log "e) the left bar's Clear All took every piece off the screen"
+
+# --- f) The close button ends the program -----------------------------------------------------
+ends_by_close_button "f)"
 
 passed=1
 log "PASS"

@@ -21,8 +21,9 @@
 // The time-lapse window's controls ("timelapse.*") are inside that window, found by its size; the
 // progress window's stop button ("process.stop") is inside the drawing layer over the picture.
 // The right bar's drawing tools are on its two pages: "rtb.next" turns the page, "rtb.freehand" is
-// the pencil, "rtb.arrow" and "rtb.ellipse" are on the first page, "rtb.rectangle", "rtb.line",
-// "rtb.text", "rtb.mask" (the curtain) and "rtb.spotlight" on the second. With --ink it prints the
+// the pencil and "rtb.eraser" the pixel eraser on the same page, "rtb.arrow" and "rtb.ellipse" are
+// on the first page, "rtb.rectangle", "rtb.line", "rtb.text", "rtb.mask" (the curtain) and
+// "rtb.spotlight" on the second. The left bar's Clear All is "ltb.clear". With --ink it prints the
 // red, green and blue of the annotation palette's colour INDEX (the settings'
 // "Annotation_ColorState"), the pen's ink.
 #include "annotation/AnnotationForm.h"
@@ -127,6 +128,8 @@ int main(int argc, char *argv[])
         centreOnScreen(leftBar.button(LTBForm::TimeLapse), leftBar.geometry().topLeft()));
     print(out, "ltb.undo",
         centreOnScreen(leftBar.button(LTBForm::Undo), leftBar.geometry().topLeft()));
+    print(out, "ltb.clear",
+        centreOnScreen(leftBar.button(LTBForm::ClearAll), leftBar.geometry().topLeft()));
     print(out, "ltb.annotation",
         centreOnScreen(leftBar.button(LTBForm::AnnotationSettings), leftBar.geometry().topLeft()));
 
@@ -154,6 +157,8 @@ int main(int argc, char *argv[])
         centreOnScreen(rightBar.button(RTBForm::Text), rightBar.geometry().topLeft()));
     print(out, "rtb.freehand",
         centreOnScreen(rightBar.button(RTBForm::FreeHand), rightBar.geometry().topLeft()));
+    print(out, "rtb.eraser",
+        centreOnScreen(rightBar.button(RTBForm::Eraser), rightBar.geometry().topLeft()));
     print(out, "rtb.mask",
         centreOnScreen(rightBar.button(RTBForm::Mask), rightBar.geometry().topLeft()));
     print(out, "rtb.spotlight",

@@ -110,7 +110,9 @@ private slots:
         g_RegIniInfo.SimpleMode = 1;
     }
 
-    void withoutSimpleModeNothingChanges()
+    // The overlay is left alone; only the drawing's undo history goes, as after every clear the
+    // program makes by itself.
+    void withoutSimpleModeOnlyTheDrawingHistoryGoes()
     {
         g_RegIniInfo.SimpleMode = 0;
         pushAnnotationCommand();
@@ -125,7 +127,7 @@ private slots:
         QCOMPARE(form->overlayStackCount(), 0);
         QCOMPARE(form->overlayFont(), before);
         QCOMPARE(overlay->calls(), 0);
-        QCOMPARE(annotationHistory()->count(), 1);
+        QCOMPARE(annotationHistory()->count(), 0);
     }
 
     void anEmptyHistoryOrAnEmptyTextRecordsNothing()

@@ -22,10 +22,10 @@ QRectF mappedBox(VxPrimitiveItem *item)
     return matrix.value<QMatrix>().mapRect(box);
 }
 
-void deleteItemsOutOfScene(const QVector<VxPrimitiveItem *> &items)
+void deleteHeld(const QVector<VxPrimitiveItem *> &items)
 {
     for (VxPrimitiveItem *item : items) {
-        if (item && !item->scene())
+        if (item && !item->scene() && !item->parentItem())
             delete item;
     }
 }

@@ -1,6 +1,7 @@
 #include "whiteboard/core/VxCommandItemNew.h"
 
 #include "whiteboard/core/AnnotationMutex.h"
+#include "whiteboard/core/CommandSupport.h"
 #include "whiteboard/core/VxSlideScene.h"
 #include "whiteboard/items/ItemIdGenerator.h"
 #include "whiteboard/items/VxPrimitiveItem.h"
@@ -16,22 +17,24 @@ VxCommandItemNew::VxCommandItemNew(VxSlideScene *scene, VxPrimitiveItem *item)
 
 VxCommandItemNew::~VxCommandItemNew()
 {
-    if (m_undone && item && !item->scene())
-        delete item;
+    if (m_undone)
+        CommandSupport::deleteHeld({ item });
 }
 
 void VxCommandItemNew::execute()
 {
-    m_undone = false;
     {
         QMutexLocker locker(&annotationMutex);
         item->setData(0, QVariant::fromValue(item));
         item->setData(-1, false);
     }
-    if (scene && item->scene() != scene) {
+    if (!scene)
+        return;
+    if (item->scene() != scene) {
         item->setZValue(0.0);
         scene->addItem(item);
     }
+    m_undone = false;
 }
 
 void VxCommandItemNew::undo()

@@ -8,7 +8,7 @@ class VxPrimitiveItem;
 class VxSlideScene;
 
 // Records a newly drawn item on its slide. While undone (on the redo stack) the item is out of
-// the scene and this command owns it.
+// the scene and this command owns it; before the push it is still the caller's.
 class VxCommandItemNew : public VxCommand
 {
 public:

@@ -15,14 +15,14 @@ VxCommandItemsAddToSlide::VxCommandItemsAddToSlide(
 VxCommandItemsAddToSlide::~VxCommandItemsAddToSlide()
 {
     if (m_undone)
-        CommandSupport::deleteItemsOutOfScene(items);
+        CommandSupport::deleteHeld(items);
 }
 
 void VxCommandItemsAddToSlide::execute()
 {
-    m_undone = false;
     if (!scene)
         return;
+    m_undone = false;
     for (VxPrimitiveItem *item : items) {
         CommandSupport::tag(item);
         if (item->scene() != scene)
@@ -44,9 +44,9 @@ void VxCommandItemsAddToSlide::undo()
 
 void VxCommandItemsAddToSlide::redo()
 {
-    m_undone = false;
     if (!scene)
         return;
+    m_undone = false;
     for (VxPrimitiveItem *item : items) {
         if (item->scene() != scene)
             scene->addItem(item);

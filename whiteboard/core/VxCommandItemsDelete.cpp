@@ -23,14 +23,15 @@ VxCommandItemsDelete::VxCommandItemsDelete(VxSlideScene *scene, QVector<VxPrimit
 VxCommandItemsDelete::~VxCommandItemsDelete()
 {
     if (m_executed)
-        CommandSupport::deleteItemsOutOfScene(items);
+        CommandSupport::deleteHeld(items);
 }
 
 void VxCommandItemsDelete::execute()
 {
-    m_executed = true;
+    // Without the slide (gone, and its items with it) nothing is taken out and nothing held.
     if (!scene)
         return;
+    m_executed = true;
     QRectF area;
     for (VxPrimitiveItem *item : items)
         area |= CommandSupport::mappedBox(item);
@@ -43,9 +44,9 @@ void VxCommandItemsDelete::execute()
 
 void VxCommandItemsDelete::undo()
 {
-    m_executed = false;
     if (!scene)
         return;
+    m_executed = false;
     QRectF area;
     for (int i = 0; i < items.size(); ++i) {
         VxPrimitiveItem *item = items.at(i);

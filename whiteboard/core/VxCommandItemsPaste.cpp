@@ -14,14 +14,14 @@ VxCommandItemsPaste::VxCommandItemsPaste(VxSlideScene *scene, QVector<VxPrimitiv
 VxCommandItemsPaste::~VxCommandItemsPaste()
 {
     if (m_undone)
-        CommandSupport::deleteItemsOutOfScene(items);
+        CommandSupport::deleteHeld(items);
 }
 
 void VxCommandItemsPaste::execute()
 {
-    m_undone = false;
     if (!scene)
         return;
+    m_undone = false;
     for (int i = items.size() - 1; i >= 0; --i) {
         CommandSupport::tag(items.at(i));
         scene->addItem(items.at(i));
@@ -42,9 +42,9 @@ void VxCommandItemsPaste::undo()
 
 void VxCommandItemsPaste::redo()
 {
-    m_undone = false;
     if (!scene)
         return;
+    m_undone = false;
     for (int i = items.size() - 1; i >= 0; --i)
         scene->addItem(items.at(i));
     scene->selectItems(items);

@@ -1,5 +1,6 @@
 #include "whiteboard/core/VxCommandItemsPixelDelete.h"
 
+#include "whiteboard/core/CommandSupport.h"
 #include "whiteboard/core/VxSlideScene.h"
 #include "whiteboard/items/PlaneGeometry.h"
 #include "whiteboard/items/VxPrimitiveItem.h"
@@ -46,24 +47,29 @@ VxCommandItemsPixelDelete::VxCommandItemsPixelDelete(VxSlideScene *scene,
     : scene(scene)
     , replacements(std::move(replacements))
     , coverPaths(std::move(coverPaths))
-{
-    for (auto it = this->replacements.cbegin(); it != this->replacements.cend(); ++it) {
-        if (!it.key())
-            continue;
-        owned.append(it.key());
-        for (VxPrimitiveItem *piece : it.value()) {
-            if (piece)
-                owned.append(piece);
-        }
-    }
-}
+{ }
 
 VxCommandItemsPixelDelete::~VxCommandItemsPixelDelete()
 {
-    for (const QPointer<VxPrimitiveItem> &item : qAsConst(owned)) {
-        if (item && !item->scene())
-            delete item.data();
+    // Only what this command holds: a piece a later delete took out is that command's, and may be
+    // gone already.
+    CommandSupport::deleteHeld(heldItems());
+}
+
+QVector<VxPrimitiveItem *> VxCommandItemsPixelDelete::heldItems() const
+{
+    QVector<VxPrimitiveItem *> held;
+    if (m_inEffect)
+        held = removed;
+    for (auto it = replacements.cbegin(); it != replacements.cend(); ++it) {
+        if (m_inEffect && removed.contains(it.key()))
+            continue;
+        for (VxPrimitiveItem *piece : it.value()) {
+            if (piece && !held.contains(piece))
+                held.append(piece);
+        }
     }
+    return held;
 }
 
 void VxCommandItemsPixelDelete::execute()
@@ -92,6 +98,7 @@ void VxCommandItemsPixelDelete::execute()
         aboveItems.append(nullptr);
         replace(removed.size() - 1, true);
     }
+    m_inEffect = true;
     repaint(removed);
 }
 
@@ -136,6 +143,7 @@ void VxCommandItemsPixelDelete::undo()
         if (above && above->scene() == scene && above->parentItem() == item->parentItem())
             item->stackBefore(above);
     }
+    m_inEffect = false;
     applyCoverPaths(false);
     repaint(removed);
 }
@@ -146,6 +154,7 @@ void VxCommandItemsPixelDelete::redo()
         return;
     for (int i = 0; i < removed.size(); ++i)
         replace(i, false);
+    m_inEffect = true;
     applyCoverPaths(true);
     repaint(removed);
 }

@@ -16,8 +16,10 @@ class VxSlideScene;
 // One pixel-erase drag: each erased stroke is replaced by the pieces left of it (possibly none), in
 // its place in the stacking order and under its parent, and the cover paths the eraser edited are
 // put back on undo. Erased strokes are handled from the topmost down, so the outcome does not
-// depend on where the items live in memory. Whatever the command holds out of the scene (the
-// erased strokes while executed, the pieces while undone or before the push) it owns.
+// depend on where the items live in memory. The command owns exactly what its state holds out of
+// the scene: the erased strokes while in effect, the pieces before the push and while undone (and
+// always the pieces of a stroke that was no longer in the slide at the push). Pieces in the slide
+// belong to the slide, or to whichever later command took them out: that one frees them.
 class VxCommandItemsPixelDelete : public VxCommand
 {
 public:
@@ -39,6 +41,8 @@ private:
     void replace(int i, bool first);
     void applyCoverPaths(bool edited);
     void repaint(const QVector<VxPrimitiveItem *> &items);
+    // The items this command owns in its present state.
+    QVector<VxPrimitiveItem *> heldItems() const;
 
     QPointer<VxSlideScene> scene;
     QVector<VxPrimitiveItem *> removed;
@@ -49,6 +53,5 @@ private:
     QList<QGraphicsItem *> addedParents;
     QMap<VxPrimitiveItem *, QVector<VxPrimitiveItem *>> replacements;
     QMap<VxPrimitiveItem *, QPair<QPainterPath, QPainterPath>> coverPaths;
-    // Every erased item and piece, for the destructor: an item may be deleted elsewhere meanwhile.
-    QVector<QPointer<VxPrimitiveItem>> owned;
+    bool m_inEffect = false;
 };

@@ -24,6 +24,7 @@
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QMimeData>
 #include <QMutexLocker>
 #include <QTimer>
 
@@ -464,20 +465,36 @@ QString VxSlideScene::writeClipboardText(const QVector<VxPrimitiveItem *> &items
 
 void VxSlideScene::paste()
 {
-    QClipboard *clipboard = systemClipboard();
-    if (!clipboard)
-        return;
-    const QJsonObject object
-        = QJsonDocument::fromJson(clipboard->text(QClipboard::Clipboard).toUtf8()).object();
+    if (QClipboard *clipboard = systemClipboard())
+        pasteCopy(clipboardCopy(clipboard->mimeData(QClipboard::Clipboard)));
+}
+
+QJsonObject VxSlideScene::clipboardCopy(const QMimeData *mime)
+{
+    if (!mime || !mime->hasText())
+        return {};
+    // Text this program put there is shared, not copied, so its length costs nothing to learn;
+    // another program's arrives as Qt hands it over, and is then measured before any parsing.
+    const QString text = mime->text();
+    if (text.isEmpty() || text.size() > kMaxClipboardTextLength)
+        return {};
+    const QJsonObject object = QJsonDocument::fromJson(text.toUtf8()).object();
+    if (object.value(QStringLiteral("type")).toString() != QLatin1String("zttitem"))
+        return {};
+    return object;
+}
+
+bool VxSlideScene::pasteCopy(const QJsonObject &copy)
+{
     // Another program's text, or one that names none of the copied items, pastes nothing: the
     // copied items stand in only for the ids of a whiteboard copy.
     QVector<VxPrimitiveItem *> items;
-    if (!readClipboardItems(object, items))
-        return;
+    if (!readClipboardItems(copy, items))
+        return false;
     int x = 0;
     int y = 0;
     pasteOrigin(items, x, y);
-    pasteItems(items, x, y);
+    return !pasteItems(items, x, y).isEmpty();
 }
 
 bool VxSlideScene::readClipboardItems(const QJsonObject &object, QVector<VxPrimitiveItem *> &found)

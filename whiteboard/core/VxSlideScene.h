@@ -11,6 +11,7 @@
 #include <QVector>
 
 class QJsonObject;
+class QMimeData;
 class QPainter;
 class VxCommand;
 class VxPresentation;
@@ -72,6 +73,17 @@ public:
     virtual QPoint pasteOffset(VxPrimitiveItem *first, int x, int y);
     // Pastes what the clipboard names: whiteboard items of the last copy that still exist.
     void paste();
+    // The most characters of clipboard text a paste reads. A copy of items is their JSON, about
+    // 16 characters per stroke sample and a few hundred per item besides: the bound holds some
+    // two million samples, many times what a drawing has. Longer text, whatever it holds, is
+    // refused by its length alone, before it is decoded or parsed.
+    static constexpr int kMaxClipboardTextLength = 32 * 1024 * 1024;
+    // The whiteboard copy on the clipboard (a JSON object whose "type" is "zttitem"), parsed once;
+    // an empty object for no text, other text or text over kMaxClipboardTextLength.
+    static QJsonObject clipboardCopy(const QMimeData *mime);
+    // Pastes what a whiteboard copy names (see clipboardCopy) as one undo step; false when it
+    // names nothing that still exists.
+    bool pasteCopy(const QJsonObject &copy);
 
     // The items of the last copy that still exist, in copy order (shared by all slides).
     static QVector<VxPrimitiveItem *> copiedItemList();
