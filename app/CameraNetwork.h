@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app/UnavailableControllerNetwork.h"
+#include "app/IControllerNetwork.h"
 #include "platform/INetworkAdapters.h"
 
 #include <memory>
@@ -8,7 +8,7 @@
 // The controller's conversations with wireless and network cameras and with other running
 // copies of the program: the search socket, the machine's adapters, the camera's discovery page
 // and its register programs, the image-sharing scan, the server query and remote control.
-class CameraNetwork : public UnavailableControllerNetwork
+class CameraNetwork : public IControllerNetwork
 {
 public:
     // adapters null: the machine's own (getifaddrs).

@@ -8,7 +8,6 @@
 #include "app/GrabnelCaptureLibrary.h"
 #include "app/MsdcMassStoragePower.h"
 #include "app/RTSPServerCommand.h"
-#include "app/UnavailableControllerNetwork.h"
 #include "app/WarningBox.h"
 #include "netcam/DIPThread.h"
 #include "netcam/RV300Discover.h"

@@ -4,19 +4,17 @@
 
 #include <QProcess>
 #include <QStandardPaths>
-#include <QTimer>
 #include <QUrl>
 #include <memory>
 #include <utility>
 
-DesktopUrlOpener::DesktopUrlOpener(int settleMs, QString program)
-    : m_settleMs(settleMs)
-    , m_program(std::move(program))
+DesktopUrlOpener::DesktopUrlOpener(QString program)
+    : m_program(std::move(program))
 { }
 
 void DesktopUrlOpener::openUrl(const QUrl &url, Outcome outcome)
 {
-    // Told once, whichever of exit, failed start and settle time comes first.
+    // Told once, whichever of exit and failed start comes first.
     auto pending = std::make_shared<Outcome>(std::move(outcome));
     const auto tell = [pending](bool opened) {
         Outcome once = std::exchange(*pending, nullptr);
@@ -42,9 +40,6 @@ void DesktopUrlOpener::openUrl(const QUrl &url, Outcome outcome)
     process->setStandardOutputFile(QProcess::nullDevice());
     process->setStandardErrorFile(QProcess::nullDevice());
 
-    auto *settle = new QTimer(process);
-    settle->setSingleShot(true);
-    QObject::connect(settle, &QTimer::timeout, process, [tell] { tell(true); });
     QObject::connect(process, QOverload<int, QProcess::ExitStatus>::of(&QProcess::finished),
         process, [process, tell, shown](int code, QProcess::ExitStatus status) {
             const bool opened = status == QProcess::NormalExit && code == 0;
@@ -65,5 +60,4 @@ void DesktopUrlOpener::openUrl(const QUrl &url, Outcome outcome)
             process->deleteLater();
         });
     process->start();
-    settle->start(m_settleMs);
 }

@@ -9,21 +9,18 @@
 // a program took it: xdg-open ends with a status other than 0 (3 or 4, say) when nothing handles
 // the link, which the desktop's own open call does not report.
 //
-// Some desktops run the program in xdg-open's place until the user closes it. An xdg-open still
-// running after settleMs has therefore handed the link on: that counts as opened, and it is left
-// running.
+// Some desktops run the program in xdg-open's place until the user closes it, and where nothing
+// handles the link xdg-open may take seconds to give up. Its exit status is therefore read
+// whenever it comes: the outcome is told when xdg-open ends, never guessed from a time, so a late
+// failure still reaches the user. An xdg-open still running when the program ends is left to run.
 class DesktopUrlOpener : public IUrlOpener
 {
 public:
-    static constexpr int kDefaultSettleMs = 3000;
-
     // program: the opener looked up on PATH when a link is opened.
-    explicit DesktopUrlOpener(
-        int settleMs = kDefaultSettleMs, QString program = QStringLiteral("xdg-open"));
+    explicit DesktopUrlOpener(QString program = QStringLiteral("xdg-open"));
 
     void openUrl(const QUrl &url, Outcome outcome) override;
 
 private:
-    int m_settleMs;
     QString m_program;
 };

@@ -19,7 +19,9 @@ public:
     virtual ~IUrlOpener() = default;
 
     // Hands url to the desktop. outcome (may be empty) is called once, on the calling thread,
-    // as soon as the answer is known: before this returns or later from the event loop. A caller
-    // that may be gone by then guards what its outcome touches.
+    // as soon as the answer is known: before this returns or later from the event loop, however
+    // much later (a desktop may take seconds to find that nothing opens the link, or answer only
+    // when the program it ran for the link ends). A caller waits for no "opened"; it shows the
+    // failure whenever it comes, and guards what its outcome touches, as it may be gone by then.
     virtual void openUrl(const QUrl &url, Outcome outcome) = 0;
 };

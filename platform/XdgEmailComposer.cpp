@@ -21,7 +21,7 @@ QStringList XdgEmailComposer::argumentsFor(const QStringList &attachments)
     return arguments;
 }
 
-bool XdgEmailComposer::compose(const QStringList &attachments)
+bool XdgEmailComposer::compose(const QStringList &attachments, LateFailure failedLater)
 {
     auto *process = new QProcess;
     process->setProgram(m_program);
@@ -43,12 +43,23 @@ bool XdgEmailComposer::compose(const QStringList &attachments)
         delete process;
         return shown;
     }
-    // Still running: the mail program is showing the mail. Deleting the QProcess would kill it,
-    // so it is handed to the application's thread and deleted once it ends by itself.
-    qCInfo(kxPlatform, "mail: %s still running; the mail is taken as shown",
+    // Still running: the mail program is showing the mail, or xdg-email is slow to find that
+    // there is none. Deleting the QProcess would kill it, so it is handed to the application's
+    // thread, which hears how it ends and deletes it then.
+    qCInfo(kxPlatform, "mail: %s still running; the mail is taken as shown for now",
         qUtf8Printable(m_program));
     QObject::connect(process, QOverload<int, QProcess::ExitStatus>::of(&QProcess::finished),
-        process, &QObject::deleteLater);
+        process,
+        [process, program = m_program, failedLater = std::move(failedLater)](
+            int code, QProcess::ExitStatus status) {
+            if (status != QProcess::NormalExit || code != 0) {
+                qCWarning(kxPlatform, "mail: %s %s %d after all", qUtf8Printable(program),
+                    status == QProcess::NormalExit ? "ended with" : "crashed,", code);
+                if (failedLater)
+                    failedLater();
+            }
+            process->deleteLater();
+        });
     if (QCoreApplication *app = QCoreApplication::instance())
         process->moveToThread(app->thread());
     return true;

@@ -20,6 +20,7 @@
 #include <QFileInfo>
 #include <QListWidget>
 #include <QMessageBox>
+#include <QPointer>
 #include <QStyleHints>
 #include <QTimer>
 #include <algorithm>
@@ -852,8 +853,14 @@ void PlaybackForm::EmailButtonClicked()
         m_pMailThread->wait();
         m_pMailThread.reset();
     }
-    m_pMailThread
-        = std::make_unique<EmailThread2>(m_checked, QDir(m_strFolder), m_services.mailComposer);
+    // A mail program that fails after the mail was taken as shown is told as any other failure,
+    // while this browser is there to tell it.
+    const QPointer<PlaybackForm> browser(this);
+    m_pMailThread = std::make_unique<EmailThread2>(
+        m_checked, QDir(m_strFolder), m_services.mailComposer, [browser] {
+            if (browser)
+                browser->EmailErrorMessage();
+        });
     m_bMailBusy = true;
     connect(m_pMailThread.get(), &EmailThread2::EmailErrorMessage, this,
         &PlaybackForm::EmailErrorMessage);

@@ -4,7 +4,8 @@
 set -euo pipefail
 top=$(cd "$(dirname "$0")/.." && pwd)
 "$top/scripts/setup-deps.sh"
-"$top/scripts/build.sh"
+# Only what the program needs: the tests and benchmarks are built by scripts/test.sh.
+"$top/scripts/build.sh" kx_program
 build=${KX_BUILD_DIR:-$top/build}
 
 has_camera=0

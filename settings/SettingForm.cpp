@@ -935,9 +935,9 @@ void SettingForm::InitializeForm()
             && m_camera->QueryFocusRange(&value, &minimum, &maximum, &defaultValue, &flags) == 0;
         m_focusSlider->setEnabled(m_focusRangeKnown);
         if (m_focusRangeKnown) {
+            // The range first: a value outside the slider's present range would be clamped.
+            m_focusSlider->setRange(minimum, maximum);
             m_focusSlider->setValue(value);
-            m_focusSlider->setMinimum(minimum);
-            m_focusSlider->setMaximum(maximum);
         }
     }
 

@@ -1,7 +1,9 @@
+#include "fixtures/LateDesktopTool.h"
 #include "liveview/AboutForm.h"
 #include "liveview/AboutLinks.h"
 #include "widgets/IWindowMover.h"
 #include "widgets/WindowDrag.h"
+#include "platform/DesktopUrlOpener.h"
 #include "platform/IUrlOpener.h"
 #include "store/RegIniInfo.h"
 #include "widgets/ClickLabel.h"
@@ -90,6 +92,7 @@ private slots:
     void linksOpenTheDocsBesideTheProgram();
     void showingTwiceOpensOnce();
     void aLinkNothingOpensIsToldOf();
+    void aLateFailureOfTheDesktopIsToldWhenItComes();
     void onlyTwoActiveLinks();
     void pressShowsPressedPicture();
     void resolvesLinkSettings_data();
@@ -218,6 +221,30 @@ void AboutFormTest::aLinkNothingOpensIsToldOf()
     QCOMPARE(opened.size(), size_t(2));
     const QString text = QString::fromLatin1(IUrlOpener::kNothingOpensTheLinkText);
     QCOMPARE(warnings, QStringList({ text, text }));
+}
+
+// The desktop's own opener, which may take seconds to find that nothing opens the link: its
+// answer is shown when it comes, here well after the three seconds after which a running opener
+// used to be taken as having handed the link on.
+void AboutFormTest::aLateFailureOfTheDesktopIsToldWhenItComes()
+{
+    kx::test::LateDesktopTool opener(QStringLiteral("xdg-open"), 3);
+    QVERIFY(opener.isReady());
+    QStringList shown;
+    AboutForm form(nullptr, std::make_shared<DesktopUrlOpener>());
+    form.setWarningBox([&shown](const QString &text) { shown << text; });
+    form.AboutFormShow();
+    QTest::mouseClick(form.webLink(), Qt::LeftButton);
+    QTRY_VERIFY_WITH_TIMEOUT(opener.isRunning(), 5000);
+    QTest::qWait(3500);
+    QVERIFY(shown.isEmpty());
+
+    opener.end();
+    QTRY_VERIFY_WITH_TIMEOUT(!opener.isRunning(), 10000);
+    const QStringList once { QString::fromLatin1(IUrlOpener::kNothingOpensTheLinkText) };
+    QTRY_COMPARE_WITH_TIMEOUT(shown, once, 2000);
+    QTest::qWait(100);
+    QCOMPARE(shown, once);
 }
 
 void AboutFormTest::showingTwiceOpensOnce()

@@ -1,6 +1,6 @@
 // The desktop's opener of links and files against stand-ins for xdg-open put first on PATH: its
-// exit status decides whether the caller hears that a program took the link; the link is its one
-// argument; an opener that keeps running counts as opened once it has settled.
+// exit status decides whether the caller hears that a program took the link, however late it
+// ends; the link is its one argument.
 #include "platform/DesktopUrlOpener.h"
 
 #include <QCoreApplication>
@@ -9,7 +9,10 @@
 #include <QTemporaryDir>
 #include <QUrl>
 #include <gtest/gtest.h>
+#include <algorithm>
+#include <iterator>
 #include <optional>
+#include <vector>
 
 namespace {
 
@@ -73,13 +76,11 @@ TEST_F(DesktopUrlOpenerTest, TheExitStatusTellsWhetherAProgramTookTheLink)
         { "exit 4", false }, // the program for it failed
         { "exit 1", false },
         { "kill -9 $$", false },
-        // Still running when it has settled: the program runs in its place.
-        { "exec sleep 3", true },
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.body);
         installOpener(c.body);
-        DesktopUrlOpener opener(300);
+        DesktopUrlOpener opener;
         int calls = 0;
         EXPECT_EQ(open(opener, QUrl(QStringLiteral("https://example.org/support")), &calls),
             std::optional<bool>(c.opened));
@@ -87,10 +88,61 @@ TEST_F(DesktopUrlOpenerTest, TheExitStatusTellsWhetherAProgramTookTheLink)
     }
 }
 
+// Where nothing handles the link, xdg-open may take seconds to give up (three to seven were seen),
+// and a program run in its place ends only when the user closes it: whatever it ends with is heard
+// when it ends, once, and nothing is heard before. The openers here run side by side until the
+// test lets them end, each with the end its link names.
+TEST_F(DesktopUrlOpenerTest, AnOpenerThatEndsLateIsHeardWhenItEnds)
+{
+    struct Case
+    {
+        const char *link;
+        bool opened;
+    } cases[] = {
+        { "https://example.org/exit3", false }, // nothing handles the link
+        { "https://example.org/exit4", false }, // the program for it failed
+        { "https://example.org/killed", false },
+        { "https://example.org/exit0", true }, // the program run in its place was closed
+    };
+    const QByteArray go = QFile::encodeName(bin_.filePath(QStringLiteral("go")));
+    installOpener("while [ ! -e '" + go + "' ]; do sleep 0.02; done\n"
+                  "case \"$1\" in\n"
+                  "*/exit0) exit 0 ;;\n"
+                  "*/exit3) exit 3 ;;\n"
+                  "*/exit4) exit 4 ;;\n"
+                  "*) kill -9 $$ ;;\n"
+                  "esac");
+    DesktopUrlOpener opener;
+    std::vector<std::vector<bool>> heard(std::size(cases));
+    for (size_t i = 0; i < std::size(cases); ++i)
+        opener.openUrl(QUrl(QString::fromLatin1(cases[i].link)),
+            [&heard, i](bool opened) { heard[i].push_back(opened); });
+
+    // Nothing is told from a time: well past the time after which a running opener used to be
+    // taken as having handed the link on, nothing was heard.
+    QElapsedTimer clock;
+    clock.start();
+    while (clock.elapsed() < 3500)
+        QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 50);
+    for (size_t i = 0; i < std::size(cases); ++i)
+        EXPECT_TRUE(heard[i].empty()) << cases[i].link;
+
+    QFile(bin_.filePath(QStringLiteral("go"))).open(QIODevice::WriteOnly);
+    const auto allHeard = [&heard] {
+        return std::all_of(heard.begin(), heard.end(), [](const auto &h) { return !h.empty(); });
+    };
+    clock.restart();
+    while (!allHeard() && clock.elapsed() < 10000)
+        QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 50);
+    QCoreApplication::processEvents(QEventLoop::AllEvents, 100);
+    for (size_t i = 0; i < std::size(cases); ++i)
+        EXPECT_EQ(heard[i], std::vector<bool> { cases[i].opened }) << cases[i].link;
+}
+
 TEST_F(DesktopUrlOpenerTest, WithoutAnOpenerNothingOpens)
 {
     qputenv("PATH", QFile::encodeName(bin_.path()));
-    DesktopUrlOpener opener(300);
+    DesktopUrlOpener opener;
     EXPECT_EQ(
         open(opener, QUrl(QStringLiteral("https://example.org/"))), std::optional<bool>(false));
 
@@ -104,7 +156,7 @@ TEST_F(DesktopUrlOpenerTest, WithoutAnOpenerNothingOpens)
 TEST_F(DesktopUrlOpenerTest, AFileGoesAsOneLinkArgument)
 {
     installOpener("exit 0");
-    DesktopUrlOpener opener(300);
+    DesktopUrlOpener opener;
     const QString path = QStringLiteral("/tmp/-a name;rm -rf $HOME.mp4");
     ASSERT_EQ(open(opener, QUrl::fromLocalFile(path)), std::optional<bool>(true));
     QFile args(argsPath());

@@ -127,7 +127,7 @@ public:
               };
         if (useRealMail)
             services.mailComposer = std::make_shared<kx::platform::XdgEmailComposer>(
-                QStringLiteral("xdg-email"), 3000);
+                QStringLiteral("xdg-email"), mailWaitMs);
         services.folderPollMs = 30;
         services.clickDelayMs = 150;
         services.clockMs = clockMs;
@@ -169,6 +169,8 @@ public:
     QStringList saveQuestions;
     QString saveAnswer;
     bool useRealMail = false;
+    // How long the real mail program may run before the mail counts as shown.
+    int mailWaitMs = 3000;
     // The browser's clock; empty: its steady clock.
     std::function<qint64()> clockMs;
     int doubleClickIntervalMs = 0;

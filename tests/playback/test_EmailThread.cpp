@@ -1,7 +1,8 @@
 // Mail: a recording xdg-email first in PATH records what the mail program would receive. Checked
 // files go as one call with one absolute "--attach" per file in checking order (a name that
 // starts with "-" included), nothing checked opens an empty mail, a failing or missing program
-// shows the failure text and ends the busy state, and one that keeps running counts as shown.
+// shows the failure text and ends the busy state, and one that keeps running counts as shown
+// until it ends: a failure then is shown then.
 #include "PlaybackTestSupport.h"
 #include "platform/XdgEmailComposer.h"
 #include "playback/EmailThread2.h"
@@ -25,12 +26,20 @@ private slots:
     void failuresAreShown_data();
     void failuresAreShown();
     void aProgramThatKeepsRunningCountsAsShown();
+    void aLateEndIsHeardWhenItComes_data();
+    void aLateEndIsHeardWhenItComes();
     void namesAreTakenAtStart();
 
 private:
     // The recording mail program: records its arguments one a line, one call a block, then exits
     // with code (or sleeps first).
     void writeRecordingMailer(int exitCode, int sleepSeconds = 0)
+    {
+        writeMailer(sleepSeconds > 0 ? QStringLiteral("exec sleep %1").arg(sleepSeconds)
+                                     : QStringLiteral("exit %1").arg(exitCode));
+    }
+    // The recording mail program ending with the shell line ending.
+    void writeMailer(const QString &ending)
     {
         QFile mailer(m_bin.filePath("xdg-email"));
         QVERIFY(mailer.open(QIODevice::WriteOnly));
@@ -39,9 +48,7 @@ private:
                                     "for a in \"$@\"; do printf '%s\\n' \"$a\"; done >> '%1'\n"
                                     "echo '--' >> '%1'\n"
                                     "%2\n")
-                         .arg(callsFile())
-                         .arg(sleepSeconds > 0 ? QStringLiteral("exec sleep %1").arg(sleepSeconds)
-                                               : QStringLiteral("exit %1").arg(exitCode))
+                         .arg(callsFile(), ending)
                          .toUtf8());
         mailer.close();
         QVERIFY(mailer.setPermissions(mailer.permissions() | QFileDevice::ExeOwner));
@@ -179,6 +186,52 @@ void EmailThreadTest::aProgramThatKeepsRunningCountsAsShown()
     QVERIFY(pid > 0);
     QVERIFY(QFileInfo::exists(QStringLiteral("/proc/%1").arg(pid)));
     QCOMPARE(::kill(pid, SIGTERM), 0);
+}
+
+void EmailThreadTest::aLateEndIsHeardWhenItComes_data()
+{
+    QTest::addColumn<int>("exitCode");
+    QTest::addColumn<QStringList>("warnings");
+    const QStringList failed {
+        "Please check if a mail program is installed and correctly configured."
+    };
+    QTest::newRow("no mail program, found out after the wait (exit 3)") << 3 << failed;
+    QTest::newRow("the mail program failed after the wait (exit 4)") << 4 << failed;
+    QTest::newRow("the mail program closed normally") << 0 << QStringList();
+}
+
+// xdg-email without a mail program takes seconds to give up. Here it runs until the test lets it
+// end, well after the browser stopped waiting: the browser is free meanwhile, and how the program
+// ends is told when it ends.
+void EmailThreadTest::aLateEndIsHeardWhenItComes()
+{
+    QFETCH(int, exitCode);
+    QFETCH(QStringList, warnings);
+    const QString go = m_bin.filePath("go");
+    QFile::remove(go);
+    writeMailer(
+        QStringLiteral("while [ ! -e '%1' ]; do sleep 0.02; done\nexit %2").arg(go).arg(exitCode));
+    m_bench->mailWaitMs = 300;
+    QVERIFY(m_bench->open());
+    PlaybackForm &form = *m_bench->form;
+    check(form, "a.jpg");
+    mail(form);
+    QVERIFY(m_bench->warnings.isEmpty());
+    // Written by the running program, maybe after the wait.
+    QTRY_COMPARE_WITH_TIMEOUT(calls(),
+        QList<QStringList> { (QStringList { "--attach", m_bench->pathOf("a.jpg") }) }, 5000);
+    QVERIFY(m_bench->warnings.isEmpty());
+
+    QFile pidFile(callsFile() + ".pid");
+    QVERIFY(pidFile.open(QIODevice::ReadOnly));
+    const QString proc = QStringLiteral("/proc/%1").arg(pidFile.readAll().trimmed().toInt());
+    QVERIFY(QFileInfo::exists(proc));
+    QVERIFY(QFile(go).open(QIODevice::WriteOnly));
+    // Gone from /proc once reaped, which is when its end is heard.
+    QTRY_VERIFY_WITH_TIMEOUT(!QFileInfo::exists(proc), 10000);
+    QTRY_COMPARE_WITH_TIMEOUT(m_bench->warnings, warnings, 2000);
+    QTest::qWait(100);
+    QCOMPARE(m_bench->warnings, warnings);
 }
 
 void EmailThreadTest::namesAreTakenAtStart()

@@ -306,6 +306,58 @@ private slots:
         QCOMPARE(form.capabilityCount(), 0u);
     }
 
+    // The camera's focus range may be wider than the slider's first 0..255, or narrower than the
+    // range a camera shown before had: either way the first show puts the camera's own value on
+    // the slider, and a nudge from there writes the value next to it.
+    void model6ShowsTheCamerasFocusOnFirstShow_data()
+    {
+        QTest::addColumn<int>("value");
+        QTest::addColumn<int>("minimum");
+        QTest::addColumn<int>("maximum");
+        QTest::addColumn<bool>("afterAWiderCamera");
+        QTest::newRow("600 in 0..1023") << 600 << 0 << 1023 << false;
+        QTest::newRow("1023, the top of 0..1023") << 1023 << 0 << 1023 << false;
+        QTest::newRow("40 in 0..255") << 40 << 0 << 255 << false;
+        QTest::newRow("450 in 300..900, above the first range") << 450 << 300 << 900 << false;
+        QTest::newRow("5 in 0..10 after a 0..1023 camera at 600") << 5 << 0 << 10 << true;
+        QTest::newRow("350 in 300..400 after a 0..1023 camera at 600") << 350 << 300 << 400 << true;
+    }
+
+    void model6ShowsTheCamerasFocusOnFirstShow()
+    {
+        QFETCH(int, value);
+        QFETCH(int, minimum);
+        QFETCH(int, maximum);
+        QFETCH(bool, afterAWiderCamera);
+        SettingForm form;
+        QObject::connect(&form, &SettingForm::SynDeviceModelSignals, [](DWORD &v) { v = 6; });
+        FakeCaptureCamera wider;
+        wider.focus[0] = 600;
+        wider.focus[1] = 0;
+        wider.focus[2] = 1023;
+        if (afterAWiderCamera) {
+            form.setCamera(&wider);
+            form.SettingFormShow();
+            QCOMPARE(form.focusSlider()->value(), 600);
+        }
+        FakeCaptureCamera camera;
+        camera.focus[0] = value;
+        camera.focus[1] = minimum;
+        camera.focus[2] = maximum;
+        form.setCamera(&camera);
+        form.SettingFormShow();
+        QSlider *slider = form.focusSlider();
+        QCOMPARE(slider->minimum(), minimum);
+        QCOMPARE(slider->maximum(), maximum);
+        QCOMPARE(slider->value(), value);
+        QVERIFY(slider->isEnabled());
+        QVERIFY(camera.calls.isEmpty());
+
+        const int nudged = value < maximum ? value + 1 : value - 1;
+        slider->setValue(nudged);
+        QCOMPARE(camera.calls, QStringList { QStringLiteral("SetFocusValue(%1,0)").arg(nudged) });
+    }
+
     void sizeListsAreBoundedAndFilteredPerModel()
     {
         FakeCaptureCamera camera;

@@ -143,6 +143,31 @@ VxStrokesSmoothV1 *strokeWith(float width, const VxInkPointVector &points)
     return stroke;
 }
 
+// The pen path drawn straight through a generator with bands of the half-width.
+Made generatorStroke(VxPathGenerator &generator, float halfWidth)
+{
+    const std::vector<QPointF> positions = penPath(150, 1.0);
+    for (size_t i = 0; i + 1 < positions.size(); ++i)
+        generator.addSegment(float(positions[i].x()), float(positions[i].y()), halfWidth,
+            float(positions[i + 1].x()), float(positions[i + 1].y()), halfWidth);
+    QImage image = blank();
+    QPainter painter(&image);
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.fillPath(generator.outline(), QColor(20, 40, 200, 160));
+    painter.end();
+    return Made { generator.outline(), image };
+}
+
+// The 30 x 30 square nib standing for size, drawing bands of half-width 5.
+Made squareNibStroke(float size)
+{
+    VxPathGenerator generator;
+    QPainterPath square;
+    square.addRect(QRectF(0, 0, 30, 30));
+    generator.setNib(square, size);
+    return generatorStroke(generator, 5);
+}
+
 } // namespace
 
 TEST(InkOutlineUnchanged, EveryWayOfMakingAStroke)
@@ -239,6 +264,27 @@ TEST(InkOutlineUnchanged, EveryWayOfMakingAStroke)
             },
             "366:50da9f7110d73b67265b6a2e31ca11b9a237a18b",
             "8fc578cb54ae93dcfe6b58a4ae34f09e3f4bba1f" },
+        // One nib shape standing for several sizes: the outline is the nib scaled to the band's
+        // width, whatever size the shape was given for.
+        { "the square nib standing for size 4", [] { return squareNibStroke(4); },
+            "366:bc10212af117a1ce1a6fcaa0f79666c4f2078d92",
+            "563e3b43c460af3c56d41b357b2135639ebe6c86" },
+        { "the square nib standing for size 9", [] { return squareNibStroke(9); },
+            "366:cbdb51c7ab5d7d4da8245a861c102682daed5522",
+            "f065fa3f78770065e483f6dd6a3b6ccd57ffb82e" },
+        { "the square nib standing for size 22.5", [] { return squareNibStroke(22.5f); },
+            "366:3e0e00a554f70828433fd00e5c158a1bebf272af",
+            "1fd777379b6ae693ee6231f81c47d2b18c66fc15" },
+        { "the builders' round nib standing for size 20",
+            [] {
+                VxPathGenerator generator;
+                QPainterPath round;
+                round.addEllipse(QPointF(100, 100), 40, 40);
+                generator.setNib(round, 20);
+                return generatorStroke(generator, 3);
+            },
+            "2067:00824dfcfd9e9a7dca34a8e9f04796fbb1438476",
+            "cc856fa11043e0a250608797c27ac454f1a66afa" },
     };
     QStringList actual;
     for (const Case &c : cases) {

@@ -1,6 +1,6 @@
-// Nibs are analysed once and shared: the same nib gives the same analysed shape to every builder,
-// clone and thread; another nib or size gives another; the cache stays bounded while shapes that
-// are still held stay whole.
+// Nibs are analysed once and shared: the same nib shape gives the same analysed shape to every
+// builder, clone and thread, whatever size it stands for; another shape gives another; the cache
+// stays bounded while shapes that are still held stay whole.
 #include "whiteboard/items/NibShape.h"
 #include "whiteboard/items/NibShapeCache.h"
 #include "whiteboard/items/VxPathGenerator.h"
@@ -29,10 +29,10 @@ QPainterPath squareNib(double side)
     return path;
 }
 
-// The same polygon, centre, size and tangent vertices in every sector.
+// The same polygon, centre and tangent vertices in every sector.
 bool sameAnalysis(const NibShape &a, const NibShape &b)
 {
-    if (a.polygon() != b.polygon() || a.centre() != b.centre() || a.size() != b.size()
+    if (a.polygon() != b.polygon() || a.centre() != b.centre()
         || a.sectors().size() != b.sectors().size())
         return false;
     for (int i = 0; i < a.sectors().size(); ++i) {
@@ -56,11 +56,11 @@ QPainterPath outlineWith(VxPathGenerator &generator)
 
 } // namespace
 
-TEST(NibShapeCache, OneShapePerNibAndSize)
+TEST(NibShapeCache, OneShapePerNib)
 {
-    const auto round = NibShapeCache::shape(roundNib(), 40);
-    EXPECT_EQ(NibShapeCache::shape(roundNib(), 40), round);
-    EXPECT_TRUE(sameAnalysis(*round, NibShape(roundNib(), 40)));
+    const auto round = NibShapeCache::shape(roundNib());
+    EXPECT_EQ(NibShapeCache::shape(roundNib()), round);
+    EXPECT_TRUE(sameAnalysis(*round, NibShape(roundNib())));
     EXPECT_EQ(round->sectors().size(), 80);
 
     // Every builder, and each clone of its generator, draws with that one shape.
@@ -71,26 +71,47 @@ TEST(NibShapeCache, OneShapePerNibAndSize)
     std::unique_ptr<VxPathGenerator> copy(first.generator()->clone());
     EXPECT_EQ(copy->nib(), round);
 
-    // Another size, another shape, or the same shape moved by the least amount: not the same.
-    EXPECT_NE(NibShapeCache::shape(roundNib(), 20), round);
-    EXPECT_NE(NibShapeCache::shape(squareNib(30), 40), round);
+    // Another shape, or the same shape moved by the least amount: not the same.
+    EXPECT_NE(NibShapeCache::shape(squareNib(30)), round);
     QPainterPath nudged = roundNib();
     nudged.translate(1e-9, 0);
-    EXPECT_NE(NibShapeCache::shape(nudged, 40), round);
+    EXPECT_NE(NibShapeCache::shape(nudged), round);
+}
+
+// Strokes of many widths (zoom changes, saved pages) draw with one analysis of their nib: the
+// shape standing for more sizes than the cache holds nibs is still analysed once, even with other
+// shapes asked for in between, and each generator scales it by its own size.
+TEST(NibShapeCache, OneAnalysisServesEveryWidth)
+{
+    VxPathGenerator first;
+    first.setNib(squareNib(30), 2);
+    const auto shape = first.nib();
+    for (int i = 0; i < 3 * NibShapeCache::kCapacity; ++i) {
+        const float size = 2 + 0.37f * float(i);
+        VxPathGenerator generator;
+        generator.setNib(squareNib(30), size);
+        EXPECT_EQ(generator.nib(), shape) << "size " << size;
+        EXPECT_EQ(generator.nibSize(), size);
+        std::unique_ptr<VxPathGenerator> copy(generator.clone());
+        EXPECT_EQ(copy->nib(), shape);
+        EXPECT_EQ(copy->nibSize(), size);
+        if (i % 4 == 0)
+            NibShapeCache::shape(squareNib(31));
+    }
 }
 
 TEST(NibShapeCache, BoundedAndHeldShapesStayWhole)
 {
     const auto builders = VxStrokesFixWidthFill().generator()->nib();
-    const auto held = NibShapeCache::shape(squareNib(7), 3);
-    const NibShape fresh(squareNib(7), 3);
+    const auto held = NibShapeCache::shape(squareNib(7));
+    const NibShape fresh(squareNib(7));
     for (int i = 0; i < 3 * NibShapeCache::kCapacity; ++i) {
-        NibShapeCache::shape(squareNib(10 + i), 5);
+        NibShapeCache::shape(squareNib(10 + i));
         EXPECT_LE(NibShapeCache::cachedCount(), NibShapeCache::kCapacity);
     }
     // Pushed out of the cache, still whole for its holder; asked for again, analysed again.
     EXPECT_TRUE(sameAnalysis(*held, fresh));
-    const auto again = NibShapeCache::shape(squareNib(7), 3);
+    const auto again = NibShapeCache::shape(squareNib(7));
     EXPECT_NE(again, held);
     EXPECT_TRUE(sameAnalysis(*again, fresh));
     // The builders keep drawing with their one round nib.
@@ -111,7 +132,7 @@ TEST(NibShapeCache, ThreadsShareShapesAndDrawTheSameOutlines)
         threads.emplace_back([&, t] {
             for (int i = 0; i < 200; ++i) {
                 // Other nibs come and go meanwhile.
-                NibShapeCache::shape(squareNib(100 + (t * 200 + i) % 40), 8);
+                NibShapeCache::shape(squareNib(100 + (t * 200 + i) % 40));
                 VxPathGenerator generator;
                 generator.setNib(squareNib(12), 6);
                 if (!sameAnalysis(*generator.nib(), *shape) || outlineWith(generator) != expected)

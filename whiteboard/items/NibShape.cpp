@@ -9,9 +9,8 @@ const float kSectorAngle = 3.14159265358979f / 40;
 
 } // namespace
 
-NibShape::NibShape(const QPainterPath &path, float size)
+NibShape::NibShape(const QPainterPath &path)
     : m_path(path.simplified())
-    , m_size(size)
 {
     // Computed here, so that no later read fills the path's lazily computed bounds.
     m_bounds = m_path.boundingRect();

@@ -7,11 +7,11 @@
 std::mutex NibShapeCache::s_mutex;
 std::vector<NibShapeCache::Entry> NibShapeCache::s_entries;
 
-bool NibShapeCache::sameNib(const Entry &entry, const QPainterPath &path, float size)
+bool NibShapeCache::sameNib(const Entry &entry, const QPainterPath &path)
 {
     // Exact comparison: QPainterPath's own operator== allows a relative fuzz, and two nibs that
     // differ at all may analyse differently.
-    if (entry.size != size || entry.path.fillRule() != path.fillRule()
+    if (entry.path.fillRule() != path.fillRule()
         || entry.path.elementCount() != path.elementCount())
         return false;
     for (int i = 0; i < path.elementCount(); ++i) {
@@ -23,10 +23,10 @@ bool NibShapeCache::sameNib(const Entry &entry, const QPainterPath &path, float 
     return true;
 }
 
-std::shared_ptr<const NibShape> NibShapeCache::findLocked(const QPainterPath &path, float size)
+std::shared_ptr<const NibShape> NibShapeCache::findLocked(const QPainterPath &path)
 {
     for (auto it = s_entries.begin(); it != s_entries.end(); ++it) {
-        if (sameNib(*it, path, size)) {
+        if (sameNib(*it, path)) {
             std::rotate(s_entries.begin(), it, it + 1);
             return s_entries.front().shape;
         }
@@ -34,20 +34,20 @@ std::shared_ptr<const NibShape> NibShapeCache::findLocked(const QPainterPath &pa
     return nullptr;
 }
 
-std::shared_ptr<const NibShape> NibShapeCache::shape(const QPainterPath &path, float size)
+std::shared_ptr<const NibShape> NibShapeCache::shape(const QPainterPath &path)
 {
     {
         std::lock_guard<std::mutex> lock(s_mutex);
-        if (auto found = findLocked(path, size))
+        if (auto found = findLocked(path))
             return found;
     }
     // Analysed without the lock, so that other nibs are looked up meanwhile. Two threads asking
     // for the same new nib at once may both analyse it; the first one stored is kept.
-    auto made = std::make_shared<const NibShape>(path, size);
+    auto made = std::make_shared<const NibShape>(path);
     std::lock_guard<std::mutex> lock(s_mutex);
-    if (auto found = findLocked(path, size))
+    if (auto found = findLocked(path))
         return found;
-    s_entries.insert(s_entries.begin(), Entry { path, size, made });
+    s_entries.insert(s_entries.begin(), Entry { path, made });
     if (int(s_entries.size()) > kCapacity)
         s_entries.pop_back();
     return made;

@@ -7,10 +7,12 @@
 
 VxPathGenerator::VxPathGenerator()
     : m_nib(roundNib())
+    , m_nibSize(kRoundNibSize)
 { }
 
-VxPathGenerator::VxPathGenerator(std::shared_ptr<const NibShape> nib)
+VxPathGenerator::VxPathGenerator(std::shared_ptr<const NibShape> nib, float nibSize)
     : m_nib(std::move(nib))
+    , m_nibSize(nibSize)
 { }
 
 std::shared_ptr<const NibShape> VxPathGenerator::roundNib()
@@ -19,15 +21,16 @@ std::shared_ptr<const NibShape> VxPathGenerator::roundNib()
     // even once other nibs have pushed it out of the cache.
     static const std::shared_ptr<const NibShape> round = [] {
         QPainterPath path;
-        path.addEllipse(QPointF(100, 100), 40, 40);
-        return NibShapeCache::shape(path, 40.0f);
+        path.addEllipse(QPointF(100, 100), kRoundNibSize, kRoundNibSize);
+        return NibShapeCache::shape(path);
     }();
     return round;
 }
 
 void VxPathGenerator::setNib(const QPainterPath &path, float size)
 {
-    m_nib = NibShapeCache::shape(path, size);
+    m_nib = NibShapeCache::shape(path);
+    m_nibSize = size;
 }
 
 void VxPathGenerator::reset()
@@ -57,8 +60,9 @@ VxPathGenerator::Placement VxPathGenerator::placeNibs(
     Placement placement;
     const NibShape &nib = *m_nib;
     const QPointF centre = nib.centre();
-    const auto nibMatrix = [&nib, centre](QPointF at, float w) {
-        const qreal s = w / nib.size();
+    const float nibSize = m_nibSize;
+    const auto nibMatrix = [nibSize, centre](QPointF at, float w) {
+        const qreal s = w / nibSize;
         return QMatrix(s, 0, 0, s, at.x() - s * centre.x(), at.y() - s * centre.y());
     };
     placement.matrixA = nibMatrix(a, wA);
@@ -265,7 +269,7 @@ QPainterPath VxPathGenerator::outline() const
 
 VxPathGenerator *VxPathGenerator::clone() const
 {
-    return new VxPathGenerator(m_nib);
+    return new VxPathGenerator(m_nib, m_nibSize);
 }
 
 bool VxPathGenerator::sameSide(QPointF p1, QPointF p2, QPointF u, QPointF v)

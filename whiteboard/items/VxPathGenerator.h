@@ -26,7 +26,8 @@ public:
     virtual ~VxPathGenerator() = default;
 
     // The nib shape and the radius it stands for. The analysed nib (sectors, polygon) comes from
-    // NibShapeCache, shared with every generator drawing with the same nib.
+    // NibShapeCache, shared with every generator drawing with the same shape whatever size it
+    // stands for: each segment scales it to its own width.
     void setNib(const QPainterPath &path, float size);
     void reset();
     // The area that changed; empty when the segment's nibs contain each other.
@@ -43,6 +44,7 @@ public:
     const QVector<VxPathSectionPara> &sectors() const { return m_nib->sectors(); }
     const QVector<QPointF> &nibPolygon() const { return m_nib->polygon(); }
     const std::shared_ptr<const NibShape> &nib() const { return m_nib; }
+    float nibSize() const { return m_nibSize; }
 
     // Strictly on the same side of the line through p1 and p2.
     static bool sameSide(QPointF p1, QPointF p2, QPointF u, QPointF v);
@@ -50,7 +52,9 @@ public:
 private:
     friend class VxStrokesFixWidthFill;
 
-    explicit VxPathGenerator(std::shared_ptr<const NibShape> nib);
+    static constexpr float kRoundNibSize = 40;
+
+    VxPathGenerator(std::shared_ptr<const NibShape> nib, float nibSize);
     static std::shared_ptr<const NibShape> roundNib();
 
     // The nibs at both ends of a segment and, unless one holds the other, the sectors of the
@@ -96,6 +100,8 @@ private:
     int m_endPositive = -1;
     int m_endNegative = -1;
     std::shared_ptr<const NibShape> m_nib;
+    // The radius the nib's shape stands for: a band of half-width w scales it by w / m_nibSize.
+    float m_nibSize;
     float m_pendingX = 0;
     float m_pendingY = 0;
     float m_pendingHalfWidth = 0;
