@@ -15,18 +15,18 @@
 #include <QThread>
 #include <QTimer>
 
-const char *const RecordChain::kStartFailedText
-    = "This computer does not support hardware decoding capabilities.\n"
-      "Please try to lower output resolution of document camera.";
-const char *const RecordChain::kAudioDriverText
-    = "[04] Please check if the Audio driver in the Device Manager is normal.";
-const char *const RecordChain::kSkippedText
-    = "%1 pictures were skipped because the computer could not keep up.\n"
-      "The recording in %2 is kept and plays at real speed.";
+const char *const RecordChain::kStartFailedText = QT_TRANSLATE_NOOP("RecordChain",
+    "This computer does not support hardware decoding capabilities.\n"
+    "Please try to lower output resolution of document camera.");
+const char *const RecordChain::kAudioDriverText = QT_TRANSLATE_NOOP(
+    "RecordChain", "[04] Please check if the Audio driver in the Device Manager is normal.");
+const char *const RecordChain::kSkippedText = QT_TRANSLATE_NOOP("RecordChain",
+    "%1 pictures were skipped because the computer could not keep up.\n"
+    "The recording in %2 is kept and plays at real speed.");
 
-const char *const RecordChain::kCutShortText
-    = "The recording was cut short: the camera was lost or the disk is full.\n"
-      "What was recorded up to then is kept in %1.";
+const char *const RecordChain::kCutShortText = QT_TRANSLATE_NOOP("RecordChain",
+    "The recording was cut short: the camera was lost or the disk is full.\n"
+    "What was recorded up to then is kept in %1.");
 
 namespace {
 
@@ -71,7 +71,7 @@ int RecordChain::CheckAudioDevice(QString &name, const QStringList &devices, IWa
 {
     if (devices.isEmpty()) {
         if (box)
-            box->warning(QString::fromUtf8(kAudioDriverText));
+            box->warning(QCoreApplication::translate("RecordChain", kAudioDriverText));
         name.clear();
         return 1;
     }
@@ -145,8 +145,9 @@ void RecordChain::StartRecord()
     }
     qCWarning(kxLiveView) << "recording could not start:" << m_recordPath << folderProblem;
     if (m_services.warningBox)
-        m_services.warningBox->warning(
-            folderProblem.isEmpty() ? QString::fromUtf8(kStartFailedText) : folderProblem);
+        m_services.warningBox->warning(folderProblem.isEmpty()
+                ? QCoreApplication::translate("RecordChain", kStartFailedText)
+                : folderProblem);
     emit ClearAnnotation();
     emit StopRecordVideo();
     emit EnableRecordTimerForm(false);
@@ -208,12 +209,15 @@ void RecordChain::StopRecord()
     if (cutShort && m_services.warningBox) {
         qCWarning(kxLiveView) << "recording cut short, file kept:" << m_recordPath;
         // Shown after the stop has finished, so a forced stop is not held up by the box.
-        const QString text = QString::fromUtf8(kCutShortText).arg(m_recordPath);
+        const QString text
+            = QCoreApplication::translate("RecordChain", kCutShortText).arg(m_recordPath);
         IWarningBox *box = m_services.warningBox;
         QTimer::singleShot(0, this, [box, text] { box->warning(text); });
     }
     if (skipped > 0) {
-        const QString text = QString::fromUtf8(kSkippedText).arg(skipped).arg(m_recordPath);
+        const QString text = QCoreApplication::translate("RecordChain", kSkippedText)
+                                 .arg(skipped)
+                                 .arg(m_recordPath);
         qCWarning(kxLiveView).noquote() << text;
         // The recording is whole and kept; the user is told without being held up, also when
         // the stop was part of closing the program.
