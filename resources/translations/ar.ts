@@ -5,1168 +5,1175 @@
     <name>AboutForm</name>
     <message>
         <source>Copyright © %1 The Kestrix4K authors. All rights reserved.</source>
-        <translation type="unfinished"></translation>
+        <translation>حقوق النشر © %1 مؤلفو Kestrix4K. جميع الحقوق محفوظة.</translation>
     </message>
     <message>
         <source>About</source>
-        <translation type="unfinished"></translation>
+        <translation>حول</translation>
     </message>
     <message>
         <source>Download Update</source>
-        <translation type="unfinished"></translation>
+        <translation>تنزيل التحديث</translation>
     </message>
     <message>
         <source>Support</source>
-        <translation type="unfinished"></translation>
+        <translation>الدعم</translation>
     </message>
     <message>
         <source>Check for user manual and Kestrix updates</source>
-        <translation type="unfinished"></translation>
+        <translation>البحث عن دليل المستخدم وتحديثات Kestrix</translation>
     </message>
     <message>
         <source>Please make sure that you are connected to the Internet. Press the &quot;Download update&quot; button to connect to the Internet to find out user manual and a new version of software.</source>
-        <translation type="unfinished"></translation>
+        <translation>تأكد من اتصالك بالإنترنت. اضغط زر &quot;تنزيل التحديث&quot; للاتصال بالإنترنت والعثور على دليل المستخدم وإصدار جديد من البرنامج.</translation>
     </message>
     <message>
         <source>File Name: Kestrix 4K</source>
-        <translation type="unfinished"></translation>
+        <translation>اسم الملف: Kestrix 4K</translation>
     </message>
     <message>
         <source>Version: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>الإصدار: %1</translation>
     </message>
     <message>
         <source>Build: </source>
-        <translation type="unfinished"></translation>
+        <translation>البناء: </translation>
     </message>
     <message>
         <source>Warning</source>
-        <translation type="unfinished"></translation>
+        <translation>تحذير</translation>
     </message>
 </context>
 <context>
     <name>AnnotationForm</name>
     <message>
         <source>Annotation</source>
-        <translation type="unfinished"></translation>
+        <translation>التعليقات التوضيحية</translation>
     </message>
     <message>
         <source>Color Selection:</source>
-        <translation type="unfinished"></translation>
+        <translation>اختيار اللون:</translation>
     </message>
     <message>
         <source>Line Width:</source>
-        <translation type="unfinished"></translation>
+        <translation>عرض الخط:</translation>
     </message>
     <message>
         <source>1</source>
-        <translation type="unfinished"></translation>
+        <translation>1</translation>
     </message>
     <message>
         <source>16</source>
-        <translation type="unfinished"></translation>
+        <translation>16</translation>
     </message>
     <message>
         <source>Font Size:</source>
-        <translation type="unfinished"></translation>
+        <translation>حجم الخط:</translation>
     </message>
     <message>
         <source>Font Type:</source>
-        <translation type="unfinished"></translation>
+        <translation>نوع الخط:</translation>
     </message>
     <message>
         <source>Annotation Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>إعدادات التعليقات</translation>
     </message>
     <message>
         <source> 6</source>
-        <translation type="unfinished"></translation>
+        <translation> 6</translation>
     </message>
     <message>
         <source>Transparency Setting:</source>
-        <translation type="unfinished"></translation>
+        <translation>الشفافية:</translation>
     </message>
     <message>
         <source>0</source>
-        <translation type="unfinished"></translation>
+        <translation>0</translation>
     </message>
 </context>
 <context>
     <name>BaseCameraSettingForm</name>
     <message>
         <source>Form</source>
-        <translation type="unfinished"></translation>
+        <translation>Form</translation>
     </message>
     <message>
         <source>Camera Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>إعدادات الكاميرا</translation>
     </message>
     <message>
         <source>Select Output Size</source>
-        <translation type="unfinished"></translation>
+        <translation>حجم الإخراج</translation>
     </message>
     <message>
         <source>Rotate</source>
-        <translation type="unfinished"></translation>
+        <translation>تدوير</translation>
     </message>
     <message>
         <source>Image Mode</source>
-        <translation type="unfinished"></translation>
+        <translation>وضع الصورة</translation>
     </message>
     <message>
         <source>Photo/Text</source>
-        <translation type="unfinished"></translation>
+        <translation>صورة/نص</translation>
     </message>
     <message>
         <source>Auto Exposure</source>
-        <translation type="unfinished"></translation>
+        <translation>التعريض التلقائي</translation>
     </message>
     <message>
         <source>On</source>
-        <translation type="unfinished"></translation>
+        <translation>تشغيل</translation>
     </message>
     <message>
         <source>Off</source>
-        <translation type="unfinished"></translation>
+        <translation>إيقاف</translation>
     </message>
     <message>
         <source>FW Version: </source>
-        <translation type="unfinished"></translation>
+        <translation>إصدار البرنامج الثابت: </translation>
     </message>
     <message>
         <source>Auto White Balance</source>
-        <translation type="unfinished"></translation>
+        <translation>توازن الأبيض التلقائي</translation>
     </message>
     <message>
         <source>Factory Reset</source>
-        <translation type="unfinished"></translation>
+        <translation>إعادة ضبط المصنع</translation>
     </message>
 </context>
 <context>
     <name>BrightnessForm</name>
     <message>
         <source>Form</source>
-        <translation type="unfinished"></translation>
+        <translation>Form</translation>
     </message>
 </context>
 <context>
     <name>CaptureDiscard</name>
     <message>
         <source>It is a folder.</source>
-        <translation type="unfinished"></translation>
+        <translation>هذا مجلد.</translation>
     </message>
     <message>
         <source>and %1 more</source>
-        <translation type="unfinished"></translation>
+        <translation>و%1 غيرها</translation>
     </message>
 </context>
 <context>
     <name>CaptureFolder</name>
     <message>
         <source>Cannot save to %1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>تعذر الحفظ في %1: %2</translation>
     </message>
 </context>
 <context>
     <name>CloudForm</name>
     <message>
         <source>E-mail</source>
-        <translation type="unfinished"></translation>
+        <translation>البريد الإلكتروني</translation>
     </message>
     <message>
         <source>Cloud drive</source>
-        <translation type="unfinished"></translation>
+        <translation>محرك سحابي</translation>
     </message>
     <message>
         <source>Cloud file store</source>
-        <translation type="unfinished"></translation>
+        <translation>تخزين سحابي</translation>
     </message>
     <message>
         <source>Social network</source>
-        <translation type="unfinished"></translation>
+        <translation>شبكة اجتماعية</translation>
     </message>
 </context>
 <context>
     <name>CloudSignIn</name>
     <message>
         <source>The sign-in was not completed in the browser.</source>
-        <translation type="unfinished"></translation>
+        <translation>لم يكتمل تسجيل الدخول في المتصفح.</translation>
     </message>
     <message>
         <source>Signing in to this service is not configured.</source>
-        <translation type="unfinished"></translation>
+        <translation>تسجيل الدخول إلى هذه الخدمة غير مُعد.</translation>
     </message>
     <message>
         <source>The sign-in could not wait for the browser.</source>
-        <translation type="unfinished"></translation>
+        <translation>تعذر انتظار المتصفح لتسجيل الدخول.</translation>
     </message>
     <message>
         <source>The sign-in was refused.</source>
-        <translation type="unfinished"></translation>
+        <translation>تم رفض تسجيل الدخول.</translation>
     </message>
     <message>
         <source>The service did not allow the sign-in.</source>
-        <translation type="unfinished"></translation>
+        <translation>لم تسمح الخدمة بتسجيل الدخول.</translation>
     </message>
     <message>
         <source>The sign-in could not be completed.</source>
-        <translation type="unfinished"></translation>
+        <translation>تعذر إكمال تسجيل الدخول.</translation>
     </message>
     <message>
         <source>The web browser could not be opened.</source>
-        <translation type="unfinished"></translation>
+        <translation>تعذر فتح متصفح الويب.</translation>
     </message>
 </context>
 <context>
     <name>CloudUploadForm</name>
     <message>
         <source>Upload</source>
-        <translation type="unfinished"></translation>
+        <translation>رفع</translation>
     </message>
     <message>
         <source>Account</source>
-        <translation type="unfinished"></translation>
+        <translation>الحساب</translation>
     </message>
     <message>
         <source>Log In</source>
-        <translation type="unfinished"></translation>
+        <translation>تسجيل الدخول</translation>
     </message>
     <message>
         <source>Log Out</source>
-        <translation type="unfinished"></translation>
+        <translation>تسجيل الخروج</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>إلغاء</translation>
     </message>
     <message>
         <source>upload canceled.</source>
-        <translation type="unfinished"></translation>
+        <translation>تم إلغاء الرفع.</translation>
     </message>
     <message>
         <source>Upload finished.</source>
-        <translation type="unfinished"></translation>
+        <translation>اكتمل الرفع.</translation>
     </message>
     <message>
         <source>File is too large. File must be less than 350MB</source>
-        <translation type="unfinished"></translation>
+        <translation>الملف كبير جدًا. يجب أن يكون أقل من 350 ميغابايت</translation>
     </message>
     <message>
         <source>The uplaod action will stop.
 Please upload files again.</source>
-        <translation type="unfinished"></translation>
+        <translation>سيتوقف الرفع.
+يرجى رفع الملفات مرة أخرى.</translation>
     </message>
     <message>
         <source>Warning</source>
-        <translation type="unfinished"></translation>
+        <translation>تحذير</translation>
     </message>
     <message>
         <source>JSON parsing failed.</source>
-        <translation type="unfinished"></translation>
+        <translation>تعذر تحليل الاستجابة (JSON).</translation>
     </message>
     <message>
         <source>Please make sure if network environment is normal.</source>
-        <translation type="unfinished"></translation>
+        <translation>يرجى التحقق من الشبكة.</translation>
     </message>
     <message>
         <source>An unexpected responses occured.
 Please upload files again.</source>
-        <translation type="unfinished"></translation>
+        <translation>حدثت استجابة غير متوقعة.
+يرجى رفع الملفات مرة أخرى.</translation>
     </message>
     <message>
         <source>The access token has expired. Please Login again.</source>
-        <translation type="unfinished"></translation>
+        <translation>انتهت صلاحية تسجيل الدخول. يرجى تسجيل الدخول مرة أخرى.</translation>
     </message>
     <message>
         <source>Notice</source>
-        <translation type="unfinished"></translation>
+        <translation>تنبيه</translation>
     </message>
     <message>
         <source>Do you want to keep on last uploads?</source>
-        <translation type="unfinished"></translation>
+        <translation>هل تريد متابعة الرفع السابق؟</translation>
     </message>
     <message>
         <source>Please select at least one file.</source>
-        <translation type="unfinished"></translation>
+        <translation>يرجى تحديد ملف واحد على الأقل.</translation>
     </message>
     <message>
         <source>You have already selected %1 files.
 Please select fewer than 30 files to upload.</source>
-        <translation type="unfinished"></translation>
+        <translation>لقد حددت %1 ملفًا بالفعل.
+يرجى تحديد أقل من 30 ملفًا للرفع.</translation>
     </message>
     <message>
         <source>Upload finished. %1 of %2 files did not arrive.</source>
-        <translation type="unfinished"></translation>
+        <translation>اكتمل الرفع. لم يصل %1 من %2 ملفًا.</translation>
     </message>
     <message>
         <source> %1 upload failed. Do you want to continue?</source>
-        <translation type="unfinished"></translation>
+        <translation> فشل رفع %1. هل تريد المتابعة؟</translation>
     </message>
     <message>
         <source>Failed to open the file for reading.</source>
-        <translation type="unfinished"></translation>
+        <translation>تعذر فتح الملف للقراءة.</translation>
     </message>
     <message>
         <source>Are you sure you want to stop upload files?</source>
-        <translation type="unfinished"></translation>
+        <translation>هل تريد بالتأكيد إيقاف رفع الملفات؟</translation>
     </message>
 </context>
 <context>
     <name>ConfigForm</name>
     <message>
         <source>Configure</source>
-        <translation type="unfinished"></translation>
+        <translation>تهيئة</translation>
     </message>
     <message>
         <source>Please choose Power Frequency</source>
-        <translation type="unfinished"></translation>
+        <translation>اختر تردد التيار الكهربائي</translation>
     </message>
     <message>
         <source>60Hz (North and South America, Japan,
 Korea, Taiwan)</source>
-        <translation type="unfinished"></translation>
+        <translation>60 هرتز (الأمريكتان، اليابان،
+كوريا، تايوان)</translation>
     </message>
     <message>
         <source>50Hz (Other areas)</source>
-        <translation type="unfinished"></translation>
+        <translation>50 هرتز (مناطق أخرى)</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>إلغاء</translation>
     </message>
     <message>
         <source>Save</source>
-        <translation type="unfinished"></translation>
+        <translation>حفظ</translation>
     </message>
 </context>
 <context>
     <name>ConnectionLostBox</name>
     <message>
         <source>Warning</source>
-        <translation type="unfinished"></translation>
+        <translation>تحذير</translation>
     </message>
 </context>
 <context>
     <name>DiagramScene</name>
     <message>
         <source>Ctrl+V</source>
-        <translation type="unfinished"></translation>
+        <translation>Ctrl+V</translation>
     </message>
     <message>
         <source>Ctrl+A</source>
-        <translation type="unfinished"></translation>
+        <translation>Ctrl+A</translation>
     </message>
     <message>
         <source>Paste</source>
-        <translation type="unfinished"></translation>
+        <translation>لصق</translation>
     </message>
     <message>
         <source>Select All</source>
-        <translation type="unfinished"></translation>
+        <translation>تحديد الكل</translation>
     </message>
     <message>
         <source>Clear All</source>
-        <translation type="unfinished"></translation>
+        <translation>مسح الكل</translation>
     </message>
 </context>
 <context>
     <name>FX200SettingForm</name>
     <message>
         <source>Off</source>
-        <translation type="unfinished"></translation>
+        <translation>إيقاف</translation>
     </message>
     <message>
         <source>On</source>
-        <translation type="unfinished"></translation>
+        <translation>تشغيل</translation>
     </message>
     <message>
         <source>Flip</source>
-        <translation type="unfinished"></translation>
+        <translation>قلب رأسي</translation>
     </message>
     <message>
         <source>Mirror</source>
-        <translation type="unfinished"></translation>
+        <translation>انعكاس</translation>
     </message>
     <message>
         <source>Photo</source>
-        <translation type="unfinished"></translation>
+        <translation>صورة</translation>
     </message>
     <message>
         <source>Text</source>
-        <translation type="unfinished"></translation>
+        <translation>نص</translation>
     </message>
     <message>
         <source>Gray</source>
-        <translation type="unfinished"></translation>
+        <translation>رمادي</translation>
     </message>
     <message>
         <source>Normal</source>
-        <translation type="unfinished"></translation>
+        <translation>عادي</translation>
     </message>
 </context>
 <context>
     <name>FrameRateForm</name>
     <message>
         <source>StatusForm2</source>
-        <translation type="unfinished"></translation>
+        <translation>StatusForm2</translation>
     </message>
     <message>
         <source>100%</source>
-        <translation type="unfinished"></translation>
+        <translation>100%</translation>
     </message>
 </context>
 <context>
     <name>IUrlOpener</name>
     <message>
         <source>No program is set up to open this link.</source>
-        <translation type="unfinished"></translation>
+        <translation>لا يوجد برنامج مُعد لفتح هذا الرابط.</translation>
     </message>
 </context>
 <context>
     <name>LTBForm</name>
     <message>
         <source>Search Video Source</source>
-        <translation type="unfinished"></translation>
+        <translation>البحث عن مصدر الفيديو</translation>
     </message>
     <message>
         <source>Power</source>
-        <translation type="unfinished"></translation>
+        <translation>الطاقة</translation>
     </message>
     <message>
         <source>Auto Tune</source>
-        <translation type="unfinished"></translation>
+        <translation>ضبط تلقائي</translation>
     </message>
     <message>
         <source>Freeze</source>
-        <translation type="unfinished"></translation>
+        <translation>تجميد</translation>
     </message>
     <message>
         <source>Capture still images</source>
-        <translation type="unfinished"></translation>
+        <translation>التقاط صورة ثابتة</translation>
     </message>
     <message>
         <source>Time lapse capture</source>
-        <translation type="unfinished"></translation>
+        <translation>تصوير فاصل زمني</translation>
     </message>
     <message>
         <source>Annotation Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>إعدادات التعليقات</translation>
     </message>
     <message>
         <source>Clear All</source>
-        <translation type="unfinished"></translation>
+        <translation>مسح الكل</translation>
     </message>
     <message>
         <source>Undo</source>
-        <translation type="unfinished"></translation>
+        <translation>تراجع</translation>
     </message>
     <message>
         <source>Redo</source>
-        <translation type="unfinished"></translation>
+        <translation>إعادة</translation>
     </message>
     <message>
         <source>Warning</source>
-        <translation type="unfinished"></translation>
+        <translation>تحذير</translation>
     </message>
     <message>
         <source>Do you want to stop Timelapse ?</source>
-        <translation type="unfinished"></translation>
+        <translation>هل تريد إيقاف الفاصل الزمني؟</translation>
     </message>
     <message>
         <source>Do you want to stop the recording ?</source>
-        <translation type="unfinished"></translation>
+        <translation>هل تريد إيقاف التسجيل؟</translation>
     </message>
 </context>
 <context>
     <name>MainForm</name>
     <message>
         <source>Connection has been terminated.</source>
-        <translation type="unfinished"></translation>
+        <translation>تم قطع الاتصال.</translation>
     </message>
     <message>
         <source>There is not enough free disk space to save the file.</source>
-        <translation type="unfinished"></translation>
+        <translation>لا توجد مساحة كافية على القرص لحفظ الملف.</translation>
     </message>
     <message>
         <source>Image save failed !!!</source>
-        <translation type="unfinished"></translation>
+        <translation>تعذر حفظ الصورة!</translation>
     </message>
     <message>
         <source>Network Disconnect</source>
-        <translation type="unfinished"></translation>
+        <translation>انقطاع الشبكة</translation>
     </message>
     <message>
         <source>Please check your network connection.</source>
-        <translation type="unfinished"></translation>
+        <translation>يرجى التحقق من اتصال الشبكة.</translation>
     </message>
     <message>
         <source>Connect IP</source>
-        <translation type="unfinished"></translation>
+        <translation>الاتصال بعنوان IP</translation>
     </message>
     <message>
         <source>Failed to connect to server.</source>
-        <translation type="unfinished"></translation>
+        <translation>تعذر الاتصال بالخادم.</translation>
     </message>
     <message>
         <source>Failed to receive socket.</source>
-        <translation type="unfinished"></translation>
+        <translation>تعذر استلام البيانات من الخادم.</translation>
     </message>
     <message>
         <source>Please check your network domain (network segment).</source>
-        <translation type="unfinished"></translation>
+        <translation>يرجى التحقق من مقطع الشبكة.</translation>
     </message>
 </context>
 <context>
     <name>NV900EthernetSettingForm</name>
     <message>
         <source>Off</source>
-        <translation type="unfinished"></translation>
+        <translation>إيقاف</translation>
     </message>
     <message>
         <source>On</source>
-        <translation type="unfinished"></translation>
+        <translation>تشغيل</translation>
     </message>
     <message>
         <source>Photo</source>
-        <translation type="unfinished"></translation>
+        <translation>صورة</translation>
     </message>
     <message>
         <source>Text</source>
-        <translation type="unfinished"></translation>
+        <translation>نص</translation>
     </message>
     <message>
         <source>Gray</source>
-        <translation type="unfinished"></translation>
+        <translation>رمادي</translation>
     </message>
     <message>
         <source>Normal</source>
-        <translation type="unfinished"></translation>
+        <translation>عادي</translation>
     </message>
     <message>
         <source>Film</source>
-        <translation type="unfinished"></translation>
+        <translation>فيلم</translation>
     </message>
     <message>
         <source>Slide</source>
-        <translation type="unfinished"></translation>
+        <translation>شريحة</translation>
     </message>
     <message>
         <source>Microscope</source>
-        <translation type="unfinished"></translation>
+        <translation>مجهر</translation>
     </message>
     <message>
         <source>0</source>
-        <translation type="unfinished"></translation>
+        <translation>0</translation>
     </message>
     <message>
         <source>180</source>
-        <translation type="unfinished"></translation>
+        <translation>180</translation>
     </message>
     <message>
         <source>Flip</source>
-        <translation type="unfinished"></translation>
+        <translation>قلب رأسي</translation>
     </message>
     <message>
         <source>Mirror</source>
-        <translation type="unfinished"></translation>
+        <translation>انعكاس</translation>
     </message>
     <message>
         <source> (HDMI 90</source>
-        <translation type="unfinished"></translation>
+        <translation> (HDMI 90</translation>
     </message>
     <message>
         <source>)</source>
-        <translation type="unfinished"></translation>
+        <translation>)</translation>
     </message>
     <message>
         <source> (HDMI 270</source>
-        <translation type="unfinished"></translation>
+        <translation> (HDMI 270</translation>
     </message>
 </context>
 <context>
     <name>NV900SettingForm</name>
     <message>
         <source>Off</source>
-        <translation type="unfinished"></translation>
+        <translation>إيقاف</translation>
     </message>
     <message>
         <source>On</source>
-        <translation type="unfinished"></translation>
+        <translation>تشغيل</translation>
     </message>
     <message>
         <source>Flip</source>
-        <translation type="unfinished"></translation>
+        <translation>قلب رأسي</translation>
     </message>
     <message>
         <source>Mirror</source>
-        <translation type="unfinished"></translation>
+        <translation>انعكاس</translation>
     </message>
     <message>
         <source>Photo</source>
-        <translation type="unfinished"></translation>
+        <translation>صورة</translation>
     </message>
     <message>
         <source>Text</source>
-        <translation type="unfinished"></translation>
+        <translation>نص</translation>
     </message>
     <message>
         <source>Gray</source>
-        <translation type="unfinished"></translation>
+        <translation>رمادي</translation>
     </message>
     <message>
         <source>Normal</source>
-        <translation type="unfinished"></translation>
+        <translation>عادي</translation>
     </message>
     <message>
         <source>Film</source>
-        <translation type="unfinished"></translation>
+        <translation>فيلم</translation>
     </message>
     <message>
         <source>Slide</source>
-        <translation type="unfinished"></translation>
+        <translation>شريحة</translation>
     </message>
     <message>
         <source>Microscope</source>
-        <translation type="unfinished"></translation>
+        <translation>مجهر</translation>
     </message>
 </context>
 <context>
     <name>NoticeBox</name>
     <message>
         <source>Warning</source>
-        <translation type="unfinished"></translation>
+        <translation>تحذير</translation>
     </message>
 </context>
 <context>
     <name>PTZControlForm</name>
     <message>
         <source>Digital Zoom</source>
-        <translation type="unfinished"></translation>
+        <translation>تكبير رقمي</translation>
     </message>
     <message>
         <source>Auto Focus</source>
-        <translation type="unfinished"></translation>
+        <translation>تركيز تلقائي</translation>
     </message>
 </context>
 <context>
     <name>PaintForm</name>
     <message>
         <source>Ellipse</source>
-        <translation type="unfinished"></translation>
+        <translation>قطع ناقص</translation>
     </message>
     <message>
         <source>Rectangle</source>
-        <translation type="unfinished"></translation>
+        <translation>مستطيل</translation>
     </message>
     <message>
         <source>Bring to Front</source>
-        <translation type="unfinished"></translation>
+        <translation>إحضار إلى الأمام</translation>
     </message>
     <message>
         <source>Send to Back</source>
-        <translation type="unfinished"></translation>
+        <translation>إرسال إلى الخلف</translation>
     </message>
     <message>
         <source>Bring Forward</source>
-        <translation type="unfinished"></translation>
+        <translation>تقديم خطوة</translation>
     </message>
     <message>
         <source>Send Backward</source>
-        <translation type="unfinished"></translation>
+        <translation>إرجاع خطوة</translation>
     </message>
     <message>
         <source>Delete</source>
-        <translation type="unfinished"></translation>
+        <translation>حذف</translation>
     </message>
     <message>
         <source>Undo</source>
-        <translation type="unfinished"></translation>
+        <translation>تراجع</translation>
     </message>
     <message>
         <source>Redo</source>
-        <translation type="unfinished"></translation>
+        <translation>إعادة</translation>
     </message>
     <message>
         <source>Duplicate</source>
-        <translation type="unfinished"></translation>
+        <translation>تكرار</translation>
     </message>
     <message>
         <source>Ctrl+D</source>
-        <translation type="unfinished"></translation>
+        <translation>Ctrl+D</translation>
     </message>
     <message>
         <source>Cut</source>
-        <translation type="unfinished"></translation>
+        <translation>قص</translation>
     </message>
     <message>
         <source>Ctrl+X</source>
-        <translation type="unfinished"></translation>
+        <translation>Ctrl+X</translation>
     </message>
     <message>
         <source>Copy</source>
-        <translation type="unfinished"></translation>
+        <translation>نسخ</translation>
     </message>
     <message>
         <source>Ctrl+C</source>
-        <translation type="unfinished"></translation>
+        <translation>Ctrl+C</translation>
     </message>
     <message>
         <source>Paste</source>
-        <translation type="unfinished"></translation>
+        <translation>لصق</translation>
     </message>
     <message>
         <source>Ctrl+V</source>
-        <translation type="unfinished"></translation>
+        <translation>Ctrl+V</translation>
     </message>
     <message>
         <source>Select All</source>
-        <translation type="unfinished"></translation>
+        <translation>تحديد الكل</translation>
     </message>
     <message>
         <source>Ctrl+A</source>
-        <translation type="unfinished"></translation>
+        <translation>Ctrl+A</translation>
     </message>
     <message>
         <source>Clear All</source>
-        <translation type="unfinished"></translation>
+        <translation>مسح الكل</translation>
     </message>
 </context>
 <context>
     <name>PicturePlaybackTBForm</name>
     <message>
         <source>Save</source>
-        <translation type="unfinished"></translation>
+        <translation>حفظ</translation>
     </message>
     <message>
         <source>Save as</source>
-        <translation type="unfinished"></translation>
+        <translation>حفظ باسم</translation>
     </message>
     <message>
         <source>Delete</source>
-        <translation type="unfinished"></translation>
+        <translation>حذف</translation>
     </message>
     <message>
         <source>Free hand</source>
-        <translation type="unfinished"></translation>
+        <translation>رسم حر</translation>
     </message>
     <message>
         <source>Arrow</source>
-        <translation type="unfinished"></translation>
+        <translation>سهم</translation>
     </message>
     <message>
         <source>Line</source>
-        <translation type="unfinished"></translation>
+        <translation>خط</translation>
     </message>
     <message>
         <source>Rectangle</source>
-        <translation type="unfinished"></translation>
+        <translation>مستطيل</translation>
     </message>
     <message>
         <source>Ellipse</source>
-        <translation type="unfinished"></translation>
+        <translation>قطع ناقص</translation>
     </message>
     <message>
         <source>Eraser</source>
-        <translation type="unfinished"></translation>
+        <translation>ممحاة</translation>
     </message>
     <message>
         <source>Annotation Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>إعدادات التعليقات</translation>
     </message>
     <message>
         <source>Clear All</source>
-        <translation type="unfinished"></translation>
+        <translation>مسح الكل</translation>
     </message>
     <message>
         <source>Positive and Negative</source>
-        <translation type="unfinished"></translation>
+        <translation>موجب وسالب</translation>
     </message>
     <message>
         <source>Undo</source>
-        <translation type="unfinished"></translation>
+        <translation>تراجع</translation>
     </message>
     <message>
         <source>Redo</source>
-        <translation type="unfinished"></translation>
+        <translation>إعادة</translation>
     </message>
 </context>
 <context>
     <name>PlaybackForm</name>
     <message>
         <source>Warning</source>
-        <translation type="unfinished"></translation>
+        <translation>تحذير</translation>
     </message>
     <message>
         <source>Save to PDF</source>
-        <translation type="unfinished"></translation>
+        <translation>حفظ بتنسيق PDF</translation>
     </message>
     <message>
         <source>Document (*.pdf)</source>
-        <translation type="unfinished"></translation>
+        <translation>مستند (*.pdf)</translation>
     </message>
     <message>
         <source>write File</source>
-        <translation type="unfinished"></translation>
+        <translation>كتابة الملف</translation>
     </message>
     <message>
         <source>Cannot open file:
 %1</source>
-        <translation type="unfinished"></translation>
+        <translation>تعذر فتح الملف:
+%1</translation>
     </message>
     <message>
         <source>Cannot write file:
 %1</source>
-        <translation type="unfinished"></translation>
+        <translation>تعذرت الكتابة في الملف:
+%1</translation>
     </message>
     <message>
         <source>Are you sure you want to delete the file ?</source>
-        <translation type="unfinished"></translation>
+        <translation>هل تريد بالتأكيد حذف الملف؟</translation>
     </message>
     <message>
         <source>The file does not exit.</source>
-        <translation type="unfinished"></translation>
+        <translation>الملف غير موجود.</translation>
     </message>
     <message>
         <source>These files could not be deleted:</source>
-        <translation type="unfinished"></translation>
+        <translation>تعذر حذف هذه الملفات:</translation>
     </message>
     <message>
         <source>There is no picture among the checked files.</source>
-        <translation type="unfinished"></translation>
+        <translation>لا توجد صورة بين الملفات المحددة.</translation>
     </message>
     <message>
         <source>Please check if a mail program is installed and correctly configured.</source>
-        <translation type="unfinished"></translation>
+        <translation>يرجى التحقق من تثبيت برنامج بريد وإعداده بشكل صحيح.</translation>
     </message>
 </context>
 <context>
     <name>PlaybackTBForm</name>
     <message>
         <source>Cloud</source>
-        <translation type="unfinished"></translation>
+        <translation>السحابة</translation>
     </message>
     <message>
         <source>Select All</source>
-        <translation type="unfinished"></translation>
+        <translation>تحديد الكل</translation>
     </message>
     <message>
         <source>Delete</source>
-        <translation type="unfinished"></translation>
+        <translation>حذف</translation>
     </message>
     <message>
         <source>First Page</source>
-        <translation type="unfinished"></translation>
+        <translation>الصفحة الأولى</translation>
     </message>
     <message>
         <source>Previous Page</source>
-        <translation type="unfinished"></translation>
+        <translation>الصفحة السابقة</translation>
     </message>
     <message>
         <source>Next Page</source>
-        <translation type="unfinished"></translation>
+        <translation>الصفحة التالية</translation>
     </message>
     <message>
         <source>Last Page</source>
-        <translation type="unfinished"></translation>
+        <translation>الصفحة الأخيرة</translation>
     </message>
     <message>
         <source>Save to PDF</source>
-        <translation type="unfinished"></translation>
+        <translation>حفظ بتنسيق PDF</translation>
     </message>
     <message>
         <source> Go to  </source>
-        <translation type="unfinished"></translation>
+        <translation> انتقال إلى  </translation>
     </message>
     <message>
         <source>  Page , </source>
-        <translation type="unfinished"></translation>
+        <translation>  صفحة ، </translation>
     </message>
     <message>
         <source>Page must be 1.</source>
-        <translation type="unfinished"></translation>
+        <translation>يجب أن تكون الصفحة 1.</translation>
     </message>
     <message>
         <source>Page must be between 1~</source>
-        <translation type="unfinished"></translation>
+        <translation>يجب أن تكون الصفحة بين 1 و</translation>
     </message>
     <message>
         <source>Warning</source>
-        <translation type="unfinished"></translation>
+        <translation>تحذير</translation>
     </message>
 </context>
 <context>
     <name>PreviewForm</name>
     <message>
         <source>Please check your device.</source>
-        <translation type="unfinished"></translation>
+        <translation>يرجى التحقق من جهازك.</translation>
     </message>
     <message>
         <source>Select Directory</source>
-        <translation type="unfinished"></translation>
+        <translation>تحديد مجلد</translation>
     </message>
     <message>
         <source>Warning</source>
-        <translation type="unfinished"></translation>
+        <translation>تحذير</translation>
     </message>
     <message>
         <source>There is not enough free disk space to save the file.</source>
-        <translation type="unfinished"></translation>
+        <translation>لا توجد مساحة كافية على القرص لحفظ الملف.</translation>
     </message>
     <message>
         <source>Image save failed !!!</source>
-        <translation type="unfinished"></translation>
+        <translation>تعذر حفظ الصورة!</translation>
     </message>
     <message>
         <source>Please stop the timelapse, record or freeze.</source>
-        <translation type="unfinished"></translation>
+        <translation>يرجى إيقاف الفاصل الزمني أو التسجيل أو التجميد.</translation>
     </message>
     <message>
         <source>Are you sure you want to delete the file ?</source>
-        <translation type="unfinished"></translation>
+        <translation>هل تريد بالتأكيد حذف الملف؟</translation>
     </message>
     <message>
         <source>The picture cannot be opened.</source>
-        <translation type="unfinished"></translation>
+        <translation>تعذر فتح الصورة.</translation>
     </message>
     <message>
         <source>No program is set up to play this video.</source>
-        <translation type="unfinished"></translation>
+        <translation>لا يوجد برنامج مُعد لتشغيل هذا الفيديو.</translation>
     </message>
     <message>
         <source>Please save the picture under a name ending in .jpg or .jpeg.</source>
-        <translation type="unfinished"></translation>
+        <translation>يرجى حفظ الصورة باسم ينتهي بـ ‎.jpg أو ‎.jpeg.</translation>
     </message>
     <message>
         <source>The file could not be deleted.</source>
-        <translation type="unfinished"></translation>
+        <translation>تعذر حذف الملف.</translation>
     </message>
     <message>
         <source>Save Image</source>
-        <translation type="unfinished"></translation>
+        <translation>حفظ الصورة</translation>
     </message>
     <message>
         <source>Image (*.jpg)</source>
-        <translation type="unfinished"></translation>
+        <translation>صورة (*.jpg)</translation>
     </message>
     <message>
         <source>Are you sure you want to quit software? 
 Timelapse, record or cloud are running.</source>
-        <translation type="unfinished"></translation>
+        <translation>هل تريد بالتأكيد إنهاء البرنامج؟ 
+الفاصل الزمني أو التسجيل أو السحابة قيد التشغيل.</translation>
     </message>
     <message>
         <source>Loading</source>
-        <translation type="unfinished"></translation>
+        <translation>جارٍ التحميل</translation>
     </message>
     <message>
         <source>Please Wating...</source>
-        <translation type="unfinished"></translation>
+        <translation>يرجى الانتظار...</translation>
     </message>
 </context>
 <context>
     <name>ProcessForm</name>
     <message>
         <source>Time Lapse</source>
-        <translation type="unfinished"></translation>
+        <translation>فاصل زمني</translation>
     </message>
 </context>
 <context>
     <name>QObject</name>
     <message>
         <source>Warning</source>
-        <translation type="unfinished"></translation>
+        <translation>تحذير</translation>
     </message>
     <message>
         <source>Please reboot device to apply setting.</source>
-        <translation type="unfinished"></translation>
+        <translation>يرجى إعادة تشغيل الجهاز لتطبيق الإعداد.</translation>
     </message>
 </context>
 <context>
     <name>QPlatformTheme</name>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>موافق</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>إلغاء</translation>
     </message>
     <message>
         <source>&amp;Yes</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;نعم</translation>
     </message>
     <message>
         <source>&amp;No</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;لا</translation>
     </message>
 </context>
 <context>
     <name>RTBForm</name>
     <message>
         <source>Next</source>
-        <translation type="unfinished"></translation>
+        <translation>التالي</translation>
     </message>
     <message>
         <source>Camera Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>إعدادات الكاميرا</translation>
     </message>
     <message>
         <source>Lamp</source>
-        <translation type="unfinished"></translation>
+        <translation>المصباح</translation>
     </message>
     <message>
         <source>PTZ</source>
-        <translation type="unfinished"></translation>
+        <translation>PTZ</translation>
     </message>
     <message>
         <source>Brightness</source>
-        <translation type="unfinished"></translation>
+        <translation>السطوع</translation>
     </message>
     <message>
         <source>Record video</source>
-        <translation type="unfinished"></translation>
+        <translation>تسجيل فيديو</translation>
     </message>
     <message>
         <source>Free hand</source>
-        <translation type="unfinished"></translation>
+        <translation>رسم حر</translation>
     </message>
     <message>
         <source>Arrow</source>
-        <translation type="unfinished"></translation>
+        <translation>سهم</translation>
     </message>
     <message>
         <source>Ellipse</source>
-        <translation type="unfinished"></translation>
+        <translation>قطع ناقص</translation>
     </message>
     <message>
         <source>Eraser</source>
-        <translation type="unfinished"></translation>
+        <translation>ممحاة</translation>
     </message>
     <message>
         <source>Rectangle</source>
-        <translation type="unfinished"></translation>
+        <translation>مستطيل</translation>
     </message>
     <message>
         <source>Line</source>
-        <translation type="unfinished"></translation>
+        <translation>خط</translation>
     </message>
     <message>
         <source>Text</source>
-        <translation type="unfinished"></translation>
+        <translation>نص</translation>
     </message>
     <message>
         <source>Mask</source>
-        <translation type="unfinished"></translation>
+        <translation>قناع</translation>
     </message>
     <message>
         <source>Spotlight</source>
-        <translation type="unfinished"></translation>
+        <translation>بقعة ضوء</translation>
     </message>
 </context>
 <context>
     <name>RTSPIPForm</name>
     <message>
         <source>Image Sharing</source>
-        <translation type="unfinished"></translation>
+        <translation>مشاركة الصورة</translation>
     </message>
 </context>
 <context>
     <name>RTSPIPVer2Form</name>
     <message>
         <source>Form</source>
-        <translation type="unfinished"></translation>
+        <translation>Form</translation>
     </message>
     <message>
         <source>connect to</source>
-        <translation type="unfinished"></translation>
+        <translation>الاتصال بـ</translation>
     </message>
     <message>
         <source>Manual Connect to IP</source>
-        <translation type="unfinished"></translation>
+        <translation>اتصال يدوي بعنوان IP</translation>
     </message>
 </context>
 <context>
     <name>RTSPIPWirelessForm</name>
     <message>
         <source>Form</source>
-        <translation type="unfinished"></translation>
+        <translation>Form</translation>
     </message>
     <message>
         <source>connect to</source>
-        <translation type="unfinished"></translation>
+        <translation>الاتصال بـ</translation>
     </message>
 </context>
 <context>
     <name>RTSPWirelessAccountForm</name>
     <message>
         <source>Log In</source>
-        <translation type="unfinished"></translation>
+        <translation>تسجيل الدخول</translation>
     </message>
     <message>
         <source>Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>الإعدادات</translation>
     </message>
     <message>
         <source>Warning</source>
-        <translation type="unfinished"></translation>
+        <translation>تحذير</translation>
     </message>
     <message>
         <source>Please check Wireless Base connection.</source>
-        <translation type="unfinished"></translation>
+        <translation>يرجى التحقق من اتصال القاعدة اللاسلكية.</translation>
     </message>
     <message>
         <source>Please check password or network connection.</source>
-        <translation type="unfinished"></translation>
+        <translation>يرجى التحقق من كلمة المرور أو اتصال الشبكة.</translation>
     </message>
 </context>
 <context>
     <name>RV500SettingForm</name>
     <message>
         <source>Off</source>
-        <translation type="unfinished"></translation>
+        <translation>إيقاف</translation>
     </message>
     <message>
         <source>On</source>
-        <translation type="unfinished"></translation>
+        <translation>تشغيل</translation>
     </message>
     <message>
         <source>0</source>
-        <translation type="unfinished"></translation>
+        <translation>0</translation>
     </message>
     <message>
         <source>90</source>
-        <translation type="unfinished"></translation>
+        <translation>90</translation>
     </message>
     <message>
         <source>180</source>
-        <translation type="unfinished"></translation>
+        <translation>180</translation>
     </message>
     <message>
         <source>270</source>
-        <translation type="unfinished"></translation>
+        <translation>270</translation>
     </message>
     <message>
         <source>Flip</source>
-        <translation type="unfinished"></translation>
+        <translation>قلب رأسي</translation>
     </message>
     <message>
         <source>Mirror</source>
-        <translation type="unfinished"></translation>
+        <translation>انعكاس</translation>
     </message>
     <message>
         <source>Photo</source>
-        <translation type="unfinished"></translation>
+        <translation>صورة</translation>
     </message>
     <message>
         <source>Text</source>
-        <translation type="unfinished"></translation>
+        <translation>نص</translation>
     </message>
     <message>
         <source>Gray</source>
-        <translation type="unfinished"></translation>
+        <translation>رمادي</translation>
     </message>
     <message>
         <source>Normal</source>
-        <translation type="unfinished"></translation>
+        <translation>عادي</translation>
     </message>
 </context>
 <context>
@@ -1174,504 +1181,507 @@ Timelapse, record or cloud are running.</source>
     <message>
         <source>This computer does not support hardware decoding capabilities.
 Please try to lower output resolution of document camera.</source>
-        <translation type="unfinished"></translation>
+        <translation>هذا الكمبيوتر لا يدعم فك الترميز بالعتاد.
+يرجى خفض دقة إخراج كاميرا المستندات.</translation>
     </message>
     <message>
         <source>[04] Please check if the Audio driver in the Device Manager is normal.</source>
-        <translation type="unfinished"></translation>
+        <translation>[04] يرجى التحقق من أن برنامج تشغيل الصوت يعمل بشكل طبيعي.</translation>
     </message>
     <message>
         <source>%1 pictures were skipped because the computer could not keep up.
 The recording in %2 is kept and plays at real speed.</source>
-        <translation type="unfinished"></translation>
+        <translation>تم تخطي %1 صورة لأن الكمبيوتر لم يتمكن من المواكبة.
+التسجيل في %2 محفوظ ويُعرض بالسرعة الحقيقية.</translation>
     </message>
     <message>
         <source>The recording was cut short: the camera was lost or the disk is full.
 What was recorded up to then is kept in %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>توقف التسجيل مبكرًا: انقطعت الكاميرا أو امتلأ القرص.
+ما تم تسجيله حتى ذلك الحين محفوظ في %1.</translation>
     </message>
 </context>
 <context>
     <name>RefreshCloseButtons</name>
     <message>
         <source>Refresh</source>
-        <translation type="unfinished"></translation>
+        <translation>تحديث</translation>
     </message>
     <message>
         <source>Close</source>
-        <translation type="unfinished"></translation>
+        <translation>إغلاق</translation>
     </message>
 </context>
 <context>
     <name>SearchWindowForm</name>
     <message>
         <source>USB Document Camera</source>
-        <translation type="unfinished"></translation>
+        <translation>كاميرا مستندات USB</translation>
     </message>
     <message>
         <source>Wireless Document Camera</source>
-        <translation type="unfinished"></translation>
+        <translation>كاميرا مستندات لاسلكية</translation>
     </message>
     <message>
         <source>Image Sharing Server</source>
-        <translation type="unfinished"></translation>
+        <translation>خادم مشاركة الصور</translation>
     </message>
     <message>
         <source>StatusForm</source>
-        <translation type="unfinished"></translation>
+        <translation>StatusForm</translation>
     </message>
     <message>
         <source>Search Window</source>
-        <translation type="unfinished"></translation>
+        <translation>بحث</translation>
     </message>
 </context>
 <context>
     <name>SettingForm</name>
     <message>
         <source>Camera Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>إعدادات الكاميرا</translation>
     </message>
     <message>
         <source>Camera settings</source>
-        <translation type="unfinished"></translation>
+        <translation>إعدادات الكاميرا</translation>
     </message>
     <message>
         <source>Auto Focus</source>
-        <translation type="unfinished"></translation>
+        <translation>تركيز تلقائي</translation>
     </message>
     <message>
         <source>Hands free AF</source>
-        <translation type="unfinished"></translation>
+        <translation>تركيز تلقائي مستمر</translation>
     </message>
     <message>
         <source>Focus</source>
-        <translation type="unfinished"></translation>
+        <translation>التركيز</translation>
     </message>
     <message>
         <source>Auto Exposure</source>
-        <translation type="unfinished"></translation>
+        <translation>التعريض التلقائي</translation>
     </message>
     <message>
         <source> On</source>
-        <translation type="unfinished"></translation>
+        <translation> تشغيل</translation>
     </message>
     <message>
         <source> Off</source>
-        <translation type="unfinished"></translation>
+        <translation> إيقاف</translation>
     </message>
     <message>
         <source>Auto White Balance</source>
-        <translation type="unfinished"></translation>
+        <translation>توازن الأبيض التلقائي</translation>
     </message>
     <message>
         <source>Photo / Text</source>
-        <translation type="unfinished"></translation>
+        <translation>صورة / نص</translation>
     </message>
     <message>
         <source> Photo</source>
-        <translation type="unfinished"></translation>
+        <translation> صورة</translation>
     </message>
     <message>
         <source> Text</source>
-        <translation type="unfinished"></translation>
+        <translation> نص</translation>
     </message>
     <message>
         <source>Rotate</source>
-        <translation type="unfinished"></translation>
+        <translation>تدوير</translation>
     </message>
     <message>
         <source>   0 ° </source>
-        <translation type="unfinished"></translation>
+        <translation>   0 ° </translation>
     </message>
     <message>
         <source> 180 ° </source>
-        <translation type="unfinished"></translation>
+        <translation> 180 ° </translation>
     </message>
     <message>
         <source> Flip</source>
-        <translation type="unfinished"></translation>
+        <translation> قلب رأسي</translation>
     </message>
     <message>
         <source> Mirror</source>
-        <translation type="unfinished"></translation>
+        <translation> انعكاس</translation>
     </message>
     <message>
         <source>Select Output Size</source>
-        <translation type="unfinished"></translation>
+        <translation>حجم الإخراج</translation>
     </message>
     <message>
         <source>Power Frequency</source>
-        <translation type="unfinished"></translation>
+        <translation>تردد التيار</translation>
     </message>
     <message>
         <source> 50Hz</source>
-        <translation type="unfinished"></translation>
+        <translation> 50Hz</translation>
     </message>
     <message>
         <source> 60Hz</source>
-        <translation type="unfinished"></translation>
+        <translation> 60Hz</translation>
     </message>
     <message>
         <source>FW Version :</source>
-        <translation type="unfinished"></translation>
+        <translation>إصدار البرنامج الثابت:</translation>
     </message>
     <message>
         <source>FactoryReset</source>
-        <translation type="unfinished"></translation>
+        <translation>إعادة ضبط المصنع</translation>
     </message>
     <message>
         <source>Factory reset</source>
-        <translation type="unfinished"></translation>
+        <translation>إعادة ضبط المصنع</translation>
     </message>
     <message>
         <source>High frame rate</source>
-        <translation type="unfinished"></translation>
+        <translation>معدل إطارات عالٍ</translation>
     </message>
     <message>
         <source>Middle frame rate</source>
-        <translation type="unfinished"></translation>
+        <translation>معدل إطارات متوسط</translation>
     </message>
     <message>
         <source>Low frame rate</source>
-        <translation type="unfinished"></translation>
+        <translation>معدل إطارات منخفض</translation>
     </message>
     <message>
         <source>Warning</source>
-        <translation type="unfinished"></translation>
+        <translation>تحذير</translation>
     </message>
     <message>
         <source>Please reboot RV-300 to apply setting.</source>
-        <translation type="unfinished"></translation>
+        <translation>يرجى إعادة تشغيل RV-300 لتطبيق الإعداد.</translation>
     </message>
 </context>
 <context>
     <name>SettingsStore</name>
     <message>
         <source>Settings could not be saved to %1</source>
-        <translation type="unfinished"></translation>
+        <translation>تعذر حفظ الإعدادات في %1</translation>
     </message>
 </context>
 <context>
     <name>TR410SettingForm</name>
     <message>
         <source>On</source>
-        <translation type="unfinished"></translation>
+        <translation>تشغيل</translation>
     </message>
     <message>
         <source>Off</source>
-        <translation type="unfinished"></translation>
+        <translation>إيقاف</translation>
     </message>
     <message>
         <source>Flip</source>
-        <translation type="unfinished"></translation>
+        <translation>قلب رأسي</translation>
     </message>
     <message>
         <source>Mirror</source>
-        <translation type="unfinished"></translation>
+        <translation>انعكاس</translation>
     </message>
     <message>
         <source>Photo</source>
-        <translation type="unfinished"></translation>
+        <translation>صورة</translation>
     </message>
     <message>
         <source>Text</source>
-        <translation type="unfinished"></translation>
+        <translation>نص</translation>
     </message>
     <message>
         <source>Normal</source>
-        <translation type="unfinished"></translation>
+        <translation>عادي</translation>
     </message>
 </context>
 <context>
     <name>TR520SettingForm</name>
     <message>
         <source>Off</source>
-        <translation type="unfinished"></translation>
+        <translation>إيقاف</translation>
     </message>
     <message>
         <source>On</source>
-        <translation type="unfinished"></translation>
+        <translation>تشغيل</translation>
     </message>
     <message>
         <source>Flip</source>
-        <translation type="unfinished"></translation>
+        <translation>قلب رأسي</translation>
     </message>
     <message>
         <source>Mirror</source>
-        <translation type="unfinished"></translation>
+        <translation>انعكاس</translation>
     </message>
     <message>
         <source>Photo</source>
-        <translation type="unfinished"></translation>
+        <translation>صورة</translation>
     </message>
     <message>
         <source>Text</source>
-        <translation type="unfinished"></translation>
+        <translation>نص</translation>
     </message>
     <message>
         <source>Gray</source>
-        <translation type="unfinished"></translation>
+        <translation>رمادي</translation>
     </message>
     <message>
         <source>Normal</source>
-        <translation type="unfinished"></translation>
+        <translation>عادي</translation>
     </message>
     <message>
         <source>Film</source>
-        <translation type="unfinished"></translation>
+        <translation>فيلم</translation>
     </message>
     <message>
         <source>Slide</source>
-        <translation type="unfinished"></translation>
+        <translation>شريحة</translation>
     </message>
     <message>
         <source>Microscope</source>
-        <translation type="unfinished"></translation>
+        <translation>مجهر</translation>
     </message>
 </context>
 <context>
     <name>TimeLapseFieldRules</name>
     <message>
         <source>Capture interval time must be between 1~3600.</source>
-        <translation type="unfinished"></translation>
+        <translation>يجب أن يكون فاصل الالتقاط بين 1 و3600.</translation>
     </message>
     <message>
         <source>Capture time must be between 1~1000.</source>
-        <translation type="unfinished"></translation>
+        <translation>يجب أن تكون مدة الالتقاط بين 1 و1000.</translation>
     </message>
     <message>
         <source>Frame Number must be between 1~1000.</source>
-        <translation type="unfinished"></translation>
+        <translation>يجب أن يكون عدد الإطارات بين 1 و1000.</translation>
     </message>
     <message>
         <source>Only allow English characters and numbers.</source>
-        <translation type="unfinished"></translation>
+        <translation>يُسمح بالأحرف الإنجليزية والأرقام فقط.</translation>
     </message>
     <message>
         <source>Capture Interval can&apos;t be blank.</source>
-        <translation type="unfinished"></translation>
+        <translation>لا يمكن ترك فاصل الالتقاط فارغًا.</translation>
     </message>
     <message>
         <source>Capture Time can&apos;t be blank.</source>
-        <translation type="unfinished"></translation>
+        <translation>لا يمكن ترك مدة الالتقاط فارغة.</translation>
     </message>
     <message>
         <source>Capture Frame can&apos;t be blank.</source>
-        <translation type="unfinished"></translation>
+        <translation>لا يمكن ترك عدد الإطارات فارغًا.</translation>
     </message>
     <message>
         <source>Please reelect the start time.</source>
-        <translation type="unfinished"></translation>
+        <translation>يرجى اختيار وقت البدء مرة أخرى.</translation>
     </message>
 </context>
 <context>
     <name>TimeLapseForm</name>
     <message>
         <source>Time Lapse</source>
-        <translation type="unfinished"></translation>
+        <translation>فاصل زمني</translation>
     </message>
     <message>
         <source>File Name:</source>
-        <translation type="unfinished"></translation>
+        <translation>اسم الملف:</translation>
     </message>
     <message>
         <source>Select the start time</source>
-        <translation type="unfinished"></translation>
+        <translation>اختيار وقت البدء</translation>
     </message>
     <message>
         <source>Time Lapse Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>إعدادات الفاصل الزمني</translation>
     </message>
     <message>
         <source>Start</source>
-        <translation type="unfinished"></translation>
+        <translation>بدء</translation>
     </message>
     <message>
         <source>Right Now</source>
-        <translation type="unfinished"></translation>
+        <translation>الآن</translation>
     </message>
     <message>
         <source>Start at</source>
-        <translation type="unfinished"></translation>
+        <translation>البدء في</translation>
     </message>
     <message>
         <source>Capture Interval</source>
-        <translation type="unfinished"></translation>
+        <translation>فاصل الالتقاط</translation>
     </message>
     <message>
         <source>Capture Time</source>
-        <translation type="unfinished"></translation>
+        <translation>مدة الالتقاط</translation>
     </message>
     <message>
         <source>Capture Frame</source>
-        <translation type="unfinished"></translation>
+        <translation>عدد الإطارات</translation>
     </message>
     <message>
         <source>Seconds</source>
-        <translation type="unfinished"></translation>
+        <translation>ثوانٍ</translation>
     </message>
     <message>
         <source>Hours</source>
-        <translation type="unfinished"></translation>
+        <translation>ساعات</translation>
     </message>
     <message>
         <source>Frames</source>
-        <translation type="unfinished"></translation>
+        <translation>إطارات</translation>
     </message>
 </context>
 <context>
     <name>TxtInputDialog</name>
     <message>
         <source>TxtInputDialog</source>
-        <translation type="unfinished"></translation>
+        <translation>TxtInputDialog</translation>
     </message>
 </context>
 <context>
     <name>WarningBox</name>
     <message>
         <source>Warning</source>
-        <translation type="unfinished"></translation>
+        <translation>تحذير</translation>
     </message>
 </context>
 <context>
     <name>errorform</name>
     <message>
         <source>Form</source>
-        <translation type="unfinished"></translation>
+        <translation>Form</translation>
     </message>
     <message>
         <source>Message</source>
-        <translation type="unfinished"></translation>
+        <translation>Message</translation>
     </message>
     <message>
         <source>Title</source>
-        <translation type="unfinished"></translation>
+        <translation>Title</translation>
     </message>
 </context>
 <context>
     <name>optionform_4k</name>
     <message>
         <source>optionform_4k</source>
-        <translation type="unfinished"></translation>
+        <translation>optionform_4k</translation>
     </message>
     <message>
         <source>FilePath</source>
-        <translation type="unfinished"></translation>
+        <translation>FilePath</translation>
     </message>
     <message>
         <source>File Directory :</source>
-        <translation type="unfinished"></translation>
+        <translation>مجلد الملفات:</translation>
     </message>
     <message>
         <source>Browse</source>
-        <translation type="unfinished"></translation>
+        <translation>استعراض</translation>
     </message>
     <message>
         <source>Factory Reset</source>
-        <translation type="unfinished"></translation>
+        <translation>إعادة ضبط المصنع</translation>
     </message>
     <message>
         <source>Audio Record :</source>
-        <translation type="unfinished"></translation>
+        <translation>تسجيل الصوت:</translation>
     </message>
     <message>
         <source>Enable Audio Recorder</source>
-        <translation type="unfinished"></translation>
+        <translation>تمكين تسجيل الصوت</translation>
     </message>
     <message>
         <source>Language :</source>
-        <translation type="unfinished"></translation>
+        <translation>اللغة:</translation>
     </message>
     <message>
         <source>Software factory reset :</source>
-        <translation type="unfinished"></translation>
+        <translation>إعادة ضبط البرنامج:</translation>
     </message>
     <message>
         <source>Share Image :</source>
-        <translation type="unfinished"></translation>
+        <translation>مشاركة الصورة:</translation>
     </message>
     <message>
         <source>IP address</source>
-        <translation type="unfinished"></translation>
+        <translation>عنوان IP</translation>
     </message>
     <message>
         <source>Image Quality</source>
-        <translation type="unfinished"></translation>
+        <translation>جودة الصورة</translation>
     </message>
     <message>
         <source>High</source>
-        <translation type="unfinished"></translation>
+        <translation>عالية</translation>
     </message>
     <message>
         <source>Middle</source>
-        <translation type="unfinished"></translation>
+        <translation>متوسطة</translation>
     </message>
     <message>
         <source>Low</source>
-        <translation type="unfinished"></translation>
+        <translation>منخفضة</translation>
     </message>
     <message>
         <source>Port</source>
-        <translation type="unfinished"></translation>
+        <translation>المنفذ</translation>
     </message>
     <message>
         <source>Unicast/Multicast</source>
-        <translation type="unfinished"></translation>
+        <translation>بث أحادي/متعدد</translation>
     </message>
     <message>
         <source>Unicast</source>
-        <translation type="unfinished"></translation>
+        <translation>بث أحادي</translation>
     </message>
     <message>
         <source>Multicast</source>
-        <translation type="unfinished"></translation>
+        <translation>بث متعدد</translation>
     </message>
     <message>
         <source> Factory reset</source>
-        <translation type="unfinished"></translation>
+        <translation> إعادة ضبط المصنع</translation>
     </message>
     <message>
         <source> Browse</source>
-        <translation type="unfinished"></translation>
+        <translation> استعراض</translation>
     </message>
     <message>
         <source>Audio :</source>
-        <translation type="unfinished"></translation>
+        <translation>الصوت:</translation>
     </message>
     <message>
         <source>Warning</source>
-        <translation type="unfinished"></translation>
+        <translation>تحذير</translation>
     </message>
     <message>
         <source>[04] Please check if the Audio driver in the Device Manager is normal.</source>
-        <translation type="unfinished"></translation>
+        <translation>[04] يرجى التحقق من أن برنامج تشغيل الصوت يعمل بشكل طبيعي.</translation>
     </message>
     <message>
         <source>Are you sure you want to reset to factory defaults?</source>
-        <translation type="unfinished"></translation>
+        <translation>هل تريد بالتأكيد إعادة ضبط إعدادات المصنع؟</translation>
     </message>
     <message>
         <source>You will need to restart Kestrix 4K manually.</source>
-        <translation type="unfinished"></translation>
+        <translation>ستحتاج إلى إعادة تشغيل Kestrix 4K يدويًا.</translation>
     </message>
     <message>
         <source>Notice</source>
-        <translation type="unfinished"></translation>
+        <translation>تنبيه</translation>
     </message>
     <message>
         <source>Please restart application to implement changes?</source>
-        <translation type="unfinished"></translation>
+        <translation>هل تريد إعادة تشغيل البرنامج لتطبيق التغييرات؟</translation>
     </message>
     <message>
         <source>Timelapse, record or cloud are running. They are finished before the program ends. Continue?</source>
-        <translation type="unfinished"></translation>
+        <translation>الفاصل الزمني أو التسجيل أو السحابة قيد التشغيل. سيتم إنهاؤها قبل إغلاق البرنامج. هل تريد المتابعة؟</translation>
     </message>
 </context>
 <context>
     <name>videoThread_D3d</name>
     <message>
         <source>Please check your connection.</source>
-        <translation type="unfinished"></translation>
+        <translation>يرجى التحقق من الاتصال.</translation>
     </message>
 </context>
 </TS>
