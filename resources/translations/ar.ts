@@ -21,7 +21,7 @@
     </message>
     <message>
         <source>Check for user manual and Kestrix updates</source>
-        <translation>البحث عن دليل المستخدم وتحديثات Kestrix</translation>
+        <translation>البحث عن الدليل وتحديثات Kestrix</translation>
     </message>
     <message>
         <source>Please make sure that you are connected to the Internet. Press the &quot;Download update&quot; button to connect to the Internet to find out user manual and a new version of software.</source>
