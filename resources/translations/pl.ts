@@ -5,1168 +5,1175 @@
     <name>AboutForm</name>
     <message>
         <source>Copyright © %1 The Kestrix4K authors. All rights reserved.</source>
-        <translation type="unfinished"></translation>
+        <translation>Copyright © %1 Autorzy Kestrix4K. Wszelkie prawa zastrzeżone.</translation>
     </message>
     <message>
         <source>About</source>
-        <translation type="unfinished"></translation>
+        <translation>Informacje</translation>
     </message>
     <message>
         <source>Download Update</source>
-        <translation type="unfinished"></translation>
+        <translation>Pobierz aktualizację</translation>
     </message>
     <message>
         <source>Support</source>
-        <translation type="unfinished"></translation>
+        <translation>Pomoc</translation>
     </message>
     <message>
         <source>Check for user manual and Kestrix updates</source>
-        <translation type="unfinished"></translation>
+        <translation>Instrukcja i aktualizacje Kestrix</translation>
     </message>
     <message>
         <source>Please make sure that you are connected to the Internet. Press the &quot;Download update&quot; button to connect to the Internet to find out user manual and a new version of software.</source>
-        <translation type="unfinished"></translation>
+        <translation>Upewnij się, że komputer jest połączony z Internetem. Naciśnij przycisk „Pobierz aktualizację”, aby wyszukać w Internecie instrukcję obsługi i nową wersję oprogramowania.</translation>
     </message>
     <message>
         <source>File Name: Kestrix 4K</source>
-        <translation type="unfinished"></translation>
+        <translation>Nazwa pliku: Kestrix 4K</translation>
     </message>
     <message>
         <source>Version: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Wersja: %1</translation>
     </message>
     <message>
         <source>Build: </source>
-        <translation type="unfinished"></translation>
+        <translation>Data: </translation>
     </message>
     <message>
         <source>Warning</source>
-        <translation type="unfinished"></translation>
+        <translation>Ostrzeżenie</translation>
     </message>
 </context>
 <context>
     <name>AnnotationForm</name>
     <message>
         <source>Annotation</source>
-        <translation type="unfinished"></translation>
+        <translation>Adnotacje</translation>
     </message>
     <message>
         <source>Color Selection:</source>
-        <translation type="unfinished"></translation>
+        <translation>Kolor:</translation>
     </message>
     <message>
         <source>Line Width:</source>
-        <translation type="unfinished"></translation>
+        <translation>Grubość linii:</translation>
     </message>
     <message>
         <source>1</source>
-        <translation type="unfinished"></translation>
+        <translation>1</translation>
     </message>
     <message>
         <source>16</source>
-        <translation type="unfinished"></translation>
+        <translation>16</translation>
     </message>
     <message>
         <source>Font Size:</source>
-        <translation type="unfinished"></translation>
+        <translation>Rozmiar czcionki:</translation>
     </message>
     <message>
         <source>Font Type:</source>
-        <translation type="unfinished"></translation>
+        <translation>Czcionka:</translation>
     </message>
     <message>
         <source>Annotation Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Ustawienia adnotacji</translation>
     </message>
     <message>
         <source> 6</source>
-        <translation type="unfinished"></translation>
+        <translation> 6</translation>
     </message>
     <message>
         <source>Transparency Setting:</source>
-        <translation type="unfinished"></translation>
+        <translation>Przezroczystość:</translation>
     </message>
     <message>
         <source>0</source>
-        <translation type="unfinished"></translation>
+        <translation>0</translation>
     </message>
 </context>
 <context>
     <name>BaseCameraSettingForm</name>
     <message>
         <source>Form</source>
-        <translation type="unfinished"></translation>
+        <translation>Form</translation>
     </message>
     <message>
         <source>Camera Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Ustawienia kamery</translation>
     </message>
     <message>
         <source>Select Output Size</source>
-        <translation type="unfinished"></translation>
+        <translation>Rozmiar wyjścia</translation>
     </message>
     <message>
         <source>Rotate</source>
-        <translation type="unfinished"></translation>
+        <translation>Obrót</translation>
     </message>
     <message>
         <source>Image Mode</source>
-        <translation type="unfinished"></translation>
+        <translation>Tryb obrazu</translation>
     </message>
     <message>
         <source>Photo/Text</source>
-        <translation type="unfinished"></translation>
+        <translation>Zdjęcie/Tekst</translation>
     </message>
     <message>
         <source>Auto Exposure</source>
-        <translation type="unfinished"></translation>
+        <translation>Autoekspozycja</translation>
     </message>
     <message>
         <source>On</source>
-        <translation type="unfinished"></translation>
+        <translation>Wł.</translation>
     </message>
     <message>
         <source>Off</source>
-        <translation type="unfinished"></translation>
+        <translation>Wył.</translation>
     </message>
     <message>
         <source>FW Version: </source>
-        <translation type="unfinished"></translation>
+        <translation>Wersja FW: </translation>
     </message>
     <message>
         <source>Auto White Balance</source>
-        <translation type="unfinished"></translation>
+        <translation>Automatyczny balans bieli</translation>
     </message>
     <message>
         <source>Factory Reset</source>
-        <translation type="unfinished"></translation>
+        <translation>Ustawienia fabryczne</translation>
     </message>
 </context>
 <context>
     <name>BrightnessForm</name>
     <message>
         <source>Form</source>
-        <translation type="unfinished"></translation>
+        <translation>Form</translation>
     </message>
 </context>
 <context>
     <name>CaptureDiscard</name>
     <message>
         <source>It is a folder.</source>
-        <translation type="unfinished"></translation>
+        <translation>To jest folder.</translation>
     </message>
     <message>
         <source>and %1 more</source>
-        <translation type="unfinished"></translation>
+        <translation>i %1 więcej</translation>
     </message>
 </context>
 <context>
     <name>CaptureFolder</name>
     <message>
         <source>Cannot save to %1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Nie można zapisać w %1: %2</translation>
     </message>
 </context>
 <context>
     <name>CloudForm</name>
     <message>
         <source>E-mail</source>
-        <translation type="unfinished"></translation>
+        <translation>E-mail</translation>
     </message>
     <message>
         <source>Cloud drive</source>
-        <translation type="unfinished"></translation>
+        <translation>Dysk w chmurze</translation>
     </message>
     <message>
         <source>Cloud file store</source>
-        <translation type="unfinished"></translation>
+        <translation>Magazyn w chmurze</translation>
     </message>
     <message>
         <source>Social network</source>
-        <translation type="unfinished"></translation>
+        <translation>Sieć społecznościowa</translation>
     </message>
 </context>
 <context>
     <name>CloudSignIn</name>
     <message>
         <source>The sign-in was not completed in the browser.</source>
-        <translation type="unfinished"></translation>
+        <translation>Logowanie nie zostało ukończone w przeglądarce.</translation>
     </message>
     <message>
         <source>Signing in to this service is not configured.</source>
-        <translation type="unfinished"></translation>
+        <translation>Logowanie do tej usługi nie jest skonfigurowane.</translation>
     </message>
     <message>
         <source>The sign-in could not wait for the browser.</source>
-        <translation type="unfinished"></translation>
+        <translation>Logowanie nie mogło czekać na przeglądarkę.</translation>
     </message>
     <message>
         <source>The sign-in was refused.</source>
-        <translation type="unfinished"></translation>
+        <translation>Logowanie zostało odrzucone.</translation>
     </message>
     <message>
         <source>The service did not allow the sign-in.</source>
-        <translation type="unfinished"></translation>
+        <translation>Usługa nie zezwoliła na logowanie.</translation>
     </message>
     <message>
         <source>The sign-in could not be completed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nie można ukończyć logowania.</translation>
     </message>
     <message>
         <source>The web browser could not be opened.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nie można otworzyć przeglądarki internetowej.</translation>
     </message>
 </context>
 <context>
     <name>CloudUploadForm</name>
     <message>
         <source>Upload</source>
-        <translation type="unfinished"></translation>
+        <translation>Wyślij</translation>
     </message>
     <message>
         <source>Account</source>
-        <translation type="unfinished"></translation>
+        <translation>Konto</translation>
     </message>
     <message>
         <source>Log In</source>
-        <translation type="unfinished"></translation>
+        <translation>Zaloguj</translation>
     </message>
     <message>
         <source>Log Out</source>
-        <translation type="unfinished"></translation>
+        <translation>Wyloguj</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Anuluj</translation>
     </message>
     <message>
         <source>upload canceled.</source>
-        <translation type="unfinished"></translation>
+        <translation>wysyłanie anulowane.</translation>
     </message>
     <message>
         <source>Upload finished.</source>
-        <translation type="unfinished"></translation>
+        <translation>Wysyłanie zakończone.</translation>
     </message>
     <message>
         <source>File is too large. File must be less than 350MB</source>
-        <translation type="unfinished"></translation>
+        <translation>Plik jest za duży. Musi mieć mniej niż 350 MB</translation>
     </message>
     <message>
         <source>The uplaod action will stop.
 Please upload files again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Wysyłanie zostanie przerwane.
+Wyślij pliki ponownie.</translation>
     </message>
     <message>
         <source>Warning</source>
-        <translation type="unfinished"></translation>
+        <translation>Ostrzeżenie</translation>
     </message>
     <message>
         <source>JSON parsing failed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nie można odczytać odpowiedzi JSON.</translation>
     </message>
     <message>
         <source>Please make sure if network environment is normal.</source>
-        <translation type="unfinished"></translation>
+        <translation>Sprawdź, czy sieć działa prawidłowo.</translation>
     </message>
     <message>
         <source>An unexpected responses occured.
 Please upload files again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Otrzymano nieoczekiwaną odpowiedź.
+Wyślij pliki ponownie.</translation>
     </message>
     <message>
         <source>The access token has expired. Please Login again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Sesja wygasła. Zaloguj się ponownie.</translation>
     </message>
     <message>
         <source>Notice</source>
-        <translation type="unfinished"></translation>
+        <translation>Uwaga</translation>
     </message>
     <message>
         <source>Do you want to keep on last uploads?</source>
-        <translation type="unfinished"></translation>
+        <translation>Czy kontynuować ostatnie wysyłanie?</translation>
     </message>
     <message>
         <source>Please select at least one file.</source>
-        <translation type="unfinished"></translation>
+        <translation>Zaznacz co najmniej jeden plik.</translation>
     </message>
     <message>
         <source>You have already selected %1 files.
 Please select fewer than 30 files to upload.</source>
-        <translation type="unfinished"></translation>
+        <translation>Zaznaczono już plików: %1.
+Zaznacz mniej niż 30 plików do wysłania.</translation>
     </message>
     <message>
         <source>Upload finished. %1 of %2 files did not arrive.</source>
-        <translation type="unfinished"></translation>
+        <translation>Wysyłanie zakończone. Nie dotarło plików: %1 z %2.</translation>
     </message>
     <message>
         <source> %1 upload failed. Do you want to continue?</source>
-        <translation type="unfinished"></translation>
+        <translation> Nie udało się wysłać %1. Czy kontynuować?</translation>
     </message>
     <message>
         <source>Failed to open the file for reading.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nie można otworzyć pliku do odczytu.</translation>
     </message>
     <message>
         <source>Are you sure you want to stop upload files?</source>
-        <translation type="unfinished"></translation>
+        <translation>Czy na pewno przerwać wysyłanie plików?</translation>
     </message>
 </context>
 <context>
     <name>ConfigForm</name>
     <message>
         <source>Configure</source>
-        <translation type="unfinished"></translation>
+        <translation>Konfiguracja</translation>
     </message>
     <message>
         <source>Please choose Power Frequency</source>
-        <translation type="unfinished"></translation>
+        <translation>Wybierz częstotliwość sieci</translation>
     </message>
     <message>
         <source>60Hz (North and South America, Japan,
 Korea, Taiwan)</source>
-        <translation type="unfinished"></translation>
+        <translation>60 Hz (Ameryka Płn. i Płd., Japonia,
+Korea, Tajwan)</translation>
     </message>
     <message>
         <source>50Hz (Other areas)</source>
-        <translation type="unfinished"></translation>
+        <translation>50 Hz (pozostałe regiony)</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Anuluj</translation>
     </message>
     <message>
         <source>Save</source>
-        <translation type="unfinished"></translation>
+        <translation>Zapisz</translation>
     </message>
 </context>
 <context>
     <name>ConnectionLostBox</name>
     <message>
         <source>Warning</source>
-        <translation type="unfinished"></translation>
+        <translation>Ostrzeżenie</translation>
     </message>
 </context>
 <context>
     <name>DiagramScene</name>
     <message>
         <source>Ctrl+V</source>
-        <translation type="unfinished"></translation>
+        <translation>Ctrl+V</translation>
     </message>
     <message>
         <source>Ctrl+A</source>
-        <translation type="unfinished"></translation>
+        <translation>Ctrl+A</translation>
     </message>
     <message>
         <source>Paste</source>
-        <translation type="unfinished"></translation>
+        <translation>Wklej</translation>
     </message>
     <message>
         <source>Select All</source>
-        <translation type="unfinished"></translation>
+        <translation>Zaznacz wszystko</translation>
     </message>
     <message>
         <source>Clear All</source>
-        <translation type="unfinished"></translation>
+        <translation>Wyczyść wszystko</translation>
     </message>
 </context>
 <context>
     <name>FX200SettingForm</name>
     <message>
         <source>Off</source>
-        <translation type="unfinished"></translation>
+        <translation>Wył.</translation>
     </message>
     <message>
         <source>On</source>
-        <translation type="unfinished"></translation>
+        <translation>Wł.</translation>
     </message>
     <message>
         <source>Flip</source>
-        <translation type="unfinished"></translation>
+        <translation>Odwróć</translation>
     </message>
     <message>
         <source>Mirror</source>
-        <translation type="unfinished"></translation>
+        <translation>Lustro</translation>
     </message>
     <message>
         <source>Photo</source>
-        <translation type="unfinished"></translation>
+        <translation>Zdjęcie</translation>
     </message>
     <message>
         <source>Text</source>
-        <translation type="unfinished"></translation>
+        <translation>Tekst</translation>
     </message>
     <message>
         <source>Gray</source>
-        <translation type="unfinished"></translation>
+        <translation>Szary</translation>
     </message>
     <message>
         <source>Normal</source>
-        <translation type="unfinished"></translation>
+        <translation>Normalny</translation>
     </message>
 </context>
 <context>
     <name>FrameRateForm</name>
     <message>
         <source>StatusForm2</source>
-        <translation type="unfinished"></translation>
+        <translation>StatusForm2</translation>
     </message>
     <message>
         <source>100%</source>
-        <translation type="unfinished"></translation>
+        <translation>100%</translation>
     </message>
 </context>
 <context>
     <name>IUrlOpener</name>
     <message>
         <source>No program is set up to open this link.</source>
-        <translation type="unfinished"></translation>
+        <translation>Żaden program nie jest ustawiony do otwierania tego łącza.</translation>
     </message>
 </context>
 <context>
     <name>LTBForm</name>
     <message>
         <source>Search Video Source</source>
-        <translation type="unfinished"></translation>
+        <translation>Szukaj źródła wideo</translation>
     </message>
     <message>
         <source>Power</source>
-        <translation type="unfinished"></translation>
+        <translation>Zasilanie</translation>
     </message>
     <message>
         <source>Auto Tune</source>
-        <translation type="unfinished"></translation>
+        <translation>Autostrojenie</translation>
     </message>
     <message>
         <source>Freeze</source>
-        <translation type="unfinished"></translation>
+        <translation>Zamroź</translation>
     </message>
     <message>
         <source>Capture still images</source>
-        <translation type="unfinished"></translation>
+        <translation>Zrób zdjęcie</translation>
     </message>
     <message>
         <source>Time lapse capture</source>
-        <translation type="unfinished"></translation>
+        <translation>Zdjęcia poklatkowe</translation>
     </message>
     <message>
         <source>Annotation Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Ustawienia adnotacji</translation>
     </message>
     <message>
         <source>Clear All</source>
-        <translation type="unfinished"></translation>
+        <translation>Wyczyść wszystko</translation>
     </message>
     <message>
         <source>Undo</source>
-        <translation type="unfinished"></translation>
+        <translation>Cofnij</translation>
     </message>
     <message>
         <source>Redo</source>
-        <translation type="unfinished"></translation>
+        <translation>Ponów</translation>
     </message>
     <message>
         <source>Warning</source>
-        <translation type="unfinished"></translation>
+        <translation>Ostrzeżenie</translation>
     </message>
     <message>
         <source>Do you want to stop Timelapse ?</source>
-        <translation type="unfinished"></translation>
+        <translation>Czy zatrzymać zdjęcia poklatkowe?</translation>
     </message>
     <message>
         <source>Do you want to stop the recording ?</source>
-        <translation type="unfinished"></translation>
+        <translation>Czy zatrzymać nagrywanie?</translation>
     </message>
 </context>
 <context>
     <name>MainForm</name>
     <message>
         <source>Connection has been terminated.</source>
-        <translation type="unfinished"></translation>
+        <translation>Połączenie zostało przerwane.</translation>
     </message>
     <message>
         <source>There is not enough free disk space to save the file.</source>
-        <translation type="unfinished"></translation>
+        <translation>Za mało wolnego miejsca na dysku, aby zapisać plik.</translation>
     </message>
     <message>
         <source>Image save failed !!!</source>
-        <translation type="unfinished"></translation>
+        <translation>Nie udało się zapisać obrazu!</translation>
     </message>
     <message>
         <source>Network Disconnect</source>
-        <translation type="unfinished"></translation>
+        <translation>Sieć rozłączona</translation>
     </message>
     <message>
         <source>Please check your network connection.</source>
-        <translation type="unfinished"></translation>
+        <translation>Sprawdź połączenie sieciowe.</translation>
     </message>
     <message>
         <source>Connect IP</source>
-        <translation type="unfinished"></translation>
+        <translation>Połącz z IP</translation>
     </message>
     <message>
         <source>Failed to connect to server.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nie można połączyć się z serwerem.</translation>
     </message>
     <message>
         <source>Failed to receive socket.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nie odebrano danych z serwera.</translation>
     </message>
     <message>
         <source>Please check your network domain (network segment).</source>
-        <translation type="unfinished"></translation>
+        <translation>Sprawdź segment sieci.</translation>
     </message>
 </context>
 <context>
     <name>NV900EthernetSettingForm</name>
     <message>
         <source>Off</source>
-        <translation type="unfinished"></translation>
+        <translation>Wył.</translation>
     </message>
     <message>
         <source>On</source>
-        <translation type="unfinished"></translation>
+        <translation>Wł.</translation>
     </message>
     <message>
         <source>Photo</source>
-        <translation type="unfinished"></translation>
+        <translation>Zdjęcie</translation>
     </message>
     <message>
         <source>Text</source>
-        <translation type="unfinished"></translation>
+        <translation>Tekst</translation>
     </message>
     <message>
         <source>Gray</source>
-        <translation type="unfinished"></translation>
+        <translation>Szary</translation>
     </message>
     <message>
         <source>Normal</source>
-        <translation type="unfinished"></translation>
+        <translation>Normalny</translation>
     </message>
     <message>
         <source>Film</source>
-        <translation type="unfinished"></translation>
+        <translation>Film</translation>
     </message>
     <message>
         <source>Slide</source>
-        <translation type="unfinished"></translation>
+        <translation>Slajd</translation>
     </message>
     <message>
         <source>Microscope</source>
-        <translation type="unfinished"></translation>
+        <translation>Mikroskop</translation>
     </message>
     <message>
         <source>0</source>
-        <translation type="unfinished"></translation>
+        <translation>0</translation>
     </message>
     <message>
         <source>180</source>
-        <translation type="unfinished"></translation>
+        <translation>180</translation>
     </message>
     <message>
         <source>Flip</source>
-        <translation type="unfinished"></translation>
+        <translation>Odwróć</translation>
     </message>
     <message>
         <source>Mirror</source>
-        <translation type="unfinished"></translation>
+        <translation>Lustro</translation>
     </message>
     <message>
         <source> (HDMI 90</source>
-        <translation type="unfinished"></translation>
+        <translation> (HDMI 90</translation>
     </message>
     <message>
         <source>)</source>
-        <translation type="unfinished"></translation>
+        <translation>)</translation>
     </message>
     <message>
         <source> (HDMI 270</source>
-        <translation type="unfinished"></translation>
+        <translation> (HDMI 270</translation>
     </message>
 </context>
 <context>
     <name>NV900SettingForm</name>
     <message>
         <source>Off</source>
-        <translation type="unfinished"></translation>
+        <translation>Wył.</translation>
     </message>
     <message>
         <source>On</source>
-        <translation type="unfinished"></translation>
+        <translation>Wł.</translation>
     </message>
     <message>
         <source>Flip</source>
-        <translation type="unfinished"></translation>
+        <translation>Odwróć</translation>
     </message>
     <message>
         <source>Mirror</source>
-        <translation type="unfinished"></translation>
+        <translation>Lustro</translation>
     </message>
     <message>
         <source>Photo</source>
-        <translation type="unfinished"></translation>
+        <translation>Zdjęcie</translation>
     </message>
     <message>
         <source>Text</source>
-        <translation type="unfinished"></translation>
+        <translation>Tekst</translation>
     </message>
     <message>
         <source>Gray</source>
-        <translation type="unfinished"></translation>
+        <translation>Szary</translation>
     </message>
     <message>
         <source>Normal</source>
-        <translation type="unfinished"></translation>
+        <translation>Normalny</translation>
     </message>
     <message>
         <source>Film</source>
-        <translation type="unfinished"></translation>
+        <translation>Film</translation>
     </message>
     <message>
         <source>Slide</source>
-        <translation type="unfinished"></translation>
+        <translation>Slajd</translation>
     </message>
     <message>
         <source>Microscope</source>
-        <translation type="unfinished"></translation>
+        <translation>Mikroskop</translation>
     </message>
 </context>
 <context>
     <name>NoticeBox</name>
     <message>
         <source>Warning</source>
-        <translation type="unfinished"></translation>
+        <translation>Ostrzeżenie</translation>
     </message>
 </context>
 <context>
     <name>PTZControlForm</name>
     <message>
         <source>Digital Zoom</source>
-        <translation type="unfinished"></translation>
+        <translation>Zoom cyfrowy</translation>
     </message>
     <message>
         <source>Auto Focus</source>
-        <translation type="unfinished"></translation>
+        <translation>Autofokus</translation>
     </message>
 </context>
 <context>
     <name>PaintForm</name>
     <message>
         <source>Ellipse</source>
-        <translation type="unfinished"></translation>
+        <translation>Elipsa</translation>
     </message>
     <message>
         <source>Rectangle</source>
-        <translation type="unfinished"></translation>
+        <translation>Prostokąt</translation>
     </message>
     <message>
         <source>Bring to Front</source>
-        <translation type="unfinished"></translation>
+        <translation>Na wierzch</translation>
     </message>
     <message>
         <source>Send to Back</source>
-        <translation type="unfinished"></translation>
+        <translation>Na spód</translation>
     </message>
     <message>
         <source>Bring Forward</source>
-        <translation type="unfinished"></translation>
+        <translation>Przesuń do przodu</translation>
     </message>
     <message>
         <source>Send Backward</source>
-        <translation type="unfinished"></translation>
+        <translation>Przesuń do tyłu</translation>
     </message>
     <message>
         <source>Delete</source>
-        <translation type="unfinished"></translation>
+        <translation>Usuń</translation>
     </message>
     <message>
         <source>Undo</source>
-        <translation type="unfinished"></translation>
+        <translation>Cofnij</translation>
     </message>
     <message>
         <source>Redo</source>
-        <translation type="unfinished"></translation>
+        <translation>Ponów</translation>
     </message>
     <message>
         <source>Duplicate</source>
-        <translation type="unfinished"></translation>
+        <translation>Duplikuj</translation>
     </message>
     <message>
         <source>Ctrl+D</source>
-        <translation type="unfinished"></translation>
+        <translation>Ctrl+D</translation>
     </message>
     <message>
         <source>Cut</source>
-        <translation type="unfinished"></translation>
+        <translation>Wytnij</translation>
     </message>
     <message>
         <source>Ctrl+X</source>
-        <translation type="unfinished"></translation>
+        <translation>Ctrl+X</translation>
     </message>
     <message>
         <source>Copy</source>
-        <translation type="unfinished"></translation>
+        <translation>Kopiuj</translation>
     </message>
     <message>
         <source>Ctrl+C</source>
-        <translation type="unfinished"></translation>
+        <translation>Ctrl+C</translation>
     </message>
     <message>
         <source>Paste</source>
-        <translation type="unfinished"></translation>
+        <translation>Wklej</translation>
     </message>
     <message>
         <source>Ctrl+V</source>
-        <translation type="unfinished"></translation>
+        <translation>Ctrl+V</translation>
     </message>
     <message>
         <source>Select All</source>
-        <translation type="unfinished"></translation>
+        <translation>Zaznacz wszystko</translation>
     </message>
     <message>
         <source>Ctrl+A</source>
-        <translation type="unfinished"></translation>
+        <translation>Ctrl+A</translation>
     </message>
     <message>
         <source>Clear All</source>
-        <translation type="unfinished"></translation>
+        <translation>Wyczyść wszystko</translation>
     </message>
 </context>
 <context>
     <name>PicturePlaybackTBForm</name>
     <message>
         <source>Save</source>
-        <translation type="unfinished"></translation>
+        <translation>Zapisz</translation>
     </message>
     <message>
         <source>Save as</source>
-        <translation type="unfinished"></translation>
+        <translation>Zapisz jako</translation>
     </message>
     <message>
         <source>Delete</source>
-        <translation type="unfinished"></translation>
+        <translation>Usuń</translation>
     </message>
     <message>
         <source>Free hand</source>
-        <translation type="unfinished"></translation>
+        <translation>Odręcznie</translation>
     </message>
     <message>
         <source>Arrow</source>
-        <translation type="unfinished"></translation>
+        <translation>Strzałka</translation>
     </message>
     <message>
         <source>Line</source>
-        <translation type="unfinished"></translation>
+        <translation>Linia</translation>
     </message>
     <message>
         <source>Rectangle</source>
-        <translation type="unfinished"></translation>
+        <translation>Prostokąt</translation>
     </message>
     <message>
         <source>Ellipse</source>
-        <translation type="unfinished"></translation>
+        <translation>Elipsa</translation>
     </message>
     <message>
         <source>Eraser</source>
-        <translation type="unfinished"></translation>
+        <translation>Gumka</translation>
     </message>
     <message>
         <source>Annotation Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Ustawienia adnotacji</translation>
     </message>
     <message>
         <source>Clear All</source>
-        <translation type="unfinished"></translation>
+        <translation>Wyczyść wszystko</translation>
     </message>
     <message>
         <source>Positive and Negative</source>
-        <translation type="unfinished"></translation>
+        <translation>Pozytyw/negatyw</translation>
     </message>
     <message>
         <source>Undo</source>
-        <translation type="unfinished"></translation>
+        <translation>Cofnij</translation>
     </message>
     <message>
         <source>Redo</source>
-        <translation type="unfinished"></translation>
+        <translation>Ponów</translation>
     </message>
 </context>
 <context>
     <name>PlaybackForm</name>
     <message>
         <source>Warning</source>
-        <translation type="unfinished"></translation>
+        <translation>Ostrzeżenie</translation>
     </message>
     <message>
         <source>Save to PDF</source>
-        <translation type="unfinished"></translation>
+        <translation>Zapisz jako PDF</translation>
     </message>
     <message>
         <source>Document (*.pdf)</source>
-        <translation type="unfinished"></translation>
+        <translation>Dokument (*.pdf)</translation>
     </message>
     <message>
         <source>write File</source>
-        <translation type="unfinished"></translation>
+        <translation>Zapis pliku</translation>
     </message>
     <message>
         <source>Cannot open file:
 %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Nie można otworzyć pliku:
+%1</translation>
     </message>
     <message>
         <source>Cannot write file:
 %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Nie można zapisać pliku:
+%1</translation>
     </message>
     <message>
         <source>Are you sure you want to delete the file ?</source>
-        <translation type="unfinished"></translation>
+        <translation>Czy na pewno usunąć plik?</translation>
     </message>
     <message>
         <source>The file does not exit.</source>
-        <translation type="unfinished"></translation>
+        <translation>Plik nie istnieje.</translation>
     </message>
     <message>
         <source>These files could not be deleted:</source>
-        <translation type="unfinished"></translation>
+        <translation>Nie można usunąć tych plików:</translation>
     </message>
     <message>
         <source>There is no picture among the checked files.</source>
-        <translation type="unfinished"></translation>
+        <translation>Wśród zaznaczonych plików nie ma obrazu.</translation>
     </message>
     <message>
         <source>Please check if a mail program is installed and correctly configured.</source>
-        <translation type="unfinished"></translation>
+        <translation>Sprawdź, czy program pocztowy jest zainstalowany i poprawnie skonfigurowany.</translation>
     </message>
 </context>
 <context>
     <name>PlaybackTBForm</name>
     <message>
         <source>Cloud</source>
-        <translation type="unfinished"></translation>
+        <translation>Chmura</translation>
     </message>
     <message>
         <source>Select All</source>
-        <translation type="unfinished"></translation>
+        <translation>Zaznacz wszystko</translation>
     </message>
     <message>
         <source>Delete</source>
-        <translation type="unfinished"></translation>
+        <translation>Usuń</translation>
     </message>
     <message>
         <source>First Page</source>
-        <translation type="unfinished"></translation>
+        <translation>Pierwsza strona</translation>
     </message>
     <message>
         <source>Previous Page</source>
-        <translation type="unfinished"></translation>
+        <translation>Poprzednia strona</translation>
     </message>
     <message>
         <source>Next Page</source>
-        <translation type="unfinished"></translation>
+        <translation>Następna strona</translation>
     </message>
     <message>
         <source>Last Page</source>
-        <translation type="unfinished"></translation>
+        <translation>Ostatnia strona</translation>
     </message>
     <message>
         <source>Save to PDF</source>
-        <translation type="unfinished"></translation>
+        <translation>Zapisz jako PDF</translation>
     </message>
     <message>
         <source> Go to  </source>
-        <translation type="unfinished"></translation>
+        <translation> Przejdź do  </translation>
     </message>
     <message>
         <source>  Page , </source>
-        <translation type="unfinished"></translation>
+        <translation>  Strona , </translation>
     </message>
     <message>
         <source>Page must be 1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Strona musi mieć numer 1.</translation>
     </message>
     <message>
         <source>Page must be between 1~</source>
-        <translation type="unfinished"></translation>
+        <translation>Numer strony musi być z zakresu 1–</translation>
     </message>
     <message>
         <source>Warning</source>
-        <translation type="unfinished"></translation>
+        <translation>Ostrzeżenie</translation>
     </message>
 </context>
 <context>
     <name>PreviewForm</name>
     <message>
         <source>Please check your device.</source>
-        <translation type="unfinished"></translation>
+        <translation>Sprawdź urządzenie.</translation>
     </message>
     <message>
         <source>Select Directory</source>
-        <translation type="unfinished"></translation>
+        <translation>Wybierz folder</translation>
     </message>
     <message>
         <source>Warning</source>
-        <translation type="unfinished"></translation>
+        <translation>Ostrzeżenie</translation>
     </message>
     <message>
         <source>There is not enough free disk space to save the file.</source>
-        <translation type="unfinished"></translation>
+        <translation>Za mało wolnego miejsca na dysku, aby zapisać plik.</translation>
     </message>
     <message>
         <source>Image save failed !!!</source>
-        <translation type="unfinished"></translation>
+        <translation>Nie udało się zapisać obrazu!</translation>
     </message>
     <message>
         <source>Please stop the timelapse, record or freeze.</source>
-        <translation type="unfinished"></translation>
+        <translation>Zatrzymaj zdjęcia poklatkowe, nagrywanie lub zamrożenie.</translation>
     </message>
     <message>
         <source>Are you sure you want to delete the file ?</source>
-        <translation type="unfinished"></translation>
+        <translation>Czy na pewno usunąć plik?</translation>
     </message>
     <message>
         <source>The picture cannot be opened.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nie można otworzyć obrazu.</translation>
     </message>
     <message>
         <source>No program is set up to play this video.</source>
-        <translation type="unfinished"></translation>
+        <translation>Żaden program nie jest ustawiony do odtwarzania tego wideo.</translation>
     </message>
     <message>
         <source>Please save the picture under a name ending in .jpg or .jpeg.</source>
-        <translation type="unfinished"></translation>
+        <translation>Zapisz obraz pod nazwą kończącą się na .jpg lub .jpeg.</translation>
     </message>
     <message>
         <source>The file could not be deleted.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nie można usunąć pliku.</translation>
     </message>
     <message>
         <source>Save Image</source>
-        <translation type="unfinished"></translation>
+        <translation>Zapisz obraz</translation>
     </message>
     <message>
         <source>Image (*.jpg)</source>
-        <translation type="unfinished"></translation>
+        <translation>Obraz (*.jpg)</translation>
     </message>
     <message>
         <source>Are you sure you want to quit software? 
 Timelapse, record or cloud are running.</source>
-        <translation type="unfinished"></translation>
+        <translation>Czy na pewno zakończyć program? 
+Trwają zdjęcia poklatkowe, nagrywanie lub wysyłanie do chmury.</translation>
     </message>
     <message>
         <source>Loading</source>
-        <translation type="unfinished"></translation>
+        <translation>Wczytywanie</translation>
     </message>
     <message>
         <source>Please Wating...</source>
-        <translation type="unfinished"></translation>
+        <translation>Proszę czekać...</translation>
     </message>
 </context>
 <context>
     <name>ProcessForm</name>
     <message>
         <source>Time Lapse</source>
-        <translation type="unfinished"></translation>
+        <translation>Zdjęcia poklatkowe</translation>
     </message>
 </context>
 <context>
     <name>QObject</name>
     <message>
         <source>Warning</source>
-        <translation type="unfinished"></translation>
+        <translation>Ostrzeżenie</translation>
     </message>
     <message>
         <source>Please reboot device to apply setting.</source>
-        <translation type="unfinished"></translation>
+        <translation>Uruchom urządzenie ponownie, aby zastosować ustawienie.</translation>
     </message>
 </context>
 <context>
     <name>QPlatformTheme</name>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Anuluj</translation>
     </message>
     <message>
         <source>&amp;Yes</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Tak</translation>
     </message>
     <message>
         <source>&amp;No</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Nie</translation>
     </message>
 </context>
 <context>
     <name>RTBForm</name>
     <message>
         <source>Next</source>
-        <translation type="unfinished"></translation>
+        <translation>Dalej</translation>
     </message>
     <message>
         <source>Camera Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Ustawienia kamery</translation>
     </message>
     <message>
         <source>Lamp</source>
-        <translation type="unfinished"></translation>
+        <translation>Lampa</translation>
     </message>
     <message>
         <source>PTZ</source>
-        <translation type="unfinished"></translation>
+        <translation>PTZ</translation>
     </message>
     <message>
         <source>Brightness</source>
-        <translation type="unfinished"></translation>
+        <translation>Jasność</translation>
     </message>
     <message>
         <source>Record video</source>
-        <translation type="unfinished"></translation>
+        <translation>Nagraj wideo</translation>
     </message>
     <message>
         <source>Free hand</source>
-        <translation type="unfinished"></translation>
+        <translation>Odręcznie</translation>
     </message>
     <message>
         <source>Arrow</source>
-        <translation type="unfinished"></translation>
+        <translation>Strzałka</translation>
     </message>
     <message>
         <source>Ellipse</source>
-        <translation type="unfinished"></translation>
+        <translation>Elipsa</translation>
     </message>
     <message>
         <source>Eraser</source>
-        <translation type="unfinished"></translation>
+        <translation>Gumka</translation>
     </message>
     <message>
         <source>Rectangle</source>
-        <translation type="unfinished"></translation>
+        <translation>Prostokąt</translation>
     </message>
     <message>
         <source>Line</source>
-        <translation type="unfinished"></translation>
+        <translation>Linia</translation>
     </message>
     <message>
         <source>Text</source>
-        <translation type="unfinished"></translation>
+        <translation>Tekst</translation>
     </message>
     <message>
         <source>Mask</source>
-        <translation type="unfinished"></translation>
+        <translation>Maska</translation>
     </message>
     <message>
         <source>Spotlight</source>
-        <translation type="unfinished"></translation>
+        <translation>Reflektor</translation>
     </message>
 </context>
 <context>
     <name>RTSPIPForm</name>
     <message>
         <source>Image Sharing</source>
-        <translation type="unfinished"></translation>
+        <translation>Udostępnianie obrazu</translation>
     </message>
 </context>
 <context>
     <name>RTSPIPVer2Form</name>
     <message>
         <source>Form</source>
-        <translation type="unfinished"></translation>
+        <translation>Form</translation>
     </message>
     <message>
         <source>connect to</source>
-        <translation type="unfinished"></translation>
+        <translation>połącz z</translation>
     </message>
     <message>
         <source>Manual Connect to IP</source>
-        <translation type="unfinished"></translation>
+        <translation>Ręczne połączenie z IP</translation>
     </message>
 </context>
 <context>
     <name>RTSPIPWirelessForm</name>
     <message>
         <source>Form</source>
-        <translation type="unfinished"></translation>
+        <translation>Form</translation>
     </message>
     <message>
         <source>connect to</source>
-        <translation type="unfinished"></translation>
+        <translation>połącz z</translation>
     </message>
 </context>
 <context>
     <name>RTSPWirelessAccountForm</name>
     <message>
         <source>Log In</source>
-        <translation type="unfinished"></translation>
+        <translation>Zaloguj</translation>
     </message>
     <message>
         <source>Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Ustawienia</translation>
     </message>
     <message>
         <source>Warning</source>
-        <translation type="unfinished"></translation>
+        <translation>Ostrzeżenie</translation>
     </message>
     <message>
         <source>Please check Wireless Base connection.</source>
-        <translation type="unfinished"></translation>
+        <translation>Sprawdź połączenie ze stacją bezprzewodową.</translation>
     </message>
     <message>
         <source>Please check password or network connection.</source>
-        <translation type="unfinished"></translation>
+        <translation>Sprawdź hasło lub połączenie sieciowe.</translation>
     </message>
 </context>
 <context>
     <name>RV500SettingForm</name>
     <message>
         <source>Off</source>
-        <translation type="unfinished"></translation>
+        <translation>Wył.</translation>
     </message>
     <message>
         <source>On</source>
-        <translation type="unfinished"></translation>
+        <translation>Wł.</translation>
     </message>
     <message>
         <source>0</source>
-        <translation type="unfinished"></translation>
+        <translation>0</translation>
     </message>
     <message>
         <source>90</source>
-        <translation type="unfinished"></translation>
+        <translation>90</translation>
     </message>
     <message>
         <source>180</source>
-        <translation type="unfinished"></translation>
+        <translation>180</translation>
     </message>
     <message>
         <source>270</source>
-        <translation type="unfinished"></translation>
+        <translation>270</translation>
     </message>
     <message>
         <source>Flip</source>
-        <translation type="unfinished"></translation>
+        <translation>Odwróć</translation>
     </message>
     <message>
         <source>Mirror</source>
-        <translation type="unfinished"></translation>
+        <translation>Lustro</translation>
     </message>
     <message>
         <source>Photo</source>
-        <translation type="unfinished"></translation>
+        <translation>Zdjęcie</translation>
     </message>
     <message>
         <source>Text</source>
-        <translation type="unfinished"></translation>
+        <translation>Tekst</translation>
     </message>
     <message>
         <source>Gray</source>
-        <translation type="unfinished"></translation>
+        <translation>Szary</translation>
     </message>
     <message>
         <source>Normal</source>
-        <translation type="unfinished"></translation>
+        <translation>Normalny</translation>
     </message>
 </context>
 <context>
@@ -1174,504 +1181,507 @@ Timelapse, record or cloud are running.</source>
     <message>
         <source>This computer does not support hardware decoding capabilities.
 Please try to lower output resolution of document camera.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ten komputer nie obsługuje dekodowania sprzętowego.
+Zmniejsz rozdzielczość wyjściową wizualizera.</translation>
     </message>
     <message>
         <source>[04] Please check if the Audio driver in the Device Manager is normal.</source>
-        <translation type="unfinished"></translation>
+        <translation>[04] Sprawdź, czy sterownik audio działa prawidłowo.</translation>
     </message>
     <message>
         <source>%1 pictures were skipped because the computer could not keep up.
 The recording in %2 is kept and plays at real speed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Pominięto klatki (%1), ponieważ komputer nie nadążał.
+Nagranie w %2 zostało zachowane i odtwarza się w rzeczywistym tempie.</translation>
     </message>
     <message>
         <source>The recording was cut short: the camera was lost or the disk is full.
 What was recorded up to then is kept in %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nagrywanie przerwano: utracono kamerę lub dysk jest pełny.
+To, co nagrano do tej chwili, zachowano w %1.</translation>
     </message>
 </context>
 <context>
     <name>RefreshCloseButtons</name>
     <message>
         <source>Refresh</source>
-        <translation type="unfinished"></translation>
+        <translation>Odśwież</translation>
     </message>
     <message>
         <source>Close</source>
-        <translation type="unfinished"></translation>
+        <translation>Zamknij</translation>
     </message>
 </context>
 <context>
     <name>SearchWindowForm</name>
     <message>
         <source>USB Document Camera</source>
-        <translation type="unfinished"></translation>
+        <translation>Wizualizer USB</translation>
     </message>
     <message>
         <source>Wireless Document Camera</source>
-        <translation type="unfinished"></translation>
+        <translation>Wizualizer bezprzewodowy</translation>
     </message>
     <message>
         <source>Image Sharing Server</source>
-        <translation type="unfinished"></translation>
+        <translation>Serwer udostępniania obrazu</translation>
     </message>
     <message>
         <source>StatusForm</source>
-        <translation type="unfinished"></translation>
+        <translation>StatusForm</translation>
     </message>
     <message>
         <source>Search Window</source>
-        <translation type="unfinished"></translation>
+        <translation>Szukaj</translation>
     </message>
 </context>
 <context>
     <name>SettingForm</name>
     <message>
         <source>Camera Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Ustawienia kamery</translation>
     </message>
     <message>
         <source>Camera settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Ustawienia kamery</translation>
     </message>
     <message>
         <source>Auto Focus</source>
-        <translation type="unfinished"></translation>
+        <translation>Autofokus</translation>
     </message>
     <message>
         <source>Hands free AF</source>
-        <translation type="unfinished"></translation>
+        <translation>AF bez rąk</translation>
     </message>
     <message>
         <source>Focus</source>
-        <translation type="unfinished"></translation>
+        <translation>Ostrość</translation>
     </message>
     <message>
         <source>Auto Exposure</source>
-        <translation type="unfinished"></translation>
+        <translation>Autoekspozycja</translation>
     </message>
     <message>
         <source> On</source>
-        <translation type="unfinished"></translation>
+        <translation> Wł.</translation>
     </message>
     <message>
         <source> Off</source>
-        <translation type="unfinished"></translation>
+        <translation> Wył.</translation>
     </message>
     <message>
         <source>Auto White Balance</source>
-        <translation type="unfinished"></translation>
+        <translation>Automatyczny balans bieli</translation>
     </message>
     <message>
         <source>Photo / Text</source>
-        <translation type="unfinished"></translation>
+        <translation>Zdjęcie / Tekst</translation>
     </message>
     <message>
         <source> Photo</source>
-        <translation type="unfinished"></translation>
+        <translation> Zdjęcie</translation>
     </message>
     <message>
         <source> Text</source>
-        <translation type="unfinished"></translation>
+        <translation> Tekst</translation>
     </message>
     <message>
         <source>Rotate</source>
-        <translation type="unfinished"></translation>
+        <translation>Obrót</translation>
     </message>
     <message>
         <source>   0 ° </source>
-        <translation type="unfinished"></translation>
+        <translation>   0 ° </translation>
     </message>
     <message>
         <source> 180 ° </source>
-        <translation type="unfinished"></translation>
+        <translation> 180 ° </translation>
     </message>
     <message>
         <source> Flip</source>
-        <translation type="unfinished"></translation>
+        <translation> Odwróć</translation>
     </message>
     <message>
         <source> Mirror</source>
-        <translation type="unfinished"></translation>
+        <translation> Lustro</translation>
     </message>
     <message>
         <source>Select Output Size</source>
-        <translation type="unfinished"></translation>
+        <translation>Rozmiar wyjścia</translation>
     </message>
     <message>
         <source>Power Frequency</source>
-        <translation type="unfinished"></translation>
+        <translation>Częstotliwość sieci</translation>
     </message>
     <message>
         <source> 50Hz</source>
-        <translation type="unfinished"></translation>
+        <translation> 50Hz</translation>
     </message>
     <message>
         <source> 60Hz</source>
-        <translation type="unfinished"></translation>
+        <translation> 60Hz</translation>
     </message>
     <message>
         <source>FW Version :</source>
-        <translation type="unfinished"></translation>
+        <translation>Wersja FW:</translation>
     </message>
     <message>
         <source>FactoryReset</source>
-        <translation type="unfinished"></translation>
+        <translation>Ustawienia fabryczne</translation>
     </message>
     <message>
         <source>Factory reset</source>
-        <translation type="unfinished"></translation>
+        <translation>Ustawienia fabryczne</translation>
     </message>
     <message>
         <source>High frame rate</source>
-        <translation type="unfinished"></translation>
+        <translation>Wysoka liczba klatek</translation>
     </message>
     <message>
         <source>Middle frame rate</source>
-        <translation type="unfinished"></translation>
+        <translation>Średnia liczba klatek</translation>
     </message>
     <message>
         <source>Low frame rate</source>
-        <translation type="unfinished"></translation>
+        <translation>Niska liczba klatek</translation>
     </message>
     <message>
         <source>Warning</source>
-        <translation type="unfinished"></translation>
+        <translation>Ostrzeżenie</translation>
     </message>
     <message>
         <source>Please reboot RV-300 to apply setting.</source>
-        <translation type="unfinished"></translation>
+        <translation>Uruchom RV-300 ponownie, aby zastosować ustawienie.</translation>
     </message>
 </context>
 <context>
     <name>SettingsStore</name>
     <message>
         <source>Settings could not be saved to %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Nie można zapisać ustawień w %1</translation>
     </message>
 </context>
 <context>
     <name>TR410SettingForm</name>
     <message>
         <source>On</source>
-        <translation type="unfinished"></translation>
+        <translation>Wł.</translation>
     </message>
     <message>
         <source>Off</source>
-        <translation type="unfinished"></translation>
+        <translation>Wył.</translation>
     </message>
     <message>
         <source>Flip</source>
-        <translation type="unfinished"></translation>
+        <translation>Odwróć</translation>
     </message>
     <message>
         <source>Mirror</source>
-        <translation type="unfinished"></translation>
+        <translation>Lustro</translation>
     </message>
     <message>
         <source>Photo</source>
-        <translation type="unfinished"></translation>
+        <translation>Zdjęcie</translation>
     </message>
     <message>
         <source>Text</source>
-        <translation type="unfinished"></translation>
+        <translation>Tekst</translation>
     </message>
     <message>
         <source>Normal</source>
-        <translation type="unfinished"></translation>
+        <translation>Normalny</translation>
     </message>
 </context>
 <context>
     <name>TR520SettingForm</name>
     <message>
         <source>Off</source>
-        <translation type="unfinished"></translation>
+        <translation>Wył.</translation>
     </message>
     <message>
         <source>On</source>
-        <translation type="unfinished"></translation>
+        <translation>Wł.</translation>
     </message>
     <message>
         <source>Flip</source>
-        <translation type="unfinished"></translation>
+        <translation>Odwróć</translation>
     </message>
     <message>
         <source>Mirror</source>
-        <translation type="unfinished"></translation>
+        <translation>Lustro</translation>
     </message>
     <message>
         <source>Photo</source>
-        <translation type="unfinished"></translation>
+        <translation>Zdjęcie</translation>
     </message>
     <message>
         <source>Text</source>
-        <translation type="unfinished"></translation>
+        <translation>Tekst</translation>
     </message>
     <message>
         <source>Gray</source>
-        <translation type="unfinished"></translation>
+        <translation>Szary</translation>
     </message>
     <message>
         <source>Normal</source>
-        <translation type="unfinished"></translation>
+        <translation>Normalny</translation>
     </message>
     <message>
         <source>Film</source>
-        <translation type="unfinished"></translation>
+        <translation>Film</translation>
     </message>
     <message>
         <source>Slide</source>
-        <translation type="unfinished"></translation>
+        <translation>Slajd</translation>
     </message>
     <message>
         <source>Microscope</source>
-        <translation type="unfinished"></translation>
+        <translation>Mikroskop</translation>
     </message>
 </context>
 <context>
     <name>TimeLapseFieldRules</name>
     <message>
         <source>Capture interval time must be between 1~3600.</source>
-        <translation type="unfinished"></translation>
+        <translation>Odstęp musi wynosić od 1 do 3600.</translation>
     </message>
     <message>
         <source>Capture time must be between 1~1000.</source>
-        <translation type="unfinished"></translation>
+        <translation>Czas musi wynosić od 1 do 1000.</translation>
     </message>
     <message>
         <source>Frame Number must be between 1~1000.</source>
-        <translation type="unfinished"></translation>
+        <translation>Liczba klatek musi wynosić od 1 do 1000.</translation>
     </message>
     <message>
         <source>Only allow English characters and numbers.</source>
-        <translation type="unfinished"></translation>
+        <translation>Dozwolone są tylko litery łacińskie i cyfry.</translation>
     </message>
     <message>
         <source>Capture Interval can&apos;t be blank.</source>
-        <translation type="unfinished"></translation>
+        <translation>Odstęp nie może być pusty.</translation>
     </message>
     <message>
         <source>Capture Time can&apos;t be blank.</source>
-        <translation type="unfinished"></translation>
+        <translation>Czas nie może być pusty.</translation>
     </message>
     <message>
         <source>Capture Frame can&apos;t be blank.</source>
-        <translation type="unfinished"></translation>
+        <translation>Liczba klatek nie może być pusta.</translation>
     </message>
     <message>
         <source>Please reelect the start time.</source>
-        <translation type="unfinished"></translation>
+        <translation>Wybierz ponownie godzinę rozpoczęcia.</translation>
     </message>
 </context>
 <context>
     <name>TimeLapseForm</name>
     <message>
         <source>Time Lapse</source>
-        <translation type="unfinished"></translation>
+        <translation>Zdjęcia poklatkowe</translation>
     </message>
     <message>
         <source>File Name:</source>
-        <translation type="unfinished"></translation>
+        <translation>Nazwa pliku:</translation>
     </message>
     <message>
         <source>Select the start time</source>
-        <translation type="unfinished"></translation>
+        <translation>Godzina rozpoczęcia</translation>
     </message>
     <message>
         <source>Time Lapse Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Ustawienia zdjęć poklatkowych</translation>
     </message>
     <message>
         <source>Start</source>
-        <translation type="unfinished"></translation>
+        <translation>Rozpocznij</translation>
     </message>
     <message>
         <source>Right Now</source>
-        <translation type="unfinished"></translation>
+        <translation>Teraz</translation>
     </message>
     <message>
         <source>Start at</source>
-        <translation type="unfinished"></translation>
+        <translation>Start o</translation>
     </message>
     <message>
         <source>Capture Interval</source>
-        <translation type="unfinished"></translation>
+        <translation>Odstęp</translation>
     </message>
     <message>
         <source>Capture Time</source>
-        <translation type="unfinished"></translation>
+        <translation>Czas</translation>
     </message>
     <message>
         <source>Capture Frame</source>
-        <translation type="unfinished"></translation>
+        <translation>Liczba klatek</translation>
     </message>
     <message>
         <source>Seconds</source>
-        <translation type="unfinished"></translation>
+        <translation>Sekundy</translation>
     </message>
     <message>
         <source>Hours</source>
-        <translation type="unfinished"></translation>
+        <translation>Godziny</translation>
     </message>
     <message>
         <source>Frames</source>
-        <translation type="unfinished"></translation>
+        <translation>Klatki</translation>
     </message>
 </context>
 <context>
     <name>TxtInputDialog</name>
     <message>
         <source>TxtInputDialog</source>
-        <translation type="unfinished"></translation>
+        <translation>TxtInputDialog</translation>
     </message>
 </context>
 <context>
     <name>WarningBox</name>
     <message>
         <source>Warning</source>
-        <translation type="unfinished"></translation>
+        <translation>Ostrzeżenie</translation>
     </message>
 </context>
 <context>
     <name>errorform</name>
     <message>
         <source>Form</source>
-        <translation type="unfinished"></translation>
+        <translation>Form</translation>
     </message>
     <message>
         <source>Message</source>
-        <translation type="unfinished"></translation>
+        <translation>Message</translation>
     </message>
     <message>
         <source>Title</source>
-        <translation type="unfinished"></translation>
+        <translation>Title</translation>
     </message>
 </context>
 <context>
     <name>optionform_4k</name>
     <message>
         <source>optionform_4k</source>
-        <translation type="unfinished"></translation>
+        <translation>optionform_4k</translation>
     </message>
     <message>
         <source>FilePath</source>
-        <translation type="unfinished"></translation>
+        <translation>FilePath</translation>
     </message>
     <message>
         <source>File Directory :</source>
-        <translation type="unfinished"></translation>
+        <translation>Folder plików:</translation>
     </message>
     <message>
         <source>Browse</source>
-        <translation type="unfinished"></translation>
+        <translation>Przeglądaj</translation>
     </message>
     <message>
         <source>Factory Reset</source>
-        <translation type="unfinished"></translation>
+        <translation>Ustawienia fabryczne</translation>
     </message>
     <message>
         <source>Audio Record :</source>
-        <translation type="unfinished"></translation>
+        <translation>Nagrywanie dźwięku:</translation>
     </message>
     <message>
         <source>Enable Audio Recorder</source>
-        <translation type="unfinished"></translation>
+        <translation>Włącz nagrywanie dźwięku</translation>
     </message>
     <message>
         <source>Language :</source>
-        <translation type="unfinished"></translation>
+        <translation>Język:</translation>
     </message>
     <message>
         <source>Software factory reset :</source>
-        <translation type="unfinished"></translation>
+        <translation>Reset programu:</translation>
     </message>
     <message>
         <source>Share Image :</source>
-        <translation type="unfinished"></translation>
+        <translation>Udostępnij obraz:</translation>
     </message>
     <message>
         <source>IP address</source>
-        <translation type="unfinished"></translation>
+        <translation>Adres IP</translation>
     </message>
     <message>
         <source>Image Quality</source>
-        <translation type="unfinished"></translation>
+        <translation>Jakość obrazu</translation>
     </message>
     <message>
         <source>High</source>
-        <translation type="unfinished"></translation>
+        <translation>Wysoka</translation>
     </message>
     <message>
         <source>Middle</source>
-        <translation type="unfinished"></translation>
+        <translation>Średnia</translation>
     </message>
     <message>
         <source>Low</source>
-        <translation type="unfinished"></translation>
+        <translation>Niska</translation>
     </message>
     <message>
         <source>Port</source>
-        <translation type="unfinished"></translation>
+        <translation>Port</translation>
     </message>
     <message>
         <source>Unicast/Multicast</source>
-        <translation type="unfinished"></translation>
+        <translation>Unicast/Multicast</translation>
     </message>
     <message>
         <source>Unicast</source>
-        <translation type="unfinished"></translation>
+        <translation>Unicast</translation>
     </message>
     <message>
         <source>Multicast</source>
-        <translation type="unfinished"></translation>
+        <translation>Multicast</translation>
     </message>
     <message>
         <source> Factory reset</source>
-        <translation type="unfinished"></translation>
+        <translation> Ustawienia fabryczne</translation>
     </message>
     <message>
         <source> Browse</source>
-        <translation type="unfinished"></translation>
+        <translation> Przeglądaj</translation>
     </message>
     <message>
         <source>Audio :</source>
-        <translation type="unfinished"></translation>
+        <translation>Dźwięk:</translation>
     </message>
     <message>
         <source>Warning</source>
-        <translation type="unfinished"></translation>
+        <translation>Ostrzeżenie</translation>
     </message>
     <message>
         <source>[04] Please check if the Audio driver in the Device Manager is normal.</source>
-        <translation type="unfinished"></translation>
+        <translation>[04] Sprawdź, czy sterownik audio działa prawidłowo.</translation>
     </message>
     <message>
         <source>Are you sure you want to reset to factory defaults?</source>
-        <translation type="unfinished"></translation>
+        <translation>Czy na pewno przywrócić ustawienia fabryczne?</translation>
     </message>
     <message>
         <source>You will need to restart Kestrix 4K manually.</source>
-        <translation type="unfinished"></translation>
+        <translation>Kestrix 4K trzeba będzie uruchomić ponownie ręcznie.</translation>
     </message>
     <message>
         <source>Notice</source>
-        <translation type="unfinished"></translation>
+        <translation>Uwaga</translation>
     </message>
     <message>
         <source>Please restart application to implement changes?</source>
-        <translation type="unfinished"></translation>
+        <translation>Uruchomić program ponownie, aby zastosować zmiany?</translation>
     </message>
     <message>
         <source>Timelapse, record or cloud are running. They are finished before the program ends. Continue?</source>
-        <translation type="unfinished"></translation>
+        <translation>Trwają zdjęcia poklatkowe, nagrywanie lub wysyłanie do chmury. Zostaną ukończone przed zamknięciem programu. Kontynuować?</translation>
     </message>
 </context>
 <context>
     <name>videoThread_D3d</name>
     <message>
         <source>Please check your connection.</source>
-        <translation type="unfinished"></translation>
+        <translation>Sprawdź połączenie.</translation>
     </message>
 </context>
 </TS>

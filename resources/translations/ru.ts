@@ -5,1168 +5,1175 @@
     <name>AboutForm</name>
     <message>
         <source>Copyright © %1 The Kestrix4K authors. All rights reserved.</source>
-        <translation type="unfinished"></translation>
+        <translation>© %1 Авторы Kestrix4K. Все права защищены.</translation>
     </message>
     <message>
         <source>About</source>
-        <translation type="unfinished"></translation>
+        <translation>О программе</translation>
     </message>
     <message>
         <source>Download Update</source>
-        <translation type="unfinished"></translation>
+        <translation>Загрузить обновление</translation>
     </message>
     <message>
         <source>Support</source>
-        <translation type="unfinished"></translation>
+        <translation>Поддержка</translation>
     </message>
     <message>
         <source>Check for user manual and Kestrix updates</source>
-        <translation type="unfinished"></translation>
+        <translation>Руководство и обновления Kestrix</translation>
     </message>
     <message>
         <source>Please make sure that you are connected to the Internet. Press the &quot;Download update&quot; button to connect to the Internet to find out user manual and a new version of software.</source>
-        <translation type="unfinished"></translation>
+        <translation>Убедитесь, что компьютер подключён к Интернету. Нажмите кнопку «Загрузить обновление», чтобы найти в Интернете руководство пользователя и новую версию программы.</translation>
     </message>
     <message>
         <source>File Name: Kestrix 4K</source>
-        <translation type="unfinished"></translation>
+        <translation>Имя файла: Kestrix 4K</translation>
     </message>
     <message>
         <source>Version: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Версия: %1</translation>
     </message>
     <message>
         <source>Build: </source>
-        <translation type="unfinished"></translation>
+        <translation>Дата: </translation>
     </message>
     <message>
         <source>Warning</source>
-        <translation type="unfinished"></translation>
+        <translation>Предупреждение</translation>
     </message>
 </context>
 <context>
     <name>AnnotationForm</name>
     <message>
         <source>Annotation</source>
-        <translation type="unfinished"></translation>
+        <translation>Аннотации</translation>
     </message>
     <message>
         <source>Color Selection:</source>
-        <translation type="unfinished"></translation>
+        <translation>Цвет:</translation>
     </message>
     <message>
         <source>Line Width:</source>
-        <translation type="unfinished"></translation>
+        <translation>Толщина линии:</translation>
     </message>
     <message>
         <source>1</source>
-        <translation type="unfinished"></translation>
+        <translation>1</translation>
     </message>
     <message>
         <source>16</source>
-        <translation type="unfinished"></translation>
+        <translation>16</translation>
     </message>
     <message>
         <source>Font Size:</source>
-        <translation type="unfinished"></translation>
+        <translation>Размер шрифта:</translation>
     </message>
     <message>
         <source>Font Type:</source>
-        <translation type="unfinished"></translation>
+        <translation>Шрифт:</translation>
     </message>
     <message>
         <source>Annotation Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Настройки аннотаций</translation>
     </message>
     <message>
         <source> 6</source>
-        <translation type="unfinished"></translation>
+        <translation> 6</translation>
     </message>
     <message>
         <source>Transparency Setting:</source>
-        <translation type="unfinished"></translation>
+        <translation>Прозрачность:</translation>
     </message>
     <message>
         <source>0</source>
-        <translation type="unfinished"></translation>
+        <translation>0</translation>
     </message>
 </context>
 <context>
     <name>BaseCameraSettingForm</name>
     <message>
         <source>Form</source>
-        <translation type="unfinished"></translation>
+        <translation>Form</translation>
     </message>
     <message>
         <source>Camera Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Настройки камеры</translation>
     </message>
     <message>
         <source>Select Output Size</source>
-        <translation type="unfinished"></translation>
+        <translation>Размер вывода</translation>
     </message>
     <message>
         <source>Rotate</source>
-        <translation type="unfinished"></translation>
+        <translation>Поворот</translation>
     </message>
     <message>
         <source>Image Mode</source>
-        <translation type="unfinished"></translation>
+        <translation>Режим изображения</translation>
     </message>
     <message>
         <source>Photo/Text</source>
-        <translation type="unfinished"></translation>
+        <translation>Фото/Текст</translation>
     </message>
     <message>
         <source>Auto Exposure</source>
-        <translation type="unfinished"></translation>
+        <translation>Автоэкспозиция</translation>
     </message>
     <message>
         <source>On</source>
-        <translation type="unfinished"></translation>
+        <translation>Вкл.</translation>
     </message>
     <message>
         <source>Off</source>
-        <translation type="unfinished"></translation>
+        <translation>Выкл.</translation>
     </message>
     <message>
         <source>FW Version: </source>
-        <translation type="unfinished"></translation>
+        <translation>Версия ПО: </translation>
     </message>
     <message>
         <source>Auto White Balance</source>
-        <translation type="unfinished"></translation>
+        <translation>Автобаланс белого</translation>
     </message>
     <message>
         <source>Factory Reset</source>
-        <translation type="unfinished"></translation>
+        <translation>Сброс настроек</translation>
     </message>
 </context>
 <context>
     <name>BrightnessForm</name>
     <message>
         <source>Form</source>
-        <translation type="unfinished"></translation>
+        <translation>Form</translation>
     </message>
 </context>
 <context>
     <name>CaptureDiscard</name>
     <message>
         <source>It is a folder.</source>
-        <translation type="unfinished"></translation>
+        <translation>Это папка.</translation>
     </message>
     <message>
         <source>and %1 more</source>
-        <translation type="unfinished"></translation>
+        <translation>и ещё %1</translation>
     </message>
 </context>
 <context>
     <name>CaptureFolder</name>
     <message>
         <source>Cannot save to %1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Не удаётся сохранить в %1: %2</translation>
     </message>
 </context>
 <context>
     <name>CloudForm</name>
     <message>
         <source>E-mail</source>
-        <translation type="unfinished"></translation>
+        <translation>Эл. почта</translation>
     </message>
     <message>
         <source>Cloud drive</source>
-        <translation type="unfinished"></translation>
+        <translation>Облачный диск</translation>
     </message>
     <message>
         <source>Cloud file store</source>
-        <translation type="unfinished"></translation>
+        <translation>Облачное хранилище</translation>
     </message>
     <message>
         <source>Social network</source>
-        <translation type="unfinished"></translation>
+        <translation>Социальная сеть</translation>
     </message>
 </context>
 <context>
     <name>CloudSignIn</name>
     <message>
         <source>The sign-in was not completed in the browser.</source>
-        <translation type="unfinished"></translation>
+        <translation>Вход не был завершён в браузере.</translation>
     </message>
     <message>
         <source>Signing in to this service is not configured.</source>
-        <translation type="unfinished"></translation>
+        <translation>Вход в эту службу не настроен.</translation>
     </message>
     <message>
         <source>The sign-in could not wait for the browser.</source>
-        <translation type="unfinished"></translation>
+        <translation>Не удалось дождаться ответа браузера.</translation>
     </message>
     <message>
         <source>The sign-in was refused.</source>
-        <translation type="unfinished"></translation>
+        <translation>Вход отклонён.</translation>
     </message>
     <message>
         <source>The service did not allow the sign-in.</source>
-        <translation type="unfinished"></translation>
+        <translation>Служба не разрешила вход.</translation>
     </message>
     <message>
         <source>The sign-in could not be completed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Не удалось выполнить вход.</translation>
     </message>
     <message>
         <source>The web browser could not be opened.</source>
-        <translation type="unfinished"></translation>
+        <translation>Не удалось открыть веб-браузер.</translation>
     </message>
 </context>
 <context>
     <name>CloudUploadForm</name>
     <message>
         <source>Upload</source>
-        <translation type="unfinished"></translation>
+        <translation>Отправить</translation>
     </message>
     <message>
         <source>Account</source>
-        <translation type="unfinished"></translation>
+        <translation>Учётная запись</translation>
     </message>
     <message>
         <source>Log In</source>
-        <translation type="unfinished"></translation>
+        <translation>Войти</translation>
     </message>
     <message>
         <source>Log Out</source>
-        <translation type="unfinished"></translation>
+        <translation>Выйти</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Отмена</translation>
     </message>
     <message>
         <source>upload canceled.</source>
-        <translation type="unfinished"></translation>
+        <translation>отправка отменена.</translation>
     </message>
     <message>
         <source>Upload finished.</source>
-        <translation type="unfinished"></translation>
+        <translation>Отправка завершена.</translation>
     </message>
     <message>
         <source>File is too large. File must be less than 350MB</source>
-        <translation type="unfinished"></translation>
+        <translation>Файл слишком большой. Размер должен быть меньше 350 МБ</translation>
     </message>
     <message>
         <source>The uplaod action will stop.
 Please upload files again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Отправка будет остановлена.
+Отправьте файлы ещё раз.</translation>
     </message>
     <message>
         <source>Warning</source>
-        <translation type="unfinished"></translation>
+        <translation>Предупреждение</translation>
     </message>
     <message>
         <source>JSON parsing failed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Не удалось разобрать ответ JSON.</translation>
     </message>
     <message>
         <source>Please make sure if network environment is normal.</source>
-        <translation type="unfinished"></translation>
+        <translation>Проверьте работу сети.</translation>
     </message>
     <message>
         <source>An unexpected responses occured.
 Please upload files again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Получен неожиданный ответ.
+Отправьте файлы ещё раз.</translation>
     </message>
     <message>
         <source>The access token has expired. Please Login again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Срок входа истёк. Войдите снова.</translation>
     </message>
     <message>
         <source>Notice</source>
-        <translation type="unfinished"></translation>
+        <translation>Уведомление</translation>
     </message>
     <message>
         <source>Do you want to keep on last uploads?</source>
-        <translation type="unfinished"></translation>
+        <translation>Продолжить прошлую отправку?</translation>
     </message>
     <message>
         <source>Please select at least one file.</source>
-        <translation type="unfinished"></translation>
+        <translation>Выберите хотя бы один файл.</translation>
     </message>
     <message>
         <source>You have already selected %1 files.
 Please select fewer than 30 files to upload.</source>
-        <translation type="unfinished"></translation>
+        <translation>Уже выбрано файлов: %1.
+Выберите меньше 30 файлов для отправки.</translation>
     </message>
     <message>
         <source>Upload finished. %1 of %2 files did not arrive.</source>
-        <translation type="unfinished"></translation>
+        <translation>Отправка завершена. Не дошло файлов: %1 из %2.</translation>
     </message>
     <message>
         <source> %1 upload failed. Do you want to continue?</source>
-        <translation type="unfinished"></translation>
+        <translation> Не удалось отправить %1. Продолжить?</translation>
     </message>
     <message>
         <source>Failed to open the file for reading.</source>
-        <translation type="unfinished"></translation>
+        <translation>Не удалось открыть файл для чтения.</translation>
     </message>
     <message>
         <source>Are you sure you want to stop upload files?</source>
-        <translation type="unfinished"></translation>
+        <translation>Остановить отправку файлов?</translation>
     </message>
 </context>
 <context>
     <name>ConfigForm</name>
     <message>
         <source>Configure</source>
-        <translation type="unfinished"></translation>
+        <translation>Настройка</translation>
     </message>
     <message>
         <source>Please choose Power Frequency</source>
-        <translation type="unfinished"></translation>
+        <translation>Выберите частоту сети</translation>
     </message>
     <message>
         <source>60Hz (North and South America, Japan,
 Korea, Taiwan)</source>
-        <translation type="unfinished"></translation>
+        <translation>60 Гц (Сев. и Юж. Америка, Япония,
+Корея, Тайвань)</translation>
     </message>
     <message>
         <source>50Hz (Other areas)</source>
-        <translation type="unfinished"></translation>
+        <translation>50 Гц (другие регионы)</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Отмена</translation>
     </message>
     <message>
         <source>Save</source>
-        <translation type="unfinished"></translation>
+        <translation>Сохранить</translation>
     </message>
 </context>
 <context>
     <name>ConnectionLostBox</name>
     <message>
         <source>Warning</source>
-        <translation type="unfinished"></translation>
+        <translation>Предупреждение</translation>
     </message>
 </context>
 <context>
     <name>DiagramScene</name>
     <message>
         <source>Ctrl+V</source>
-        <translation type="unfinished"></translation>
+        <translation>Ctrl+V</translation>
     </message>
     <message>
         <source>Ctrl+A</source>
-        <translation type="unfinished"></translation>
+        <translation>Ctrl+A</translation>
     </message>
     <message>
         <source>Paste</source>
-        <translation type="unfinished"></translation>
+        <translation>Вставить</translation>
     </message>
     <message>
         <source>Select All</source>
-        <translation type="unfinished"></translation>
+        <translation>Выделить все</translation>
     </message>
     <message>
         <source>Clear All</source>
-        <translation type="unfinished"></translation>
+        <translation>Очистить все</translation>
     </message>
 </context>
 <context>
     <name>FX200SettingForm</name>
     <message>
         <source>Off</source>
-        <translation type="unfinished"></translation>
+        <translation>Выкл.</translation>
     </message>
     <message>
         <source>On</source>
-        <translation type="unfinished"></translation>
+        <translation>Вкл.</translation>
     </message>
     <message>
         <source>Flip</source>
-        <translation type="unfinished"></translation>
+        <translation>Переворот</translation>
     </message>
     <message>
         <source>Mirror</source>
-        <translation type="unfinished"></translation>
+        <translation>Зеркало</translation>
     </message>
     <message>
         <source>Photo</source>
-        <translation type="unfinished"></translation>
+        <translation>Фото</translation>
     </message>
     <message>
         <source>Text</source>
-        <translation type="unfinished"></translation>
+        <translation>Текст</translation>
     </message>
     <message>
         <source>Gray</source>
-        <translation type="unfinished"></translation>
+        <translation>Серый</translation>
     </message>
     <message>
         <source>Normal</source>
-        <translation type="unfinished"></translation>
+        <translation>Обычный</translation>
     </message>
 </context>
 <context>
     <name>FrameRateForm</name>
     <message>
         <source>StatusForm2</source>
-        <translation type="unfinished"></translation>
+        <translation>StatusForm2</translation>
     </message>
     <message>
         <source>100%</source>
-        <translation type="unfinished"></translation>
+        <translation>100%</translation>
     </message>
 </context>
 <context>
     <name>IUrlOpener</name>
     <message>
         <source>No program is set up to open this link.</source>
-        <translation type="unfinished"></translation>
+        <translation>Нет программы для открытия этой ссылки.</translation>
     </message>
 </context>
 <context>
     <name>LTBForm</name>
     <message>
         <source>Search Video Source</source>
-        <translation type="unfinished"></translation>
+        <translation>Поиск видеоисточника</translation>
     </message>
     <message>
         <source>Power</source>
-        <translation type="unfinished"></translation>
+        <translation>Питание</translation>
     </message>
     <message>
         <source>Auto Tune</source>
-        <translation type="unfinished"></translation>
+        <translation>Автонастройка</translation>
     </message>
     <message>
         <source>Freeze</source>
-        <translation type="unfinished"></translation>
+        <translation>Стоп-кадр</translation>
     </message>
     <message>
         <source>Capture still images</source>
-        <translation type="unfinished"></translation>
+        <translation>Снимок</translation>
     </message>
     <message>
         <source>Time lapse capture</source>
-        <translation type="unfinished"></translation>
+        <translation>Интервальная съёмка</translation>
     </message>
     <message>
         <source>Annotation Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Настройки аннотаций</translation>
     </message>
     <message>
         <source>Clear All</source>
-        <translation type="unfinished"></translation>
+        <translation>Очистить все</translation>
     </message>
     <message>
         <source>Undo</source>
-        <translation type="unfinished"></translation>
+        <translation>Отменить</translation>
     </message>
     <message>
         <source>Redo</source>
-        <translation type="unfinished"></translation>
+        <translation>Повторить</translation>
     </message>
     <message>
         <source>Warning</source>
-        <translation type="unfinished"></translation>
+        <translation>Предупреждение</translation>
     </message>
     <message>
         <source>Do you want to stop Timelapse ?</source>
-        <translation type="unfinished"></translation>
+        <translation>Остановить интервальную съёмку?</translation>
     </message>
     <message>
         <source>Do you want to stop the recording ?</source>
-        <translation type="unfinished"></translation>
+        <translation>Остановить запись?</translation>
     </message>
 </context>
 <context>
     <name>MainForm</name>
     <message>
         <source>Connection has been terminated.</source>
-        <translation type="unfinished"></translation>
+        <translation>Соединение разорвано.</translation>
     </message>
     <message>
         <source>There is not enough free disk space to save the file.</source>
-        <translation type="unfinished"></translation>
+        <translation>Недостаточно места на диске для сохранения файла.</translation>
     </message>
     <message>
         <source>Image save failed !!!</source>
-        <translation type="unfinished"></translation>
+        <translation>Не удалось сохранить изображение!</translation>
     </message>
     <message>
         <source>Network Disconnect</source>
-        <translation type="unfinished"></translation>
+        <translation>Сеть отключена</translation>
     </message>
     <message>
         <source>Please check your network connection.</source>
-        <translation type="unfinished"></translation>
+        <translation>Проверьте сетевое подключение.</translation>
     </message>
     <message>
         <source>Connect IP</source>
-        <translation type="unfinished"></translation>
+        <translation>Подключение по IP</translation>
     </message>
     <message>
         <source>Failed to connect to server.</source>
-        <translation type="unfinished"></translation>
+        <translation>Не удалось подключиться к серверу.</translation>
     </message>
     <message>
         <source>Failed to receive socket.</source>
-        <translation type="unfinished"></translation>
+        <translation>Не удалось получить данные от сервера.</translation>
     </message>
     <message>
         <source>Please check your network domain (network segment).</source>
-        <translation type="unfinished"></translation>
+        <translation>Проверьте сегмент сети.</translation>
     </message>
 </context>
 <context>
     <name>NV900EthernetSettingForm</name>
     <message>
         <source>Off</source>
-        <translation type="unfinished"></translation>
+        <translation>Выкл.</translation>
     </message>
     <message>
         <source>On</source>
-        <translation type="unfinished"></translation>
+        <translation>Вкл.</translation>
     </message>
     <message>
         <source>Photo</source>
-        <translation type="unfinished"></translation>
+        <translation>Фото</translation>
     </message>
     <message>
         <source>Text</source>
-        <translation type="unfinished"></translation>
+        <translation>Текст</translation>
     </message>
     <message>
         <source>Gray</source>
-        <translation type="unfinished"></translation>
+        <translation>Серый</translation>
     </message>
     <message>
         <source>Normal</source>
-        <translation type="unfinished"></translation>
+        <translation>Обычный</translation>
     </message>
     <message>
         <source>Film</source>
-        <translation type="unfinished"></translation>
+        <translation>Плёнка</translation>
     </message>
     <message>
         <source>Slide</source>
-        <translation type="unfinished"></translation>
+        <translation>Слайд</translation>
     </message>
     <message>
         <source>Microscope</source>
-        <translation type="unfinished"></translation>
+        <translation>Микроскоп</translation>
     </message>
     <message>
         <source>0</source>
-        <translation type="unfinished"></translation>
+        <translation>0</translation>
     </message>
     <message>
         <source>180</source>
-        <translation type="unfinished"></translation>
+        <translation>180</translation>
     </message>
     <message>
         <source>Flip</source>
-        <translation type="unfinished"></translation>
+        <translation>Переворот</translation>
     </message>
     <message>
         <source>Mirror</source>
-        <translation type="unfinished"></translation>
+        <translation>Зеркало</translation>
     </message>
     <message>
         <source> (HDMI 90</source>
-        <translation type="unfinished"></translation>
+        <translation> (HDMI 90</translation>
     </message>
     <message>
         <source>)</source>
-        <translation type="unfinished"></translation>
+        <translation>)</translation>
     </message>
     <message>
         <source> (HDMI 270</source>
-        <translation type="unfinished"></translation>
+        <translation> (HDMI 270</translation>
     </message>
 </context>
 <context>
     <name>NV900SettingForm</name>
     <message>
         <source>Off</source>
-        <translation type="unfinished"></translation>
+        <translation>Выкл.</translation>
     </message>
     <message>
         <source>On</source>
-        <translation type="unfinished"></translation>
+        <translation>Вкл.</translation>
     </message>
     <message>
         <source>Flip</source>
-        <translation type="unfinished"></translation>
+        <translation>Переворот</translation>
     </message>
     <message>
         <source>Mirror</source>
-        <translation type="unfinished"></translation>
+        <translation>Зеркало</translation>
     </message>
     <message>
         <source>Photo</source>
-        <translation type="unfinished"></translation>
+        <translation>Фото</translation>
     </message>
     <message>
         <source>Text</source>
-        <translation type="unfinished"></translation>
+        <translation>Текст</translation>
     </message>
     <message>
         <source>Gray</source>
-        <translation type="unfinished"></translation>
+        <translation>Серый</translation>
     </message>
     <message>
         <source>Normal</source>
-        <translation type="unfinished"></translation>
+        <translation>Обычный</translation>
     </message>
     <message>
         <source>Film</source>
-        <translation type="unfinished"></translation>
+        <translation>Плёнка</translation>
     </message>
     <message>
         <source>Slide</source>
-        <translation type="unfinished"></translation>
+        <translation>Слайд</translation>
     </message>
     <message>
         <source>Microscope</source>
-        <translation type="unfinished"></translation>
+        <translation>Микроскоп</translation>
     </message>
 </context>
 <context>
     <name>NoticeBox</name>
     <message>
         <source>Warning</source>
-        <translation type="unfinished"></translation>
+        <translation>Предупреждение</translation>
     </message>
 </context>
 <context>
     <name>PTZControlForm</name>
     <message>
         <source>Digital Zoom</source>
-        <translation type="unfinished"></translation>
+        <translation>Цифровой зум</translation>
     </message>
     <message>
         <source>Auto Focus</source>
-        <translation type="unfinished"></translation>
+        <translation>Автофокус</translation>
     </message>
 </context>
 <context>
     <name>PaintForm</name>
     <message>
         <source>Ellipse</source>
-        <translation type="unfinished"></translation>
+        <translation>Эллипс</translation>
     </message>
     <message>
         <source>Rectangle</source>
-        <translation type="unfinished"></translation>
+        <translation>Прямоугольник</translation>
     </message>
     <message>
         <source>Bring to Front</source>
-        <translation type="unfinished"></translation>
+        <translation>На передний план</translation>
     </message>
     <message>
         <source>Send to Back</source>
-        <translation type="unfinished"></translation>
+        <translation>На задний план</translation>
     </message>
     <message>
         <source>Bring Forward</source>
-        <translation type="unfinished"></translation>
+        <translation>Переместить вперёд</translation>
     </message>
     <message>
         <source>Send Backward</source>
-        <translation type="unfinished"></translation>
+        <translation>Переместить назад</translation>
     </message>
     <message>
         <source>Delete</source>
-        <translation type="unfinished"></translation>
+        <translation>Удалить</translation>
     </message>
     <message>
         <source>Undo</source>
-        <translation type="unfinished"></translation>
+        <translation>Отменить</translation>
     </message>
     <message>
         <source>Redo</source>
-        <translation type="unfinished"></translation>
+        <translation>Повторить</translation>
     </message>
     <message>
         <source>Duplicate</source>
-        <translation type="unfinished"></translation>
+        <translation>Дублировать</translation>
     </message>
     <message>
         <source>Ctrl+D</source>
-        <translation type="unfinished"></translation>
+        <translation>Ctrl+D</translation>
     </message>
     <message>
         <source>Cut</source>
-        <translation type="unfinished"></translation>
+        <translation>Вырезать</translation>
     </message>
     <message>
         <source>Ctrl+X</source>
-        <translation type="unfinished"></translation>
+        <translation>Ctrl+X</translation>
     </message>
     <message>
         <source>Copy</source>
-        <translation type="unfinished"></translation>
+        <translation>Копировать</translation>
     </message>
     <message>
         <source>Ctrl+C</source>
-        <translation type="unfinished"></translation>
+        <translation>Ctrl+C</translation>
     </message>
     <message>
         <source>Paste</source>
-        <translation type="unfinished"></translation>
+        <translation>Вставить</translation>
     </message>
     <message>
         <source>Ctrl+V</source>
-        <translation type="unfinished"></translation>
+        <translation>Ctrl+V</translation>
     </message>
     <message>
         <source>Select All</source>
-        <translation type="unfinished"></translation>
+        <translation>Выделить все</translation>
     </message>
     <message>
         <source>Ctrl+A</source>
-        <translation type="unfinished"></translation>
+        <translation>Ctrl+A</translation>
     </message>
     <message>
         <source>Clear All</source>
-        <translation type="unfinished"></translation>
+        <translation>Очистить все</translation>
     </message>
 </context>
 <context>
     <name>PicturePlaybackTBForm</name>
     <message>
         <source>Save</source>
-        <translation type="unfinished"></translation>
+        <translation>Сохранить</translation>
     </message>
     <message>
         <source>Save as</source>
-        <translation type="unfinished"></translation>
+        <translation>Сохранить как</translation>
     </message>
     <message>
         <source>Delete</source>
-        <translation type="unfinished"></translation>
+        <translation>Удалить</translation>
     </message>
     <message>
         <source>Free hand</source>
-        <translation type="unfinished"></translation>
+        <translation>От руки</translation>
     </message>
     <message>
         <source>Arrow</source>
-        <translation type="unfinished"></translation>
+        <translation>Стрелка</translation>
     </message>
     <message>
         <source>Line</source>
-        <translation type="unfinished"></translation>
+        <translation>Линия</translation>
     </message>
     <message>
         <source>Rectangle</source>
-        <translation type="unfinished"></translation>
+        <translation>Прямоугольник</translation>
     </message>
     <message>
         <source>Ellipse</source>
-        <translation type="unfinished"></translation>
+        <translation>Эллипс</translation>
     </message>
     <message>
         <source>Eraser</source>
-        <translation type="unfinished"></translation>
+        <translation>Ластик</translation>
     </message>
     <message>
         <source>Annotation Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Настройки аннотаций</translation>
     </message>
     <message>
         <source>Clear All</source>
-        <translation type="unfinished"></translation>
+        <translation>Очистить все</translation>
     </message>
     <message>
         <source>Positive and Negative</source>
-        <translation type="unfinished"></translation>
+        <translation>Позитив/негатив</translation>
     </message>
     <message>
         <source>Undo</source>
-        <translation type="unfinished"></translation>
+        <translation>Отменить</translation>
     </message>
     <message>
         <source>Redo</source>
-        <translation type="unfinished"></translation>
+        <translation>Повторить</translation>
     </message>
 </context>
 <context>
     <name>PlaybackForm</name>
     <message>
         <source>Warning</source>
-        <translation type="unfinished"></translation>
+        <translation>Предупреждение</translation>
     </message>
     <message>
         <source>Save to PDF</source>
-        <translation type="unfinished"></translation>
+        <translation>Сохранить в PDF</translation>
     </message>
     <message>
         <source>Document (*.pdf)</source>
-        <translation type="unfinished"></translation>
+        <translation>Документ (*.pdf)</translation>
     </message>
     <message>
         <source>write File</source>
-        <translation type="unfinished"></translation>
+        <translation>Запись файла</translation>
     </message>
     <message>
         <source>Cannot open file:
 %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Не удаётся открыть файл:
+%1</translation>
     </message>
     <message>
         <source>Cannot write file:
 %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Не удаётся записать файл:
+%1</translation>
     </message>
     <message>
         <source>Are you sure you want to delete the file ?</source>
-        <translation type="unfinished"></translation>
+        <translation>Удалить файл?</translation>
     </message>
     <message>
         <source>The file does not exit.</source>
-        <translation type="unfinished"></translation>
+        <translation>Файл не существует.</translation>
     </message>
     <message>
         <source>These files could not be deleted:</source>
-        <translation type="unfinished"></translation>
+        <translation>Не удалось удалить эти файлы:</translation>
     </message>
     <message>
         <source>There is no picture among the checked files.</source>
-        <translation type="unfinished"></translation>
+        <translation>Среди отмеченных файлов нет изображений.</translation>
     </message>
     <message>
         <source>Please check if a mail program is installed and correctly configured.</source>
-        <translation type="unfinished"></translation>
+        <translation>Проверьте, что почтовая программа установлена и настроена.</translation>
     </message>
 </context>
 <context>
     <name>PlaybackTBForm</name>
     <message>
         <source>Cloud</source>
-        <translation type="unfinished"></translation>
+        <translation>Облако</translation>
     </message>
     <message>
         <source>Select All</source>
-        <translation type="unfinished"></translation>
+        <translation>Выделить все</translation>
     </message>
     <message>
         <source>Delete</source>
-        <translation type="unfinished"></translation>
+        <translation>Удалить</translation>
     </message>
     <message>
         <source>First Page</source>
-        <translation type="unfinished"></translation>
+        <translation>Первая страница</translation>
     </message>
     <message>
         <source>Previous Page</source>
-        <translation type="unfinished"></translation>
+        <translation>Предыдущая страница</translation>
     </message>
     <message>
         <source>Next Page</source>
-        <translation type="unfinished"></translation>
+        <translation>Следующая страница</translation>
     </message>
     <message>
         <source>Last Page</source>
-        <translation type="unfinished"></translation>
+        <translation>Последняя страница</translation>
     </message>
     <message>
         <source>Save to PDF</source>
-        <translation type="unfinished"></translation>
+        <translation>Сохранить в PDF</translation>
     </message>
     <message>
         <source> Go to  </source>
-        <translation type="unfinished"></translation>
+        <translation> Перейти  </translation>
     </message>
     <message>
         <source>  Page , </source>
-        <translation type="unfinished"></translation>
+        <translation>  Стр. , </translation>
     </message>
     <message>
         <source>Page must be 1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Номер страницы должен быть 1.</translation>
     </message>
     <message>
         <source>Page must be between 1~</source>
-        <translation type="unfinished"></translation>
+        <translation>Номер страницы: от 1 до </translation>
     </message>
     <message>
         <source>Warning</source>
-        <translation type="unfinished"></translation>
+        <translation>Предупреждение</translation>
     </message>
 </context>
 <context>
     <name>PreviewForm</name>
     <message>
         <source>Please check your device.</source>
-        <translation type="unfinished"></translation>
+        <translation>Проверьте устройство.</translation>
     </message>
     <message>
         <source>Select Directory</source>
-        <translation type="unfinished"></translation>
+        <translation>Выбор папки</translation>
     </message>
     <message>
         <source>Warning</source>
-        <translation type="unfinished"></translation>
+        <translation>Предупреждение</translation>
     </message>
     <message>
         <source>There is not enough free disk space to save the file.</source>
-        <translation type="unfinished"></translation>
+        <translation>Недостаточно места на диске для сохранения файла.</translation>
     </message>
     <message>
         <source>Image save failed !!!</source>
-        <translation type="unfinished"></translation>
+        <translation>Не удалось сохранить изображение!</translation>
     </message>
     <message>
         <source>Please stop the timelapse, record or freeze.</source>
-        <translation type="unfinished"></translation>
+        <translation>Остановите интервальную съёмку, запись или стоп-кадр.</translation>
     </message>
     <message>
         <source>Are you sure you want to delete the file ?</source>
-        <translation type="unfinished"></translation>
+        <translation>Удалить файл?</translation>
     </message>
     <message>
         <source>The picture cannot be opened.</source>
-        <translation type="unfinished"></translation>
+        <translation>Не удаётся открыть изображение.</translation>
     </message>
     <message>
         <source>No program is set up to play this video.</source>
-        <translation type="unfinished"></translation>
+        <translation>Нет программы для воспроизведения этого видео.</translation>
     </message>
     <message>
         <source>Please save the picture under a name ending in .jpg or .jpeg.</source>
-        <translation type="unfinished"></translation>
+        <translation>Сохраните изображение с именем, оканчивающимся на .jpg или .jpeg.</translation>
     </message>
     <message>
         <source>The file could not be deleted.</source>
-        <translation type="unfinished"></translation>
+        <translation>Не удалось удалить файл.</translation>
     </message>
     <message>
         <source>Save Image</source>
-        <translation type="unfinished"></translation>
+        <translation>Сохранить изображение</translation>
     </message>
     <message>
         <source>Image (*.jpg)</source>
-        <translation type="unfinished"></translation>
+        <translation>Изображение (*.jpg)</translation>
     </message>
     <message>
         <source>Are you sure you want to quit software? 
 Timelapse, record or cloud are running.</source>
-        <translation type="unfinished"></translation>
+        <translation>Выйти из программы? 
+Идёт интервальная съёмка, запись или отправка в облако.</translation>
     </message>
     <message>
         <source>Loading</source>
-        <translation type="unfinished"></translation>
+        <translation>Загрузка</translation>
     </message>
     <message>
         <source>Please Wating...</source>
-        <translation type="unfinished"></translation>
+        <translation>Подождите...</translation>
     </message>
 </context>
 <context>
     <name>ProcessForm</name>
     <message>
         <source>Time Lapse</source>
-        <translation type="unfinished"></translation>
+        <translation>Интервальная съёмка</translation>
     </message>
 </context>
 <context>
     <name>QObject</name>
     <message>
         <source>Warning</source>
-        <translation type="unfinished"></translation>
+        <translation>Предупреждение</translation>
     </message>
     <message>
         <source>Please reboot device to apply setting.</source>
-        <translation type="unfinished"></translation>
+        <translation>Перезапустите устройство, чтобы применить настройку.</translation>
     </message>
 </context>
 <context>
     <name>QPlatformTheme</name>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>ОК</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Отмена</translation>
     </message>
     <message>
         <source>&amp;Yes</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Да</translation>
     </message>
     <message>
         <source>&amp;No</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Нет</translation>
     </message>
 </context>
 <context>
     <name>RTBForm</name>
     <message>
         <source>Next</source>
-        <translation type="unfinished"></translation>
+        <translation>Далее</translation>
     </message>
     <message>
         <source>Camera Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Настройки камеры</translation>
     </message>
     <message>
         <source>Lamp</source>
-        <translation type="unfinished"></translation>
+        <translation>Лампа</translation>
     </message>
     <message>
         <source>PTZ</source>
-        <translation type="unfinished"></translation>
+        <translation>PTZ</translation>
     </message>
     <message>
         <source>Brightness</source>
-        <translation type="unfinished"></translation>
+        <translation>Яркость</translation>
     </message>
     <message>
         <source>Record video</source>
-        <translation type="unfinished"></translation>
+        <translation>Запись видео</translation>
     </message>
     <message>
         <source>Free hand</source>
-        <translation type="unfinished"></translation>
+        <translation>От руки</translation>
     </message>
     <message>
         <source>Arrow</source>
-        <translation type="unfinished"></translation>
+        <translation>Стрелка</translation>
     </message>
     <message>
         <source>Ellipse</source>
-        <translation type="unfinished"></translation>
+        <translation>Эллипс</translation>
     </message>
     <message>
         <source>Eraser</source>
-        <translation type="unfinished"></translation>
+        <translation>Ластик</translation>
     </message>
     <message>
         <source>Rectangle</source>
-        <translation type="unfinished"></translation>
+        <translation>Прямоугольник</translation>
     </message>
     <message>
         <source>Line</source>
-        <translation type="unfinished"></translation>
+        <translation>Линия</translation>
     </message>
     <message>
         <source>Text</source>
-        <translation type="unfinished"></translation>
+        <translation>Текст</translation>
     </message>
     <message>
         <source>Mask</source>
-        <translation type="unfinished"></translation>
+        <translation>Маска</translation>
     </message>
     <message>
         <source>Spotlight</source>
-        <translation type="unfinished"></translation>
+        <translation>Прожектор</translation>
     </message>
 </context>
 <context>
     <name>RTSPIPForm</name>
     <message>
         <source>Image Sharing</source>
-        <translation type="unfinished"></translation>
+        <translation>Общий доступ</translation>
     </message>
 </context>
 <context>
     <name>RTSPIPVer2Form</name>
     <message>
         <source>Form</source>
-        <translation type="unfinished"></translation>
+        <translation>Form</translation>
     </message>
     <message>
         <source>connect to</source>
-        <translation type="unfinished"></translation>
+        <translation>подключиться к</translation>
     </message>
     <message>
         <source>Manual Connect to IP</source>
-        <translation type="unfinished"></translation>
+        <translation>Подключение по IP вручную</translation>
     </message>
 </context>
 <context>
     <name>RTSPIPWirelessForm</name>
     <message>
         <source>Form</source>
-        <translation type="unfinished"></translation>
+        <translation>Form</translation>
     </message>
     <message>
         <source>connect to</source>
-        <translation type="unfinished"></translation>
+        <translation>подключиться к</translation>
     </message>
 </context>
 <context>
     <name>RTSPWirelessAccountForm</name>
     <message>
         <source>Log In</source>
-        <translation type="unfinished"></translation>
+        <translation>Войти</translation>
     </message>
     <message>
         <source>Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Настройки</translation>
     </message>
     <message>
         <source>Warning</source>
-        <translation type="unfinished"></translation>
+        <translation>Предупреждение</translation>
     </message>
     <message>
         <source>Please check Wireless Base connection.</source>
-        <translation type="unfinished"></translation>
+        <translation>Проверьте подключение к беспроводной базе.</translation>
     </message>
     <message>
         <source>Please check password or network connection.</source>
-        <translation type="unfinished"></translation>
+        <translation>Проверьте пароль или сетевое подключение.</translation>
     </message>
 </context>
 <context>
     <name>RV500SettingForm</name>
     <message>
         <source>Off</source>
-        <translation type="unfinished"></translation>
+        <translation>Выкл.</translation>
     </message>
     <message>
         <source>On</source>
-        <translation type="unfinished"></translation>
+        <translation>Вкл.</translation>
     </message>
     <message>
         <source>0</source>
-        <translation type="unfinished"></translation>
+        <translation>0</translation>
     </message>
     <message>
         <source>90</source>
-        <translation type="unfinished"></translation>
+        <translation>90</translation>
     </message>
     <message>
         <source>180</source>
-        <translation type="unfinished"></translation>
+        <translation>180</translation>
     </message>
     <message>
         <source>270</source>
-        <translation type="unfinished"></translation>
+        <translation>270</translation>
     </message>
     <message>
         <source>Flip</source>
-        <translation type="unfinished"></translation>
+        <translation>Переворот</translation>
     </message>
     <message>
         <source>Mirror</source>
-        <translation type="unfinished"></translation>
+        <translation>Зеркало</translation>
     </message>
     <message>
         <source>Photo</source>
-        <translation type="unfinished"></translation>
+        <translation>Фото</translation>
     </message>
     <message>
         <source>Text</source>
-        <translation type="unfinished"></translation>
+        <translation>Текст</translation>
     </message>
     <message>
         <source>Gray</source>
-        <translation type="unfinished"></translation>
+        <translation>Серый</translation>
     </message>
     <message>
         <source>Normal</source>
-        <translation type="unfinished"></translation>
+        <translation>Обычный</translation>
     </message>
 </context>
 <context>
@@ -1174,504 +1181,507 @@ Timelapse, record or cloud are running.</source>
     <message>
         <source>This computer does not support hardware decoding capabilities.
 Please try to lower output resolution of document camera.</source>
-        <translation type="unfinished"></translation>
+        <translation>Этот компьютер не поддерживает аппаратное декодирование.
+Уменьшите выходное разрешение документ-камеры.</translation>
     </message>
     <message>
         <source>[04] Please check if the Audio driver in the Device Manager is normal.</source>
-        <translation type="unfinished"></translation>
+        <translation>[04] Проверьте, работает ли аудиодрайвер.</translation>
     </message>
     <message>
         <source>%1 pictures were skipped because the computer could not keep up.
 The recording in %2 is kept and plays at real speed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Пропущено кадров: %1, компьютер не успевал.
+Запись в %2 сохранена и воспроизводится с реальной скоростью.</translation>
     </message>
     <message>
         <source>The recording was cut short: the camera was lost or the disk is full.
 What was recorded up to then is kept in %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Запись прервана: камера отключилась или диск заполнен.
+Записанное до этого момента сохранено в %1.</translation>
     </message>
 </context>
 <context>
     <name>RefreshCloseButtons</name>
     <message>
         <source>Refresh</source>
-        <translation type="unfinished"></translation>
+        <translation>Обновить</translation>
     </message>
     <message>
         <source>Close</source>
-        <translation type="unfinished"></translation>
+        <translation>Закрыть</translation>
     </message>
 </context>
 <context>
     <name>SearchWindowForm</name>
     <message>
         <source>USB Document Camera</source>
-        <translation type="unfinished"></translation>
+        <translation>USB документ-камера</translation>
     </message>
     <message>
         <source>Wireless Document Camera</source>
-        <translation type="unfinished"></translation>
+        <translation>Беспроводная документ-камера</translation>
     </message>
     <message>
         <source>Image Sharing Server</source>
-        <translation type="unfinished"></translation>
+        <translation>Сервер общего доступа</translation>
     </message>
     <message>
         <source>StatusForm</source>
-        <translation type="unfinished"></translation>
+        <translation>StatusForm</translation>
     </message>
     <message>
         <source>Search Window</source>
-        <translation type="unfinished"></translation>
+        <translation>Поиск</translation>
     </message>
 </context>
 <context>
     <name>SettingForm</name>
     <message>
         <source>Camera Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Настройки камеры</translation>
     </message>
     <message>
         <source>Camera settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Настройки камеры</translation>
     </message>
     <message>
         <source>Auto Focus</source>
-        <translation type="unfinished"></translation>
+        <translation>Автофокус</translation>
     </message>
     <message>
         <source>Hands free AF</source>
-        <translation type="unfinished"></translation>
+        <translation>AF без рук</translation>
     </message>
     <message>
         <source>Focus</source>
-        <translation type="unfinished"></translation>
+        <translation>Фокус</translation>
     </message>
     <message>
         <source>Auto Exposure</source>
-        <translation type="unfinished"></translation>
+        <translation>Автоэкспозиция</translation>
     </message>
     <message>
         <source> On</source>
-        <translation type="unfinished"></translation>
+        <translation> Вкл.</translation>
     </message>
     <message>
         <source> Off</source>
-        <translation type="unfinished"></translation>
+        <translation> Выкл.</translation>
     </message>
     <message>
         <source>Auto White Balance</source>
-        <translation type="unfinished"></translation>
+        <translation>Автобаланс белого</translation>
     </message>
     <message>
         <source>Photo / Text</source>
-        <translation type="unfinished"></translation>
+        <translation>Фото / Текст</translation>
     </message>
     <message>
         <source> Photo</source>
-        <translation type="unfinished"></translation>
+        <translation> Фото</translation>
     </message>
     <message>
         <source> Text</source>
-        <translation type="unfinished"></translation>
+        <translation> Текст</translation>
     </message>
     <message>
         <source>Rotate</source>
-        <translation type="unfinished"></translation>
+        <translation>Поворот</translation>
     </message>
     <message>
         <source>   0 ° </source>
-        <translation type="unfinished"></translation>
+        <translation>   0 ° </translation>
     </message>
     <message>
         <source> 180 ° </source>
-        <translation type="unfinished"></translation>
+        <translation> 180 ° </translation>
     </message>
     <message>
         <source> Flip</source>
-        <translation type="unfinished"></translation>
+        <translation> Переворот</translation>
     </message>
     <message>
         <source> Mirror</source>
-        <translation type="unfinished"></translation>
+        <translation> Зеркало</translation>
     </message>
     <message>
         <source>Select Output Size</source>
-        <translation type="unfinished"></translation>
+        <translation>Размер вывода</translation>
     </message>
     <message>
         <source>Power Frequency</source>
-        <translation type="unfinished"></translation>
+        <translation>Частота сети</translation>
     </message>
     <message>
         <source> 50Hz</source>
-        <translation type="unfinished"></translation>
+        <translation> 50Hz</translation>
     </message>
     <message>
         <source> 60Hz</source>
-        <translation type="unfinished"></translation>
+        <translation> 60Hz</translation>
     </message>
     <message>
         <source>FW Version :</source>
-        <translation type="unfinished"></translation>
+        <translation>Версия ПО:</translation>
     </message>
     <message>
         <source>FactoryReset</source>
-        <translation type="unfinished"></translation>
+        <translation>Сброс настроек</translation>
     </message>
     <message>
         <source>Factory reset</source>
-        <translation type="unfinished"></translation>
+        <translation>Сброс настроек</translation>
     </message>
     <message>
         <source>High frame rate</source>
-        <translation type="unfinished"></translation>
+        <translation>Высокая частота кадров</translation>
     </message>
     <message>
         <source>Middle frame rate</source>
-        <translation type="unfinished"></translation>
+        <translation>Средняя частота кадров</translation>
     </message>
     <message>
         <source>Low frame rate</source>
-        <translation type="unfinished"></translation>
+        <translation>Низкая частота кадров</translation>
     </message>
     <message>
         <source>Warning</source>
-        <translation type="unfinished"></translation>
+        <translation>Предупреждение</translation>
     </message>
     <message>
         <source>Please reboot RV-300 to apply setting.</source>
-        <translation type="unfinished"></translation>
+        <translation>Перезапустите RV-300, чтобы применить настройку.</translation>
     </message>
 </context>
 <context>
     <name>SettingsStore</name>
     <message>
         <source>Settings could not be saved to %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Не удалось сохранить настройки в %1</translation>
     </message>
 </context>
 <context>
     <name>TR410SettingForm</name>
     <message>
         <source>On</source>
-        <translation type="unfinished"></translation>
+        <translation>Вкл.</translation>
     </message>
     <message>
         <source>Off</source>
-        <translation type="unfinished"></translation>
+        <translation>Выкл.</translation>
     </message>
     <message>
         <source>Flip</source>
-        <translation type="unfinished"></translation>
+        <translation>Переворот</translation>
     </message>
     <message>
         <source>Mirror</source>
-        <translation type="unfinished"></translation>
+        <translation>Зеркало</translation>
     </message>
     <message>
         <source>Photo</source>
-        <translation type="unfinished"></translation>
+        <translation>Фото</translation>
     </message>
     <message>
         <source>Text</source>
-        <translation type="unfinished"></translation>
+        <translation>Текст</translation>
     </message>
     <message>
         <source>Normal</source>
-        <translation type="unfinished"></translation>
+        <translation>Обычный</translation>
     </message>
 </context>
 <context>
     <name>TR520SettingForm</name>
     <message>
         <source>Off</source>
-        <translation type="unfinished"></translation>
+        <translation>Выкл.</translation>
     </message>
     <message>
         <source>On</source>
-        <translation type="unfinished"></translation>
+        <translation>Вкл.</translation>
     </message>
     <message>
         <source>Flip</source>
-        <translation type="unfinished"></translation>
+        <translation>Переворот</translation>
     </message>
     <message>
         <source>Mirror</source>
-        <translation type="unfinished"></translation>
+        <translation>Зеркало</translation>
     </message>
     <message>
         <source>Photo</source>
-        <translation type="unfinished"></translation>
+        <translation>Фото</translation>
     </message>
     <message>
         <source>Text</source>
-        <translation type="unfinished"></translation>
+        <translation>Текст</translation>
     </message>
     <message>
         <source>Gray</source>
-        <translation type="unfinished"></translation>
+        <translation>Серый</translation>
     </message>
     <message>
         <source>Normal</source>
-        <translation type="unfinished"></translation>
+        <translation>Обычный</translation>
     </message>
     <message>
         <source>Film</source>
-        <translation type="unfinished"></translation>
+        <translation>Плёнка</translation>
     </message>
     <message>
         <source>Slide</source>
-        <translation type="unfinished"></translation>
+        <translation>Слайд</translation>
     </message>
     <message>
         <source>Microscope</source>
-        <translation type="unfinished"></translation>
+        <translation>Микроскоп</translation>
     </message>
 </context>
 <context>
     <name>TimeLapseFieldRules</name>
     <message>
         <source>Capture interval time must be between 1~3600.</source>
-        <translation type="unfinished"></translation>
+        <translation>Интервал съёмки должен быть от 1 до 3600.</translation>
     </message>
     <message>
         <source>Capture time must be between 1~1000.</source>
-        <translation type="unfinished"></translation>
+        <translation>Время съёмки должно быть от 1 до 1000.</translation>
     </message>
     <message>
         <source>Frame Number must be between 1~1000.</source>
-        <translation type="unfinished"></translation>
+        <translation>Число кадров должно быть от 1 до 1000.</translation>
     </message>
     <message>
         <source>Only allow English characters and numbers.</source>
-        <translation type="unfinished"></translation>
+        <translation>Допускаются только латинские буквы и цифры.</translation>
     </message>
     <message>
         <source>Capture Interval can&apos;t be blank.</source>
-        <translation type="unfinished"></translation>
+        <translation>Укажите интервал съёмки.</translation>
     </message>
     <message>
         <source>Capture Time can&apos;t be blank.</source>
-        <translation type="unfinished"></translation>
+        <translation>Укажите время съёмки.</translation>
     </message>
     <message>
         <source>Capture Frame can&apos;t be blank.</source>
-        <translation type="unfinished"></translation>
+        <translation>Укажите число кадров.</translation>
     </message>
     <message>
         <source>Please reelect the start time.</source>
-        <translation type="unfinished"></translation>
+        <translation>Выберите время начала заново.</translation>
     </message>
 </context>
 <context>
     <name>TimeLapseForm</name>
     <message>
         <source>Time Lapse</source>
-        <translation type="unfinished"></translation>
+        <translation>Интервальная съёмка</translation>
     </message>
     <message>
         <source>File Name:</source>
-        <translation type="unfinished"></translation>
+        <translation>Имя файла:</translation>
     </message>
     <message>
         <source>Select the start time</source>
-        <translation type="unfinished"></translation>
+        <translation>Время начала</translation>
     </message>
     <message>
         <source>Time Lapse Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Интервальная съёмка</translation>
     </message>
     <message>
         <source>Start</source>
-        <translation type="unfinished"></translation>
+        <translation>Начать</translation>
     </message>
     <message>
         <source>Right Now</source>
-        <translation type="unfinished"></translation>
+        <translation>Сейчас</translation>
     </message>
     <message>
         <source>Start at</source>
-        <translation type="unfinished"></translation>
+        <translation>Начать в</translation>
     </message>
     <message>
         <source>Capture Interval</source>
-        <translation type="unfinished"></translation>
+        <translation>Интервал</translation>
     </message>
     <message>
         <source>Capture Time</source>
-        <translation type="unfinished"></translation>
+        <translation>Время съёмки</translation>
     </message>
     <message>
         <source>Capture Frame</source>
-        <translation type="unfinished"></translation>
+        <translation>Число кадров</translation>
     </message>
     <message>
         <source>Seconds</source>
-        <translation type="unfinished"></translation>
+        <translation>Секунды</translation>
     </message>
     <message>
         <source>Hours</source>
-        <translation type="unfinished"></translation>
+        <translation>Часы</translation>
     </message>
     <message>
         <source>Frames</source>
-        <translation type="unfinished"></translation>
+        <translation>Кадры</translation>
     </message>
 </context>
 <context>
     <name>TxtInputDialog</name>
     <message>
         <source>TxtInputDialog</source>
-        <translation type="unfinished"></translation>
+        <translation>TxtInputDialog</translation>
     </message>
 </context>
 <context>
     <name>WarningBox</name>
     <message>
         <source>Warning</source>
-        <translation type="unfinished"></translation>
+        <translation>Предупреждение</translation>
     </message>
 </context>
 <context>
     <name>errorform</name>
     <message>
         <source>Form</source>
-        <translation type="unfinished"></translation>
+        <translation>Form</translation>
     </message>
     <message>
         <source>Message</source>
-        <translation type="unfinished"></translation>
+        <translation>Message</translation>
     </message>
     <message>
         <source>Title</source>
-        <translation type="unfinished"></translation>
+        <translation>Title</translation>
     </message>
 </context>
 <context>
     <name>optionform_4k</name>
     <message>
         <source>optionform_4k</source>
-        <translation type="unfinished"></translation>
+        <translation>optionform_4k</translation>
     </message>
     <message>
         <source>FilePath</source>
-        <translation type="unfinished"></translation>
+        <translation>FilePath</translation>
     </message>
     <message>
         <source>File Directory :</source>
-        <translation type="unfinished"></translation>
+        <translation>Папка файлов:</translation>
     </message>
     <message>
         <source>Browse</source>
-        <translation type="unfinished"></translation>
+        <translation>Обзор</translation>
     </message>
     <message>
         <source>Factory Reset</source>
-        <translation type="unfinished"></translation>
+        <translation>Сброс настроек</translation>
     </message>
     <message>
         <source>Audio Record :</source>
-        <translation type="unfinished"></translation>
+        <translation>Запись звука:</translation>
     </message>
     <message>
         <source>Enable Audio Recorder</source>
-        <translation type="unfinished"></translation>
+        <translation>Включить запись звука</translation>
     </message>
     <message>
         <source>Language :</source>
-        <translation type="unfinished"></translation>
+        <translation>Язык:</translation>
     </message>
     <message>
         <source>Software factory reset :</source>
-        <translation type="unfinished"></translation>
+        <translation>Сброс программы:</translation>
     </message>
     <message>
         <source>Share Image :</source>
-        <translation type="unfinished"></translation>
+        <translation>Общий доступ:</translation>
     </message>
     <message>
         <source>IP address</source>
-        <translation type="unfinished"></translation>
+        <translation>IP-адрес</translation>
     </message>
     <message>
         <source>Image Quality</source>
-        <translation type="unfinished"></translation>
+        <translation>Качество</translation>
     </message>
     <message>
         <source>High</source>
-        <translation type="unfinished"></translation>
+        <translation>Высокое</translation>
     </message>
     <message>
         <source>Middle</source>
-        <translation type="unfinished"></translation>
+        <translation>Среднее</translation>
     </message>
     <message>
         <source>Low</source>
-        <translation type="unfinished"></translation>
+        <translation>Низкое</translation>
     </message>
     <message>
         <source>Port</source>
-        <translation type="unfinished"></translation>
+        <translation>Порт</translation>
     </message>
     <message>
         <source>Unicast/Multicast</source>
-        <translation type="unfinished"></translation>
+        <translation>Unicast/Multicast</translation>
     </message>
     <message>
         <source>Unicast</source>
-        <translation type="unfinished"></translation>
+        <translation>Unicast</translation>
     </message>
     <message>
         <source>Multicast</source>
-        <translation type="unfinished"></translation>
+        <translation>Multicast</translation>
     </message>
     <message>
         <source> Factory reset</source>
-        <translation type="unfinished"></translation>
+        <translation> Сброс настроек</translation>
     </message>
     <message>
         <source> Browse</source>
-        <translation type="unfinished"></translation>
+        <translation> Обзор</translation>
     </message>
     <message>
         <source>Audio :</source>
-        <translation type="unfinished"></translation>
+        <translation>Звук:</translation>
     </message>
     <message>
         <source>Warning</source>
-        <translation type="unfinished"></translation>
+        <translation>Предупреждение</translation>
     </message>
     <message>
         <source>[04] Please check if the Audio driver in the Device Manager is normal.</source>
-        <translation type="unfinished"></translation>
+        <translation>[04] Проверьте, работает ли аудиодрайвер.</translation>
     </message>
     <message>
         <source>Are you sure you want to reset to factory defaults?</source>
-        <translation type="unfinished"></translation>
+        <translation>Восстановить заводские настройки?</translation>
     </message>
     <message>
         <source>You will need to restart Kestrix 4K manually.</source>
-        <translation type="unfinished"></translation>
+        <translation>Kestrix 4K нужно будет перезапустить вручную.</translation>
     </message>
     <message>
         <source>Notice</source>
-        <translation type="unfinished"></translation>
+        <translation>Уведомление</translation>
     </message>
     <message>
         <source>Please restart application to implement changes?</source>
-        <translation type="unfinished"></translation>
+        <translation>Перезапустить программу, чтобы применить изменения?</translation>
     </message>
     <message>
         <source>Timelapse, record or cloud are running. They are finished before the program ends. Continue?</source>
-        <translation type="unfinished"></translation>
+        <translation>Идёт интервальная съёмка, запись или отправка в облако. Они будут завершены до выхода из программы. Продолжить?</translation>
     </message>
 </context>
 <context>
     <name>videoThread_D3d</name>
     <message>
         <source>Please check your connection.</source>
-        <translation type="unfinished"></translation>
+        <translation>Проверьте подключение.</translation>
     </message>
 </context>
 </TS>
