@@ -211,7 +211,7 @@ void AboutForm::AboutFormShow()
 {
     // Set both ways so that a later language change is followed on the next show.
     if (g_RegIniInfo.Language == kArabicLanguage) {
-        const Qt::Alignment right = Qt::AlignRight | Qt::AlignVCenter;
+        const Qt::Alignment right = Qt::AlignRight | Qt::AlignAbsolute | Qt::AlignVCenter;
         m_downloadLabel->setAlignment(right);
         m_updateLabel->setAlignment(right);
         m_updateLabel2->setAlignment(right);

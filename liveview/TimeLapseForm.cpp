@@ -212,7 +212,7 @@ void TimeLapseForm::applyTexts()
     if (g_RegIniInfo.Language == kArabic) {
         for (QLabel *label : m_labels) {
             label->setFont(QFont(QStringLiteral("Arial"), 12));
-            label->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+            label->setAlignment(Qt::AlignRight | Qt::AlignAbsolute | Qt::AlignVCenter);
         }
     }
 }

@@ -136,7 +136,7 @@ CloudUploadForm::CloudUploadForm(QWidget *parent, CloudUploadServices services)
                                        : tr("Account") + QStringLiteral(" : ");
     m_accountLabel->setText(m_accountLabelPrefix);
     if (rightToLeft)
-        m_accountLabel->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+        m_accountLabel->setAlignment(Qt::AlignRight | Qt::AlignAbsolute | Qt::AlignVCenter);
     InitialUI();
     hide();
 

@@ -155,7 +155,7 @@ void baseCameraSettingForm::buildTree()
     if (g_RegIniInfo.Language == kArabicLanguage) {
         for (QLabel *label : m_mainFrame->findChildren<QLabel *>()) {
             if (label != m_titleLabel)
-                label->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+                label->setAlignment(Qt::AlignRight | Qt::AlignAbsolute | Qt::AlignVCenter);
         }
     }
 }

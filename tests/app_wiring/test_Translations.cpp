@@ -329,7 +329,10 @@ void Translations::arabicCaptionsStayRightAligned()
     for (const auto &[form, name] : captions) {
         const auto *label = form->findChild<QLabel *>(QLatin1String(name));
         QVERIFY2(label, name);
-        QVERIFY2(label->alignment() & Qt::AlignRight, name);
+        // Drawn at the right: QLabel mirrors a plain alignment for right-to-left text.
+        const Qt::LayoutDirection direction
+            = label->text().isRightToLeft() ? Qt::RightToLeft : Qt::LeftToRight;
+        QVERIFY2(QStyle::visualAlignment(direction, label->alignment()) & Qt::AlignRight, name);
         // Arabic letters, not the English caption.
         QVERIFY2(label->text().contains(QRegularExpression(QStringLiteral("[\u0600-\u06ff]"))),
             qUtf8Printable(label->text()));
