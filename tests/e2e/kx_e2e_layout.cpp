@@ -238,11 +238,12 @@ int main(int argc, char *argv[])
     pictureBar->show();
     settle(*pictureBar);
     const char *const pictureButtons[] = { "pp.save", "pp.saveas", "pp.delete", "pp.freehand",
-        "pp.arrow", "pp.line", "pp.rectangle", "pp.ellipse", "pp.eraser", "pp.settings", "pp.clear",
-        "pp.invert", "pp.undo", "pp.redo" };
+        "pp.arrow", "pp.line", "pp.rectangle", "pp.ellipse", "pp.eraser", "pp.settings",
+        "pp.clear", "pp.invert", "pp.undo", "pp.redo" };
     for (int i = 0; i < PicturePlaybackTBForm::ButtonCount; ++i)
         print(out, pictureButtons[i],
-            centreOnScreen(pictureBar->button(PicturePlaybackTBForm::Button(i)), QPoint(x, y)));
+            centreOnScreen(
+                pictureBar->button(PicturePlaybackTBForm::Button(i)), QPoint(x, y)));
 
     // The annotation palette, a window of its own found by its size: its swatches ("palette.
     // swatch0" ... "palette.swatch15", by colour index) and its close button, inside it.
