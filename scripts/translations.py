@@ -7,7 +7,8 @@
   translations.py report   Lists per language how many texts are still unfinished (--list names
                            them).
   translations.py check    Fails when a text of the code is missing from the .ts files or a .ts
-                           file keeps a text the code no longer has, when a language named in
+                           file keeps a text the code no longer has, when a .ts file is missing
+                           or names another language than its code's, when a language named in
                            --strict has an unfinished text, when a finished translation lost a
                            placeholder (%1) or accelerator (&) of its source text, or when a .qm
                            file is missing from the folder named by --lang-dir.
@@ -40,7 +41,7 @@ LANGUAGES = [
 SOURCE_DIRS = ["app", "liveview", "settings", "playback", "annotation", "widgets", "whiteboard",
                "netcam", "platform", "store"]
 
-LUPDATE_OPTIONS = ["-silent", "-I", ROOT, "-locations", "none", "-extensions", "cpp,h"]
+LUPDATE_OPTIONS = ["-silent", "-locations", "none", "-extensions", "cpp,h"]
 
 PLACEHOLDER = re.compile(r"%(?:L?\d+|n)")
 ACCELERATOR = re.compile(r"&(?!&)")
@@ -58,14 +59,16 @@ def ts_path(folder, code):
 
 
 def run_lupdate(lupdate, ts_files, language=None, no_obsolete=True):
-    command = [lupdate] + LUPDATE_OPTIONS
+    command = [lupdate, "-I", ROOT] + LUPDATE_OPTIONS
     if no_obsolete:
         command.append("-no-obsolete")
     if language:
         command += ["-target-language", language]
-    command += [os.path.join(ROOT, d) for d in SOURCE_DIRS] + ["-ts"] + ts_files
+    sources = [os.path.join(ROOT, d) for d in SOURCE_DIRS]
+    command += [d for d in sources if os.path.isdir(d)] + ["-ts"] + ts_files
     result = subprocess.run(command, capture_output=True, text=True)
-    if result.returncode != 0:
+    # lupdate leaves a file it does not take (no language named in it) as it was, with exit code 0.
+    if result.returncode != 0 or "won't be updated" in result.stdout + result.stderr:
         sys.exit("lupdate failed:\n" + result.stdout + result.stderr)
 
 
@@ -169,13 +172,17 @@ def check(args):
             if not os.path.exists(committed):
                 problems.append("%s: missing" % os.path.relpath(committed, ROOT))
                 continue
+            named = ET.parse(committed).getroot().get("language")
+            if named != language:
+                problems.append("%s.ts is for language %r, not %r" % (code, named, language))
+                continue
             shutil.copy(committed, scratch)
         copies = [ts_path(scratch, code) for code, _ in LANGUAGES
                   if os.path.exists(ts_path(scratch, code))]
         run_lupdate(lupdate, copies, no_obsolete=False)
         for code, _ in LANGUAGES:
             committed = ts_path(TS_DIR, code)
-            if not os.path.exists(committed):
+            if not os.path.exists(ts_path(scratch, code)):
                 continue
             before = messages(committed)
             after = messages(ts_path(scratch, code))
@@ -226,7 +233,12 @@ def main():
     parser.add_argument("--strict", default="", help='codes checked for unfinished texts, or "all"')
     parser.add_argument("--lang-dir", help="the build's Lang folder, checked for every .qm file")
     parser.add_argument("--list", action="store_true", help="report: name the unfinished texts")
+    parser.add_argument("--root", help="the source tree (default: the one holding this script)")
     args = parser.parse_args()
+    if args.root:
+        global ROOT, TS_DIR
+        ROOT = os.path.abspath(args.root)
+        TS_DIR = os.path.join(ROOT, "resources", "translations")
     if args.command == "update":
         update(args)
     elif args.command == "report":
