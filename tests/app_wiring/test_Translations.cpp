@@ -3,11 +3,13 @@
 // from the build's Lang folder before the forms are made, as main() does. The camera page's tool
 // bars, the capture browser, the options page, the camera settings panel, the About page and the
 // options page's question about restarting then show the chosen language, and English (0) shows
-// the English texts unchanged. Every caption of the options page and the settings panel fits its
-// control in every language, Arabic captions keep their right alignment, and the machine has a
-// font for each script of the language list.
+// the English texts unchanged. Every caption of the panels (options page, settings panel, power
+// frequency, About page, time lapse, source chooser, annotation settings, cloud upload) fits its
+// control in every language, Arabic captions are drawn right-aligned, and the machine has a font
+// for each script of the language list.
 
 #include "DoubledProgram.h"
+#include "annotation/AnnotationForm.h"
 #include "app/StartupSteps.h"
 #include "liveview/AboutForm.h"
 #include "liveview/LTBForm.h"
@@ -17,6 +19,7 @@
 #include "liveview/RTBForm.h"
 #include "liveview/SearchWindowForm.h"
 #include "liveview/TimeLapseForm.h"
+#include "playback/CloudUploadForm.h"
 #include "playback/PlaybackForm.h"
 #include "playback/PlaybackTBForm.h"
 #include "settings/ConfigForm.h"
@@ -28,6 +31,7 @@
 #include <QAbstractButton>
 #include <QApplication>
 #include <QComboBox>
+#include <QFontComboBox>
 #include <QFontDatabase>
 #include <QGroupBox>
 #include <QLabel>
@@ -176,6 +180,9 @@ QStringList cutOffTexts(const QWidget *form)
             if (button->icon().isNull())
                 check(button, button->text(), room.width());
         } else if (const auto *list = qobject_cast<const QComboBox *>(widget)) {
+            // A font list shows the machine's font names, not the program's texts.
+            if (qobject_cast<const QFontComboBox *>(list))
+                continue;
             for (int i = 0; i < list->count(); ++i)
                 check(list, list->itemText(i), list->width() - 20);
         }
@@ -309,6 +316,10 @@ void Translations::captionsFitTheirControls()
     look("time-lapse panel", main.timeLapseForm());
     QTest::mouseClick(main.ltbForm()->button(LTBForm::Search), Qt::LeftButton);
     look("source chooser", main.searchWindowForm());
+    main.annotationForm()->AnnotationFormShow(true);
+    look("annotation settings", main.annotationForm());
+    main.cloudUploadForm()->CloudUploadFormShow(1);
+    look("cloud upload", main.cloudUploadForm());
     QVERIFY2(cut.isEmpty(), qUtf8Printable(cut.join(QLatin1Char('\n'))));
 }
 
