@@ -265,7 +265,7 @@ void AnnotationForm::AnnotationFormShow(bool show)
     if (language == kArabic) {
         for (QLabel *label :
             { ui.ColorSelection_label, ui.LW_label, ui.TS_label, ui.FS_label, ui.FS_label_2 })
-            label->setAlignment(Qt::AlignRight);
+            label->setAlignment(Qt::AlignRight | Qt::AlignAbsolute);
     }
     QWidget::show();
 }

@@ -45,9 +45,9 @@ void DiagramScene::createActions()
             = new QAction(QIcon(ButtonPictures::pixmap(QLatin1String(picture))), tr(text), this);
         return action;
     };
-    pasteAction = make("BMP/PreviewWnd/Paste_up.png", "Paste");
-    selectAllAction = make("BMP/PreviewWnd/SelectAll_up.png", "Select All");
-    clearAllAction = make("BMP/PreviewWnd/ClearAll_up.png", "Clear All");
+    pasteAction = make("BMP/PreviewWnd/Paste_up.png", QT_TR_NOOP("Paste"));
+    selectAllAction = make("BMP/PreviewWnd/SelectAll_up.png", QT_TR_NOOP("Select All"));
+    clearAllAction = make("BMP/PreviewWnd/ClearAll_up.png", QT_TR_NOOP("Clear All"));
     connect(pasteAction, &QAction::triggered, this, &DiagramScene::PasteItem);
     connect(selectAllAction, &QAction::triggered, this, &DiagramScene::SelectAllItem);
     connect(clearAllAction, &QAction::triggered, this, &DiagramScene::ClearAllItem);

@@ -243,24 +243,22 @@ void Ui_AnnotationForm::setupUi(QWidget *form)
 
 void Ui_AnnotationForm::retranslateUi(QWidget *form)
 {
-    const auto tr = [](const char *text) {
-        return QCoreApplication::translate("AnnotationForm", text);
-    };
-    form->setWindowTitle(tr("Annotation"));
-    ColorSelection_label->setText(tr("Color Selection:"));
-    LW_label->setText(tr("Line Width:"));
-    LWMin_label->setText(tr("1"));
-    LWMax_label->setText(tr("16"));
-    FS_label->setText(tr("Font Size:"));
-    FS_label_2->setText(tr("Font Type:"));
+    form->setWindowTitle(QCoreApplication::translate("AnnotationForm", "Annotation"));
+    ColorSelection_label->setText(
+        QCoreApplication::translate("AnnotationForm", "Color Selection:"));
+    LW_label->setText(QCoreApplication::translate("AnnotationForm", "Line Width:"));
+    LWMin_label->setText(QCoreApplication::translate("AnnotationForm", "1"));
+    LWMax_label->setText(QCoreApplication::translate("AnnotationForm", "16"));
+    FS_label->setText(QCoreApplication::translate("AnnotationForm", "Font Size:"));
+    FS_label_2->setText(QCoreApplication::translate("AnnotationForm", "Font Type:"));
     static const char *const sizes[16] = { "8", "9", "10", "11", "12", "14", "16", "18", "20",
         "22", "24", "26", "28", "36", "48", "72" };
     for (int i = 0; i < 16; ++i)
-        fontSizeCombo->setItemText(i, tr(sizes[i]));
-    AnnotationLabel->setText(tr("Annotation Settings"));
-    TSMax_label->setText(tr(" 6"));
-    TS_label->setText(tr("Transparency Setting:"));
-    TSMin_label->setText(tr("0"));
+        fontSizeCombo->setItemText(i, QCoreApplication::translate("AnnotationForm", sizes[i]));
+    AnnotationLabel->setText(QCoreApplication::translate("AnnotationForm", "Annotation Settings"));
+    TSMax_label->setText(QCoreApplication::translate("AnnotationForm", " 6"));
+    TS_label->setText(QCoreApplication::translate("AnnotationForm", "Transparency Setting:"));
+    TSMin_label->setText(QCoreApplication::translate("AnnotationForm", "0"));
 
     for (QPushButton *button : { PointerButton, LaserButton, TxtInputButton, LineButton,
              EllipseButton, RectangleButton, PencilButton, EraserButton, ClearButton,

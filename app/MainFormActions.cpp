@@ -32,8 +32,8 @@ constexpr qint64 kStillFreeBytes = 2LL * 1024 * 1024;
 
 void MainForm::emitError(const char *title, const char *text)
 {
-    QByteArray titleText(title);
-    QByteArray messageText(text);
+    QByteArray titleText = tr(title).toUtf8();
+    QByteArray messageText = tr(text).toUtf8();
     emit setErrorMessageToPreview(titleText.data(), messageText.data());
 }
 

@@ -153,7 +153,8 @@ void MainForm::tickListWatches()
 
 void MainForm::showNetworkDisconnect()
 {
-    emitError("Network Disconnect", "Please check your network connection.");
+    emitError(
+        QT_TR_NOOP("Network Disconnect"), QT_TR_NOOP("Please check your network connection."));
     m_linkErrorShown = true;
 }
 

@@ -338,9 +338,9 @@ void MainForm::keepQueriedAddress(ImageSharingServerInfo &record, const QByteArr
 void MainForm::reportQueryFailure(int result)
 {
     if (result == kx::platform::NetSocket::NoConnectionInTime)
-        emitError("Connect IP", "Failed to connect to server.");
+        emitError(QT_TR_NOOP("Connect IP"), QT_TR_NOOP("Failed to connect to server."));
     else if (result == IControllerNetwork::ShortReceive)
-        emitError("Connect IP", "Failed to receive socket.");
+        emitError(QT_TR_NOOP("Connect IP"), QT_TR_NOOP("Failed to receive socket."));
 }
 
 int MainForm::RTSPClientGetServerInfo(QString address, bool reportErrors)
@@ -363,7 +363,7 @@ int MainForm::RTSPClientGetServerInfo(QString address, bool reportErrors)
     record.setPath(QByteArrayLiteral("vp8"));
     if (!acceptableServerRecord(record)) {
         if (reportErrors)
-            emitError("Connect IP", "Failed to connect to server.");
+            emitError(QT_TR_NOOP("Connect IP"), QT_TR_NOOP("Failed to connect to server."));
         return kRecordRefused;
     }
 
@@ -406,7 +406,7 @@ int MainForm::RTSPUpdateServerInfo(int position)
     keepQueriedAddress(exchanged, address);
     exchanged.setPath(QByteArrayLiteral("vp8"));
     if (!acceptableServerRecord(exchanged)) {
-        emitError("Connect IP", "Failed to connect to server.");
+        emitError(QT_TR_NOOP("Connect IP"), QT_TR_NOOP("Failed to connect to server."));
         return kRecordRefused;
     }
     listed = exchanged;
@@ -425,7 +425,7 @@ void MainForm::ChangeStateModeBitmapImage_RTSP(int position1)
         return;
     ImageSharingServerInfo &record = m_serverRecords[size_t(position1 - 1)];
     if (!acceptableServerRecord(record)) {
-        emitError("Connect IP", "Failed to connect to server.");
+        emitError(QT_TR_NOOP("Connect IP"), QT_TR_NOOP("Failed to connect to server."));
         return;
     }
     m_DeviceModel = CameraModel::ImageSharing;
@@ -496,7 +496,7 @@ void MainForm::ChangeStateModeBitmapImage_WL(
             "MainForm::ChangeStateModeBitmapImage_WL: camera %d has no usable "
             "address or port",
             position);
-        emitError("Connect IP", "Failed to connect to server.");
+        emitError(QT_TR_NOOP("Connect IP"), QT_TR_NOOP("Failed to connect to server."));
         return;
     }
     m_currentCamera = record;
@@ -546,7 +546,7 @@ int MainForm::RV300ClientGetServerInfo(QString address)
         result = command.discover(&record);
     }
     if (result < 0) {
-        emitError("Connect IP", "Failed to connect to server.");
+        emitError(QT_TR_NOOP("Connect IP"), QT_TR_NOOP("Failed to connect to server."));
         return result;
     }
     m_currentCamera = record;

@@ -298,9 +298,11 @@ void MainForm::GetWirelessIP_FastChange()
     if (count <= 0) {
         const int result = GetWirelessIP();
         if (result == 2)
-            emitError("Network Disconnect", "Please check your network domain (network segment).");
+            emitError(QT_TR_NOOP("Network Disconnect"),
+                QT_TR_NOOP("Please check your network domain (network segment)."));
         else if (result == 1)
-            emitError("Network Disconnect", "Please check your network connection.");
+            emitError(QT_TR_NOOP("Network Disconnect"),
+                QT_TR_NOOP("Please check your network connection."));
         return;
     }
 

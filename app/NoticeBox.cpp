@@ -1,11 +1,12 @@
 #include "app/NoticeBox.h"
 
+#include <QCoreApplication>
 #include <QMessageBox>
 
 void NoticeBox::warning(const QString &text)
 {
-    auto *box = new QMessageBox(QMessageBox::Warning, QStringLiteral("Warning"), text,
-        QMessageBox::Ok);
+    auto *box = new QMessageBox(QMessageBox::Warning,
+        QCoreApplication::translate("NoticeBox", "Warning"), text, QMessageBox::Ok);
     box->setAttribute(Qt::WA_DeleteOnClose);
     box->setWindowFlags(box->windowFlags() | Qt::WindowStaysOnTopHint);
     box->setModal(false);

@@ -1,10 +1,12 @@
 #include "app/WarningBox.h"
 
+#include <QCoreApplication>
 #include <QMessageBox>
 
 void WarningBox::warning(const QString &text)
 {
-    QMessageBox box(QMessageBox::Warning, QStringLiteral("Warning"), text, QMessageBox::Yes);
+    QMessageBox box(QMessageBox::Warning, QCoreApplication::translate("WarningBox", "Warning"),
+        text, QMessageBox::Yes);
     box.setWindowFlags(box.windowFlags() | Qt::WindowStaysOnTopHint);
     box.exec();
 }

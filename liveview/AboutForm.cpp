@@ -211,7 +211,7 @@ void AboutForm::AboutFormShow()
 {
     // Set both ways so that a later language change is followed on the next show.
     if (g_RegIniInfo.Language == kArabicLanguage) {
-        const Qt::Alignment right = Qt::AlignRight | Qt::AlignVCenter;
+        const Qt::Alignment right = Qt::AlignRight | Qt::AlignAbsolute | Qt::AlignVCenter;
         m_downloadLabel->setAlignment(right);
         m_updateLabel->setAlignment(right);
         m_updateLabel2->setAlignment(right);
@@ -247,8 +247,8 @@ void AboutForm::AboutFormShow()
         m_updateButton, SIGNAL(pressed()), this, SLOT(UpdateImagePress()), Qt::UniqueConnection);
 
     setWindowIcon(ButtonPictures::icon(QStringLiteral("BMP/Kestrix3.ico")));
-    m_fileNameLabel->setText(QStringLiteral("File Name: Kestrix 4K"));
-    m_versionLabel->setText(QStringLiteral("Version: %1").arg(QStringLiteral("1.0.11")));
+    m_fileNameLabel->setText(tr("File Name: Kestrix 4K"));
+    m_versionLabel->setText(tr("Version: %1").arg(QStringLiteral("1.0.11")));
 
     const QFileInfo program(m_programFile);
     QString built;
@@ -257,7 +257,7 @@ void AboutForm::AboutFormShow()
     else
         qCWarning(kxLiveView, "AboutForm: no program file %s for the build time",
             qUtf8Printable(m_programFile));
-    m_buildLabel->setText(QStringLiteral("Build: ") + built);
+    m_buildLabel->setText(tr("Build: ") + built);
 
     m_downloadLabel->show();
     m_updateLabel->show();
@@ -280,11 +280,12 @@ void AboutForm::openLink(const QUrl &url)
     m_opener->openUrl(url, [page](bool opened) {
         if (opened || !page)
             return;
-        const QString text = tr(IUrlOpener::kNothingOpensTheLinkText);
+        const QString text
+            = QCoreApplication::translate("IUrlOpener", IUrlOpener::kNothingOpensTheLinkText);
         if (page->m_warningBox)
             page->m_warningBox(text);
         else
-            QMessageBox::warning(page, QStringLiteral("Warning"), text, QMessageBox::Ok);
+            QMessageBox::warning(page, tr("Warning"), text, QMessageBox::Ok);
     });
 }
 

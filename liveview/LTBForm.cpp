@@ -153,14 +153,12 @@ void LTBForm::ShowSearchWindow()
     emit QueryTimerRecordState(timeLapsing, recording);
     qCDebug(kxLiveView, "IsTimeLapseing %d,IsRecording %d", timeLapsing, recording);
     if (timeLapsing) {
-        if (!m_questionBox->ask(
-                QStringLiteral("Warning"), QStringLiteral("Do you want to stop Timelapse ?")))
+        if (!m_questionBox->ask(tr("Warning"), tr("Do you want to stop Timelapse ?")))
             return;
         ShowTimeLapse();
     }
     if (recording) {
-        if (!m_questionBox->ask(
-                QStringLiteral("Warning"), QStringLiteral("Do you want to stop the recording ?")))
+        if (!m_questionBox->ask(tr("Warning"), tr("Do you want to stop the recording ?")))
             return;
         // Whoever stops the recording opens the search window afterwards.
         emit SetDelayShowSearchWindow();

@@ -10,8 +10,9 @@
 #include <utility>
 
 const char *const LiveStills::kNoSpaceText
-    = "There is not enough free disk space to save the file.";
-const char *const LiveStills::kSaveFailedText = "Image save failed !!!";
+    = QT_TRANSLATE_NOOP("PreviewForm", "There is not enough free disk space to save the file.");
+const char *const LiveStills::kSaveFailedText
+    = QT_TRANSLATE_NOOP("PreviewForm", "Image save failed !!!");
 
 LiveStills::LiveStills(Services services)
     : m_services(std::move(services))

@@ -14,13 +14,18 @@
 #include <QUrl>
 #include <utility>
 
-const char *const PictureView::kBusyForPictureText = "Please stop the timelapse, record or freeze.";
-const char *const PictureView::kDeleteQuestionText = "Are you sure you want to delete the file ?";
-const char *const PictureView::kPictureOpenFailedText = "The picture cannot be opened.";
-const char *const PictureView::kVideoOpenFailedText = "No program is set up to play this video.";
-const char *const PictureView::kSaveAsSuffixText
-    = "Please save the picture under a name ending in .jpg or .jpeg.";
-const char *const PictureView::kDeleteFailedText = "The file could not be deleted.";
+const char *const PictureView::kBusyForPictureText
+    = QT_TRANSLATE_NOOP("PreviewForm", "Please stop the timelapse, record or freeze.");
+const char *const PictureView::kDeleteQuestionText
+    = QT_TRANSLATE_NOOP("PreviewForm", "Are you sure you want to delete the file ?");
+const char *const PictureView::kPictureOpenFailedText
+    = QT_TRANSLATE_NOOP("PreviewForm", "The picture cannot be opened.");
+const char *const PictureView::kVideoOpenFailedText
+    = QT_TRANSLATE_NOOP("PreviewForm", "No program is set up to play this video.");
+const char *const PictureView::kSaveAsSuffixText = QT_TRANSLATE_NOOP(
+    "PreviewForm", "Please save the picture under a name ending in .jpg or .jpeg.");
+const char *const PictureView::kDeleteFailedText
+    = QT_TRANSLATE_NOOP("PreviewForm", "The file could not be deleted.");
 
 PictureView::PictureView(Services services)
     : m_services(std::move(services))
@@ -189,7 +194,8 @@ bool PictureView::save(const QString &path, QGraphicsScene *scene)
 QString PictureView::askSaveAsName(const QString &folder)
 {
     QString chosen
-        = m_services.chooseSaveFile(windowText("Save Image"), folder, windowText("Image (*.jpg)"));
+        = m_services.chooseSaveFile(windowText(QT_TRANSLATE_NOOP("PreviewForm", "Save Image")),
+            folder, windowText(QT_TRANSLATE_NOOP("PreviewForm", "Image (*.jpg)")));
     if (chosen.isEmpty())
         return QString();
     // The dialog offers JPEG stills only: a name typed without a suffix gets ".jpg", as the

@@ -44,8 +44,8 @@ bool usesFrameRateForm(int model)
 
 } // namespace
 
-const char *const PreviewForm::kQuitWhileBusyText
-    = "Are you sure you want to quit software? \nTimelapse, record or cloud are running.";
+const char *const PreviewForm::kQuitWhileBusyText = QT_TR_NOOP(
+    "Are you sure you want to quit software? \nTimelapse, record or cloud are running.");
 
 // ---- Common steps of the page switches ----
 
@@ -68,8 +68,8 @@ void PreviewForm::startWatcherForPage()
 
 void PreviewForm::emitLoadingMessage()
 {
-    QByteArray title("Loading");
-    QByteArray text("Please Wating...");
+    QByteArray title = tr("Loading").toUtf8();
+    QByteArray text = tr("Please Wating...").toUtf8();
     emit setErrorMessage(title.data(), text.data());
 }
 
@@ -262,9 +262,7 @@ bool PreviewForm::isBusyForQuit() const
 
 void PreviewForm::MTBCloseButtonPress()
 {
-    if (isBusyForQuit()
-        && !m_services.questionBox->ask(
-            QStringLiteral("Warning"), QString::fromLatin1(kQuitWhileBusyText)))
+    if (isBusyForQuit() && !m_services.questionBox->ask(tr("Warning"), tr(kQuitWhileBusyText)))
         return;
     if (m_bDirectXObjects)
         StopPreview();
@@ -482,7 +480,7 @@ void PreviewForm::EnablePBButtonState(bool enable)
 
 void PreviewForm::EmailErrorMessage()
 {
-    m_services.warningBox->warning(tr(PlaybackForm::kMailFailedText));
+    m_services.warningBox->warning(PlaybackForm::tr(PlaybackForm::kMailFailedText));
 }
 
 // ---- Slots with nothing to do ----

@@ -17,23 +17,28 @@
 #include <cerrno>
 #include <system_error>
 
-const char *const RecordChain::kStartFailedText
-    = "This computer does not support hardware decoding capabilities.\n"
-      "Please try to lower output resolution of document camera.";
-const char *const RecordChain::kAudioDriverText
-    = "[04] Please check if the Audio driver in the Device Manager is normal.";
-const char *const RecordChain::kSkippedText
-    = "%1 pictures were skipped because the computer could not keep up.\n"
-      "The recording in %2 is kept and plays at real speed.";
+const char *const RecordChain::kStartFailedText = QT_TRANSLATE_NOOP("RecordChain",
+    "This computer does not support hardware decoding capabilities.\n"
+    "Please try to lower output resolution of document camera.");
+const char *const RecordChain::kAudioDriverText = QT_TRANSLATE_NOOP(
+    "RecordChain", "[04] Please check if the Audio driver in the Device Manager is normal.");
+const char *const RecordChain::kSkippedText = QT_TRANSLATE_NOOP("RecordChain",
+    "%1 pictures were skipped because the computer could not keep up.\n"
+    "The recording in %2 is kept and plays at real speed.");
 
 const char *const RecordChain::kNoSpaceText
-    = "There is not enough free disk space to save the file.";
-const char *const RecordChain::kCutShortText = "The recording was cut short: %1.";
-const char *const RecordChain::kCameraLostCause = "the camera was lost";
-const char *const RecordChain::kDiskFullCause = "the disk is full";
-const char *const RecordChain::kFolderGoneCause = "the folder %1 is no longer there";
-const char *const RecordChain::kWriteFailedCause = "the file could not be written (%1)";
-const char *const RecordChain::kKeptText = "What was recorded up to then is kept in %1.";
+    = QT_TRANSLATE_NOOP("PreviewForm", "There is not enough free disk space to save the file.");
+const char *const RecordChain::kCutShortText
+    = QT_TRANSLATE_NOOP("RecordChain", "The recording was cut short: %1.");
+const char *const RecordChain::kCameraLostCause
+    = QT_TRANSLATE_NOOP("RecordChain", "the camera was lost");
+const char *const RecordChain::kDiskFullCause = QT_TRANSLATE_NOOP("RecordChain", "the disk is full");
+const char *const RecordChain::kFolderGoneCause
+    = QT_TRANSLATE_NOOP("RecordChain", "the folder %1 is no longer there");
+const char *const RecordChain::kWriteFailedCause
+    = QT_TRANSLATE_NOOP("RecordChain", "the file could not be written (%1)");
+const char *const RecordChain::kKeptText
+    = QT_TRANSLATE_NOOP("RecordChain", "What was recorded up to then is kept in %1.");
 
 namespace {
 
@@ -80,7 +85,7 @@ int RecordChain::CheckAudioDevice(QString &name, const QStringList &devices, IWa
 {
     if (devices.isEmpty()) {
         if (box)
-            box->warning(QString::fromUtf8(kAudioDriverText));
+            box->warning(QCoreApplication::translate("RecordChain", kAudioDriverText));
         name.clear();
         return 1;
     }
@@ -101,22 +106,24 @@ QString RecordChain::cutShortMessage(int writeError, const QString &folder, cons
 {
     QString cause;
     if (writeError == 0) {
-        cause = QString::fromUtf8(kCameraLostCause);
+        cause = QCoreApplication::translate("RecordChain", kCameraLostCause);
     } else if (!QFileInfo(folder).isDir()) {
-        cause = QString::fromUtf8(kFolderGoneCause).arg(QDir::toNativeSeparators(folder));
+        cause = QCoreApplication::translate("RecordChain", kFolderGoneCause)
+                    .arg(QDir::toNativeSeparators(folder));
     } else if (writeError == -ENOSPC || writeError == -EDQUOT) {
-        cause = QString::fromUtf8(kDiskFullCause);
+        cause = QCoreApplication::translate("RecordChain", kDiskFullCause);
     } else {
         // The system's cause in the sentence's case: "File too large" -> "file too large".
         QString system
             = QString::fromLocal8Bit(std::generic_category().message(-writeError).c_str());
         if (system.size() > 1 && system.at(0).isUpper() && system.at(1).isLower())
             system[0] = system.at(0).toLower();
-        cause = QString::fromUtf8(kWriteFailedCause).arg(system);
+        cause = QCoreApplication::translate("RecordChain", kWriteFailedCause).arg(system);
     }
-    QString text = QString::fromUtf8(kCutShortText).arg(cause);
+    QString text = QCoreApplication::translate("RecordChain", kCutShortText).arg(cause);
     if (QFileInfo::exists(path))
-        text += QLatin1Char('\n') + QString::fromUtf8(kKeptText).arg(path);
+        text += QLatin1Char('\n')
+            + QCoreApplication::translate("RecordChain", kKeptText).arg(path);
     return text;
 }
 
@@ -176,7 +183,7 @@ void RecordChain::StartRecord()
         if (freeBytes >= 0 && freeBytes < kMinFreeBytes) {
             qCWarning(kxLiveView) << "free bytes" << freeBytes << "in" << folder << "below"
                                   << kMinFreeBytes;
-            folderProblem = QString::fromUtf8(kNoSpaceText);
+            folderProblem = QCoreApplication::translate("PreviewForm", kNoSpaceText);
         }
     }
     IRecordingStream *stream = m_services.stream();
@@ -196,8 +203,9 @@ void RecordChain::StartRecord()
     }
     qCWarning(kxLiveView) << "recording could not start:" << m_recordPath << folderProblem;
     if (m_services.warningBox)
-        m_services.warningBox->warning(
-            folderProblem.isEmpty() ? QString::fromUtf8(kStartFailedText) : folderProblem);
+        m_services.warningBox->warning(folderProblem.isEmpty()
+                ? QCoreApplication::translate("RecordChain", kStartFailedText)
+                : folderProblem);
     emit ClearAnnotation();
     emit StopRecordVideo();
     emit EnableRecordTimerForm(false);
@@ -270,7 +278,9 @@ void RecordChain::StopRecord()
     // A recording that was cut short is told once, by its cause: the pictures refused after
     // its recorder had ended are no news of their own.
     if (skipped > 0 && !cutShort) {
-        const QString text = QString::fromUtf8(kSkippedText).arg(skipped).arg(m_recordPath);
+        const QString text = QCoreApplication::translate("RecordChain", kSkippedText)
+                                 .arg(skipped)
+                                 .arg(m_recordPath);
         qCWarning(kxLiveView).noquote() << text;
         // The recording is whole and kept; the user is told without being held up, also when
         // the stop was part of closing the program.

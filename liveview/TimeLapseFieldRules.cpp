@@ -8,7 +8,7 @@ namespace {
 
 QString tr(const char *text)
 {
-    return QCoreApplication::translate("TimeLapseForm", text);
+    return QCoreApplication::translate("TimeLapseFieldRules", text);
 }
 
 bool inRange(const QString &text, double low, double high)

@@ -26,7 +26,7 @@ constexpr int kArabic = 15;
 
 void showTimeLapseBox(const QString &text)
 {
-    QMessageBox box(QMessageBox::Warning, QStringLiteral("Time Lapse"), text, QMessageBox::Yes);
+    QMessageBox box(QMessageBox::Warning, TimeLapseForm::tr("Time Lapse"), text, QMessageBox::Yes);
     box.setWindowFlags(box.windowFlags() | Qt::WindowStaysOnTopHint);
     box.exec();
 }
@@ -203,8 +203,10 @@ void TimeLapseForm::applyTexts()
     m_nameLabel->setText(tr("File Name:"));
     m_startGroup->setTitle(tr("Select the start time"));
     m_settingsGroup->setTitle(tr("Time Lapse Settings"));
-    const char *const texts[] = { "File Name:", "Right Now", "Start at", "Capture Interval",
-        "Capture Time", "Capture Frame", "Seconds", "Hours", "Frames" };
+    const char *const texts[] = { QT_TR_NOOP("File Name:"), QT_TR_NOOP("Right Now"),
+        QT_TR_NOOP("Start at"), QT_TR_NOOP("Capture Interval"), QT_TR_NOOP("Capture Time"),
+        QT_TR_NOOP("Capture Frame"), QT_TR_NOOP("Seconds"), QT_TR_NOOP("Hours"),
+        QT_TR_NOOP("Frames") };
     for (int i = 0; i < m_labels.size(); ++i)
         m_labels[i]->setText(tr(texts[i]));
     m_startButton->setText(tr("Start"));
@@ -212,7 +214,7 @@ void TimeLapseForm::applyTexts()
     if (g_RegIniInfo.Language == kArabic) {
         for (QLabel *label : m_labels) {
             label->setFont(QFont(QStringLiteral("Arial"), 12));
-            label->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+            label->setAlignment(Qt::AlignRight | Qt::AlignAbsolute | Qt::AlignVCenter);
         }
     }
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QtGlobal>
 #include <functional>
 
 class QUrl;
@@ -11,7 +12,7 @@ class IUrlOpener
 public:
     // The warning for a link that nothing opens (a file's caller names its own).
     static constexpr const char *kNothingOpensTheLinkText
-        = "No program is set up to open this link.";
+        = QT_TRANSLATE_NOOP("IUrlOpener", "No program is set up to open this link.");
 
     // Hears whether a program took the link: false when nothing opens it.
     using Outcome = std::function<void(bool opened)>;

@@ -51,7 +51,7 @@ CloudSignIn::CloudSignIn(Service drive, Service fileStore, std::shared_ptr<IUrlO
     m_timeout->setSingleShot(true);
     connect(m_timeout, &QTimer::timeout, this, [this] {
         finish();
-        emit failed(QStringLiteral("The sign-in was not completed in the browser."));
+        emit failed(tr("The sign-in was not completed in the browser."));
     });
 }
 
@@ -116,13 +116,13 @@ bool CloudSignIn::start(int service)
     finish();
     m_service = service == 0 ? 0 : 1;
     if (!isConfigured(m_service)) {
-        emit failed(QStringLiteral("Signing in to this service is not configured."));
+        emit failed(tr("Signing in to this service is not configured."));
         return false;
     }
     m_listener = new QTcpServer(this);
     if (!m_listener->listen(QHostAddress::LocalHost, 0)) {
         finish();
-        emit failed(QStringLiteral("The sign-in could not wait for the browser."));
+        emit failed(tr("The sign-in could not wait for the browser."));
         return false;
     }
     connect(m_listener, &QTcpServer::newConnection, this, &CloudSignIn::takeRedirect);
@@ -199,13 +199,13 @@ void CloudSignIn::takeRedirect()
             qCWarning(kxPlayback, "cloud sign-in: a redirect with another state was refused");
             answer(socket, 400, "The sign-in was refused.");
             finish();
-            emit failed(QStringLiteral("The sign-in was refused."));
+            emit failed(tr("The sign-in was refused."));
             return;
         }
         if (code.isEmpty()) {
             answer(socket, 400, "The service did not allow the sign-in.");
             finish();
-            emit failed(QStringLiteral("The service did not allow the sign-in."));
+            emit failed(tr("The service did not allow the sign-in."));
             return;
         }
         answer(socket, 200, "Signed in. You may close this page.");
@@ -244,7 +244,7 @@ bool CloudSignIn::exchange(const QString &code)
     if (!parsed || accessToken.isEmpty()) {
         qCWarning(
             kxPlayback, "cloud sign-in: the token exchange failed (error %d)", client.errorCode());
-        emit failed(QStringLiteral("The sign-in could not be completed."));
+        emit failed(tr("The sign-in could not be completed."));
         return false;
     }
     QString uid = token.value(QStringLiteral("uid")).toString();
@@ -258,7 +258,7 @@ bool CloudSignIn::exchange(const QString &code)
 void CloudSignIn::browserNotOpened()
 {
     finish();
-    emit failed(QStringLiteral("The web browser could not be opened."));
+    emit failed(tr("The web browser could not be opened."));
 }
 
 void CloudSignIn::finish()

@@ -36,10 +36,12 @@ const char *const kTitleStyle
       "255), stop:1 rgba(0, 255, 255, 255));";
 
 // The message boxes' fixed texts.
-const char *const kCanceled = "upload canceled.";
-const char *const kFinished = "Upload finished.";
-const char *const kTooLarge = "File is too large. File must be less than 350MB";
-const char *const kStopText = "The uplaod action will stop.\nPlease upload files again.";
+const char *const kCanceled = QT_TRANSLATE_NOOP("CloudUploadForm", "upload canceled.");
+const char *const kFinished = QT_TRANSLATE_NOOP("CloudUploadForm", "Upload finished.");
+const char *const kTooLarge
+    = QT_TRANSLATE_NOOP("CloudUploadForm", "File is too large. File must be less than 350MB");
+const char *const kStopText = QT_TRANSLATE_NOOP(
+    "CloudUploadForm", "The uplaod action will stop.\nPlease upload files again.");
 
 bool wideLayout(int language)
 {
@@ -134,7 +136,7 @@ CloudUploadForm::CloudUploadForm(QWidget *parent, CloudUploadServices services)
                                        : tr("Account") + QStringLiteral(" : ");
     m_accountLabel->setText(m_accountLabelPrefix);
     if (rightToLeft)
-        m_accountLabel->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+        m_accountLabel->setAlignment(Qt::AlignRight | Qt::AlignAbsolute | Qt::AlignVCenter);
     InitialUI();
     hide();
 
@@ -143,9 +145,8 @@ CloudUploadForm::CloudUploadForm(QWidget *parent, CloudUploadServices services)
     CloudSignIn *signIn = m_services.signIn.get();
     connect(this, &CloudUploadForm::OpenWebPage, signIn, &CloudSignIn::start);
     connect(signIn, &CloudSignIn::tokenReady, this, &CloudUploadForm::AfterAccessTokenReady);
-    connect(signIn, &CloudSignIn::failed, this, [this](const QString &reason) {
-        box(QMessageBox::Warning, QStringLiteral("Warning"), reason);
-    });
+    connect(signIn, &CloudSignIn::failed, this,
+        [this](const QString &reason) { box(QMessageBox::Warning, tr("Warning"), reason); });
 }
 
 CloudUploadForm::~CloudUploadForm() = default;
@@ -303,8 +304,7 @@ bool CloudUploadForm::RequestAccountInfo()
     bool parsed = false;
     const QVariantMap account = parseJson(reply, parsed).toMap();
     if (!parsed) {
-        box(QMessageBox::Information, QStringLiteral("Warning"),
-            QStringLiteral("JSON parsing failed."));
+        box(QMessageBox::Information, tr("Warning"), tr("JSON parsing failed."));
         return false;
     }
     QString &name = m_service == 0 ? m_gdAccountName : m_dbAccountName;
@@ -320,8 +320,8 @@ void CloudUploadForm::ErrorHandling(int code)
     const int state = *m_state;
     switch (code) {
     case QNetworkReply::HostNotFoundError:
-        box(QMessageBox::Warning, QStringLiteral("Warning"),
-            QStringLiteral("Please make sure if network environment is normal."), QMessageBox::Yes);
+        box(QMessageBox::Warning, tr("Warning"),
+            tr("Please make sure if network environment is normal."), QMessageBox::Yes);
         if (state == SignedOut) {
             LogoutButtonPress();
         } else if (state == Uploading) {
@@ -331,15 +331,14 @@ void CloudUploadForm::ErrorHandling(int code)
     case QNetworkReply::OperationCanceledError:
     case QNetworkReply::UnknownNetworkError:
     case QNetworkReply::UnknownContentError:
-        box(QMessageBox::Warning, QStringLiteral("Warning"),
-            QStringLiteral("An unexpected responses occured.\nPlease upload files again."),
-            QMessageBox::Yes);
+        box(QMessageBox::Warning, tr("Warning"),
+            tr("An unexpected responses occured.\nPlease upload files again."), QMessageBox::Yes);
         cancelUpload();
         break;
     case QNetworkReply::AuthenticationRequiredError:
         m_lastError = QNetworkReply::AuthenticationRequiredError;
-        box(QMessageBox::Warning, QStringLiteral("Warning"),
-            QStringLiteral("The access token has expired. Please Login again."), QMessageBox::Yes);
+        box(QMessageBox::Warning, tr("Warning"),
+            tr("The access token has expired. Please Login again."), QMessageBox::Yes);
         if (state != Uploading)
             LogoutButtonPress();
         break;
@@ -386,9 +385,9 @@ void CloudUploadForm::AfterAccessTokenReady(const QVariantMap &data)
     if (!RequestAccountInfo())
         return;
     if (*m_state == Uploading) {
-        const auto answer = box(QMessageBox::Question, QStringLiteral("Notice"),
-            QStringLiteral("Do you want to keep on last uploads?"),
-            QMessageBox::Yes | QMessageBox::No, QMessageBox::Yes);
+        const auto answer
+            = box(QMessageBox::Question, tr("Notice"), tr("Do you want to keep on last uploads?"),
+                QMessageBox::Yes | QMessageBox::No, QMessageBox::Yes);
         if (answer == QMessageBox::Yes) {
             UploadButtonPress();
         } else {
@@ -410,8 +409,7 @@ void CloudUploadForm::cancelUpload()
 
 void CloudUploadForm::stopUpload()
 {
-    box(QMessageBox::Warning, QStringLiteral("Warning"), QLatin1String(kStopText),
-        QMessageBox::Yes);
+    box(QMessageBox::Warning, tr("Warning"), tr(kStopText), QMessageBox::Yes);
     cancelUpload();
 }
 
@@ -427,15 +425,15 @@ void CloudUploadForm::SetUploadState(int kind)
 {
     switch (kind) {
     case 0:
-        box(QMessageBox::Information, QStringLiteral("Notice"), QLatin1String(kFinished));
+        box(QMessageBox::Information, tr("Notice"), tr(kFinished));
         endUpload();
         break;
     case 1:
-        box(QMessageBox::Information, QStringLiteral("Notice"), QLatin1String(kCanceled));
+        box(QMessageBox::Information, tr("Notice"), tr(kCanceled));
         endUpload();
         break;
     case 2:
-        box(QMessageBox::Critical, QStringLiteral("Warning"), QLatin1String(kTooLarge));
+        box(QMessageBox::Critical, tr("Warning"), tr(kTooLarge));
         break;
     default:
         break;
@@ -461,15 +459,14 @@ void CloudUploadForm::UploadButtonPress()
     if (*m_state != Uploading) {
         m_fileList = emit getSelectedItemList();
         if (m_fileList.isEmpty()) {
-            box(QMessageBox::Warning, QStringLiteral("Notice"),
-                QStringLiteral("Please select at least one file."));
+            box(QMessageBox::Warning, tr("Notice"), tr("Please select at least one file."));
             return;
         }
         if (m_fileList.size() >= kMaxFiles) {
-            box(QMessageBox::Warning, QStringLiteral("Notice"),
-                QStringLiteral("You have already selected ") + QString::number(m_fileList.size())
-                    + QStringLiteral(" files.\n")
-                    + QStringLiteral("Please select fewer than 30 files to upload."));
+            box(QMessageBox::Warning, tr("Notice"),
+                tr("You have already selected %1 files.\n"
+                   "Please select fewer than 30 files to upload.")
+                    .arg(m_fileList.size()));
             return;
         }
         m_uploadIndex = 0;
@@ -527,17 +524,15 @@ void CloudUploadForm::finishUpload()
         SetUploadState(0);
         return;
     }
-    box(QMessageBox::Information, QStringLiteral("Notice"),
-        QStringLiteral("Upload finished. %1 of %2 files did not arrive.")
-            .arg(m_failedCount)
-            .arg(m_fileCount));
+    box(QMessageBox::Information, tr("Notice"),
+        tr("Upload finished. %1 of %2 files did not arrive.").arg(m_failedCount).arg(m_fileCount));
     endUpload();
 }
 
 bool CloudUploadForm::askToContinue(const QString &name)
 {
-    const auto answer = box(QMessageBox::Warning, QStringLiteral("Warning"),
-        QStringLiteral(" ") + name + QStringLiteral(" upload failed. Do you want to continue?"),
+    const auto answer = box(QMessageBox::Warning, tr("Warning"),
+        tr(" %1 upload failed. Do you want to continue?").arg(name),
         QMessageBox::Yes | QMessageBox::No);
     if (answer == QMessageBox::Yes) {
         ++m_failedCount;
@@ -575,8 +570,7 @@ void CloudUploadForm::Upload()
     }
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly)) {
-        box(QMessageBox::Critical, QStringLiteral("Warning"),
-            QStringLiteral("Failed to open the file for reading."));
+        box(QMessageBox::Critical, tr("Warning"), tr("Failed to open the file for reading."));
         askToContinue(name);
         return;
     }
@@ -658,9 +652,9 @@ void CloudUploadForm::CancelButtonPress()
         emit DisableBackground(false);
         return;
     }
-    const auto answer = box(QMessageBox::Question, QStringLiteral("Notice"),
-        QStringLiteral("Are you sure you want to stop upload files?"),
-        QMessageBox::Yes | QMessageBox::No, QMessageBox::Yes);
+    const auto answer = box(QMessageBox::Question, tr("Notice"),
+        tr("Are you sure you want to stop upload files?"), QMessageBox::Yes | QMessageBox::No,
+        QMessageBox::Yes);
     if (answer != QMessageBox::Yes)
         return;
     cancelUpload();

@@ -27,11 +27,15 @@
 
 namespace {
 
-const char *const kDeleteQuestionText = "Are you sure you want to delete the file ?";
-const char *const kFileGoneText = "The file does not exit.";
-const char *const kNotDeletedText = "These files could not be deleted:";
-const char *const kNoPictureText = "There is no picture among the checked files.";
-const char *const kPictureOpenFailedText = "The picture cannot be opened.";
+const char *const kDeleteQuestionText
+    = QT_TRANSLATE_NOOP("PlaybackForm", "Are you sure you want to delete the file ?");
+const char *const kFileGoneText = QT_TRANSLATE_NOOP("PlaybackForm", "The file does not exit.");
+const char *const kNotDeletedText
+    = QT_TRANSLATE_NOOP("PlaybackForm", "These files could not be deleted:");
+const char *const kNoPictureText
+    = QT_TRANSLATE_NOOP("PlaybackForm", "There is no picture among the checked files.");
+const char *const kPictureOpenFailedText
+    = QT_TRANSLATE_NOOP("PlaybackForm", "The picture cannot be opened.");
 // Recordings this large get the blank picture instead of a decode on the GUI thread.
 constexpr qint64 kLargeRecordingBytes = qint64(1) << 32;
 // A row no page has: setting it as current clears the selection after a click.
@@ -47,7 +51,7 @@ bool askOkCancel(const QString &title, const QString &text, const QString &detai
 
 void showWarning(const QString &text)
 {
-    QMessageBox box(QMessageBox::Warning, QStringLiteral("Warning"), text, QMessageBox::Yes);
+    QMessageBox box(QMessageBox::Warning, PlaybackForm::tr("Warning"), text, QMessageBox::Yes);
     box.setWindowFlags(box.windowFlags() | Qt::WindowStaysOnTopHint);
     box.exec();
 }

@@ -32,8 +32,8 @@ public:
     static constexpr int kItemsPerPage = 15;
     // What the user is told when the mail program did not take a mail (the main window says the
     // same).
-    static constexpr const char *kMailFailedText
-        = "Please check if a mail program is installed and correctly configured.";
+    static constexpr const char *kMailFailedText = QT_TRANSLATE_NOOP(
+        "PlaybackForm", "Please check if a mail program is installed and correctly configured.");
 
     explicit PlaybackForm(QWidget *parent = nullptr, PlaybackFormServices services = {});
     ~PlaybackForm() override;

@@ -42,7 +42,7 @@ const ButtonLook kLooks[PlaybackTBForm::ButtonCount] = {
 
 void showPageWarning(const QString &text)
 {
-    QMessageBox box(QMessageBox::Warning, QStringLiteral("Warning"), text, QMessageBox::Yes);
+    QMessageBox box(QMessageBox::Warning, PlaybackTBForm::tr("Warning"), text, QMessageBox::Yes);
     box.setWindowFlags(box.windowFlags() | Qt::WindowStaysOnTopHint);
     box.exec();
 }

@@ -139,7 +139,7 @@ void ConfigForm::ConfigFormShow()
     emit SynDeviceModel(m_model);
     if (g_RegIniInfo.Language == PanelGeometry::kArabicLanguage) {
         for (QLabel *label : { m_chooseLabel, m_label60Hz, m_label50Hz }) {
-            label->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+            label->setAlignment(Qt::AlignRight | Qt::AlignAbsolute | Qt::AlignVCenter);
             label->setFont(QFont(QStringLiteral("Arial"), 12, 0));
         }
     }

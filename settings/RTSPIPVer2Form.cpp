@@ -133,7 +133,7 @@ void RTSPIPVer2Form::EnableListIP()
 void RTSPIPVer2Form::ShowRTSPIPVerForm()
 {
     if (g_RegIniInfo.Language == kArabicLanguage)
-        m_manualCaption->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+        m_manualCaption->setAlignment(Qt::AlignRight | Qt::AlignAbsolute | Qt::AlignVCenter);
     else
         m_manualCaption->setAlignment(m_designerAlignment);
     show();

@@ -7,6 +7,7 @@
 #include "settings/WirelessFormLook.h"
 #include "store/RegIniInfo.h"
 
+#include <QCoreApplication>
 #include <QFont>
 #include <QFrame>
 #include <QHostAddress>
@@ -25,7 +26,7 @@ const char kFieldStyle[] = "color: white;\nborder-radius: 5px;\nbackground-color
 
 void modalWarning(QWidget *parent, const QString &text)
 {
-    QMessageBox::warning(parent, QStringLiteral("Warning"), text, QMessageBox::Ok);
+    QMessageBox::warning(parent, RTSPWirelessAccountForm::tr("Warning"), text, QMessageBox::Ok);
 }
 
 } // namespace
@@ -142,8 +143,8 @@ void RTSPWirelessAccountForm::LoginButtonClick()
     emit GetDiscoverInfo(&result, m_index);
     if (result < 0) {
         m_warningBox(this,
-            result == -2 ? QStringLiteral("Please check Wireless Base connection.")
-                         : QStringLiteral("Please check password or network connection."));
+            result == -2 ? tr("Please check Wireless Base connection.")
+                         : tr("Please check password or network connection."));
         return;
     }
     emit ChangeStateModeBitmapImage_WL(m_index, 0, login);
@@ -163,7 +164,8 @@ void RTSPWirelessAccountForm::SettingButtonClick()
     const QPointer<RTSPWirelessAccountForm> form(this);
     m_urlOpener->openUrl(QUrl(QStringLiteral("http://%1").arg(text)), [form](bool opened) {
         if (!opened && form)
-            form->m_warningBox(form, QString::fromLatin1(IUrlOpener::kNothingOpensTheLinkText));
+            form->m_warningBox(form,
+                QCoreApplication::translate("IUrlOpener", IUrlOpener::kNothingOpensTheLinkText));
     });
 }
 

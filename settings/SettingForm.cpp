@@ -270,7 +270,7 @@ void SettingForm::SettingFormShow()
     if (g_RegIniInfo.Language == PanelGeometry::kArabicLanguage) {
         for (QLabel *caption : std::as_const(m_captions)) {
             caption->setFont(QFont(QStringLiteral("Arial"), 12, QFont::Normal));
-            caption->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+            caption->setAlignment(Qt::AlignRight | Qt::AlignAbsolute | Qt::AlignVCenter);
         }
     }
     show();

@@ -66,7 +66,7 @@ baseCameraSettingForm::~baseCameraSettingForm() = default;
 
 void baseCameraSettingForm::buildTree()
 {
-    setWindowTitle(text("Form"));
+    setWindowTitle(text(QT_TRANSLATE_NOOP("BaseCameraSettingForm", "Form")));
     resize(kWidth, kHeight);
     setMinimumSize(kWidth, kHeight);
 
@@ -86,7 +86,8 @@ void baseCameraSettingForm::buildTree()
     frameLayout->setSpacing(0);
     frameLayout->setContentsMargins(2, 0, 2, 0);
 
-    m_titleLabel = new QLabel(text("Camera Settings"), m_mainFrame);
+    m_titleLabel = new QLabel(
+        text(QT_TRANSLATE_NOOP("BaseCameraSettingForm", "Camera Settings")), m_mainFrame);
     m_titleLabel->setObjectName(QStringLiteral("camera_setting_label"));
     m_titleLabel->setFixedHeight(40);
     m_titleLabel->setAlignment(Qt::AlignCenter);
@@ -109,21 +110,26 @@ void baseCameraSettingForm::buildTree()
     m_settingLayout->setContentsMargins(52, 20, 52, 10);
     frameLayout->addLayout(m_settingLayout);
 
-    m_outputSizeCombo = addRow(m_outputSize, 0, "outputsize_label", text("Select Output Size"),
+    m_outputSizeCombo = addRow(m_outputSize, 0, "outputsize_label",
+        text(QT_TRANSLATE_NOOP("BaseCameraSettingForm", "Select Output Size")),
         "outputsize_comboBox", kUnboundedWidth, &baseCameraSettingForm::signal_OutputSizeChanged);
-    m_rotateCombo = addRow(m_rotate, 1, "rotate_label", text("Rotate"), "rotate_comboBox",
+    m_rotateCombo = addRow(m_rotate, 1, "rotate_label",
+        text(QT_TRANSLATE_NOOP("BaseCameraSettingForm", "Rotate")), "rotate_comboBox",
         kNarrowFieldWidth, &baseCameraSettingForm::signal_RotateChanged);
-    m_imageModeCombo = addRow(m_imageMode, 2, "imagemodel_label", text("Image Mode"),
-        "imagemodel_comboBox", kNarrowFieldWidth, &baseCameraSettingForm::signal_ImageModeChanged);
-    m_photoTextCombo = addRow(m_photoText, 3, "phototext_label", text("Photo/Text"),
-        "phototext_comboBox", kNarrowFieldWidth, &baseCameraSettingForm::signal_PhotoTextChanged);
-    m_autoExposureCombo = addRow(m_autoExposure, 4, "autoexposure_label", text("Auto Exposure"),
-        "autoexposure_comboBox", kNarrowFieldWidth,
-        &baseCameraSettingForm::signal_AutoExposureChanged);
-    m_autoExposureCombo->addItem(text("On"));
-    m_autoExposureCombo->addItem(text("Off"));
+    m_imageModeCombo = addRow(m_imageMode, 2, "imagemodel_label",
+        text(QT_TRANSLATE_NOOP("BaseCameraSettingForm", "Image Mode")), "imagemodel_comboBox",
+        kNarrowFieldWidth, &baseCameraSettingForm::signal_ImageModeChanged);
+    m_photoTextCombo = addRow(m_photoText, 3, "phototext_label",
+        text(QT_TRANSLATE_NOOP("BaseCameraSettingForm", "Photo/Text")), "phototext_comboBox",
+        kNarrowFieldWidth, &baseCameraSettingForm::signal_PhotoTextChanged);
+    m_autoExposureCombo = addRow(m_autoExposure, 4, "autoexposure_label",
+        text(QT_TRANSLATE_NOOP("BaseCameraSettingForm", "Auto Exposure")), "autoexposure_comboBox",
+        kNarrowFieldWidth, &baseCameraSettingForm::signal_AutoExposureChanged);
+    m_autoExposureCombo->addItem(text(QT_TRANSLATE_NOOP("BaseCameraSettingForm", "On")));
+    m_autoExposureCombo->addItem(text(QT_TRANSLATE_NOOP("BaseCameraSettingForm", "Off")));
 
-    m_fwVersionLabel = new QLabel(text("FW Version: "), m_mainFrame);
+    m_fwVersionLabel
+        = new QLabel(text(QT_TRANSLATE_NOOP("BaseCameraSettingForm", "FW Version: ")), m_mainFrame);
     m_fwVersionLabel->setObjectName(QStringLiteral("fwverson_label"));
     m_fwVersionLabel->setMinimumSize(142, 30);
     m_fwVersionLabel->setStyleSheet(QString::fromLatin1(kFirmwareLabelStyle));
@@ -133,9 +139,11 @@ void baseCameraSettingForm::buildTree()
     m_resetLayout->setObjectName(QStringLiteral("reset_horizontalLayout"));
     m_resetLayout->setSpacing(43);
     m_resetLayout->setContentsMargins(52, 15, 52, 46);
-    m_awbButton = new QPushButton(text("Auto White Balance"), m_mainFrame);
+    m_awbButton = new QPushButton(
+        text(QT_TRANSLATE_NOOP("BaseCameraSettingForm", "Auto White Balance")), m_mainFrame);
     m_awbButton->setObjectName(QStringLiteral("awb_pushButton"));
-    m_factoryResetButton = new QPushButton(text("Factory Reset"), m_mainFrame);
+    m_factoryResetButton = new QPushButton(
+        text(QT_TRANSLATE_NOOP("BaseCameraSettingForm", "Factory Reset")), m_mainFrame);
     m_factoryResetButton->setObjectName(QStringLiteral("factory_reset_pushButton"));
     for (QPushButton *button : { m_awbButton, m_factoryResetButton }) {
         button->setFixedSize(kButtonWidth, kButtonHeight);
@@ -147,7 +155,7 @@ void baseCameraSettingForm::buildTree()
     if (g_RegIniInfo.Language == kArabicLanguage) {
         for (QLabel *label : m_mainFrame->findChildren<QLabel *>()) {
             if (label != m_titleLabel)
-                label->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+                label->setAlignment(Qt::AlignRight | Qt::AlignAbsolute | Qt::AlignVCenter);
         }
     }
 }
@@ -229,7 +237,8 @@ void baseCameraSettingForm::setRotateEnabled(bool enabled)
 void baseCameraSettingForm::setFWVersionText(const QString &version)
 {
     m_fwVersionLabel->clear();
-    m_fwVersionLabel->setText(text("FW Version: ") + version);
+    m_fwVersionLabel->setText(
+        text(QT_TRANSLATE_NOOP("BaseCameraSettingForm", "FW Version: ")) + version);
 }
 
 void baseCameraSettingForm::disableOutputSize()

@@ -431,7 +431,7 @@ void optionform_4k::applyLanguageFonts()
                  EnableAudioCheck_label, ShareImage_label, IPAddress_label, ImageQuality_label,
                  PortLabel, UMCast_label }) {
             caption->setFont(captionFont());
-            caption->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+            caption->setAlignment(Qt::AlignRight | Qt::AlignAbsolute | Qt::AlignVCenter);
         }
         setFont(captionFont());
         m_factoryResetButton->setFont(captionFont());

@@ -5,6 +5,7 @@
 #include "store/NumberText.h"
 #include "store/RegIniInfo.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -38,11 +39,13 @@ std::atomic<bool> g_settingsRemoved { false };
 void noteWriteFailure(const QString &filePath)
 {
     std::lock_guard<std::mutex> lock(g_failureMutex);
-    g_lastWriteFailure = QStringLiteral("Settings could not be saved to %1").arg(filePath);
+    const char *const text
+        = QT_TRANSLATE_NOOP("SettingsStore", "Settings could not be saved to %1");
+    g_lastWriteFailure = QCoreApplication::translate("SettingsStore", text).arg(filePath);
     // One line is enough: an unwritable folder fails every write of the run the same way.
     if (!g_writeFailureWarned) {
         g_writeFailureWarned = true;
-        qCWarning(kxApp, "%s", qUtf8Printable(g_lastWriteFailure));
+        qCWarning(kxApp, "%s", qUtf8Printable(QString::fromLatin1(text).arg(filePath)));
     }
 }
 

@@ -17,7 +17,9 @@
 // picture opened from the browser is "pp.*" ("pp.freehand", "pp.save", "pp.invert", ...). The
 // annotation palette is a window found by its size ("palette.window.size"); its swatches
 // ("palette.swatch0" ... "palette.swatch15", by colour index) and "palette.close" are inside it;
-// the left bar's button that opens it is "ltb.annotation".
+// the left bar's button that opens it is "ltb.annotation". The options page's language list is
+// "options.language"; its caption's top left and size are "options.language.caption" and
+// "options.language.caption.size".
 // The time-lapse window's controls ("timelapse.*") are inside that window, found by its size; the
 // progress window's stop button ("process.stop") is inside the drawing layer over the picture.
 // The right bar's drawing tools are on its two pages: "rtb.next" turns the page, "rtb.freehand" is
@@ -41,12 +43,15 @@
 #include "playback/PlaybackTBForm.h"
 #include "settings/RTSPIPWirelessForm.h"
 #include "settings/RTSPWirelessAccountForm.h"
+#include "settings/optionform_4k.h"
 #include "whiteboard/shapes/AnnotationColours.h"
 #include "widgets/ButtonPictures.h"
 #include "widgets/SWLabel.h"
 #include "widgets/TBButton.h"
 
 #include <QApplication>
+#include <QComboBox>
+#include <QLabel>
 #include <QLayout>
 #include <QLineEdit>
 #include <QListWidget>
@@ -177,6 +182,18 @@ int main(int argc, char *argv[])
         = { "mtb.preview", "mtb.playback", "mtb.options", "mtb.about" };
     for (int tab = 0; tab < MTBForm::TabCount; ++tab)
         print(out, tabNames[tab], centreOnScreen(topBar->tab(tab), QPoint(x, y)));
+
+    // The options page is a child of the main window as well: its language list, and the place
+    // and size of the list's caption.
+    auto *options = new optionform_4k(&mainWindow);
+    options->UpdateFormSize(width, height);
+    options->show();
+    print(out, "options.language", centreOnScreen(options->languageList(), QPoint(x, y)));
+    if (const auto *caption = options->findChild<QLabel *>(QStringLiteral("Lang_label"))) {
+        print(
+            out, "options.language.caption", QPoint(x, y) + caption->mapTo(&mainWindow, QPoint()));
+        print(out, "options.language.caption.size", sizeOf(*caption));
+    }
 
     // The browser is a child of the main window too. A page of fifteen names whose files do not
     // exist: the cells' places depend on the window's size only.

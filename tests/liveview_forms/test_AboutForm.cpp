@@ -325,7 +325,8 @@ void AboutFormTest::arabicAlignsRight()
     g_RegIniInfo.Language = 15;
     form.AboutFormShow();
     for (const char *name : { "DownloadLabel", "UpdateLabel", "UpdateLabel2" })
-        QCOMPARE(alignment(form, name), Qt::Alignment(Qt::AlignRight | Qt::AlignVCenter));
+        QCOMPARE(alignment(form, name),
+            Qt::Alignment(Qt::AlignRight | Qt::AlignAbsolute | Qt::AlignVCenter));
 
     g_RegIniInfo.Language = 3;
     form.AboutFormShow();

@@ -479,7 +479,7 @@ private slots:
                      "FileDirectory_label", "EnableAudioCheck_label", "ShareImage_label",
                      "IPAddress_label", "ImageQuality_label", "PortLabel", "UMCast_label" })
                 QVERIFY2(page->findChild<QLabel *>(QString::fromLatin1(caption))->alignment()
-                        == (Qt::AlignRight | Qt::AlignVCenter),
+                        == (Qt::AlignRight | Qt::AlignAbsolute | Qt::AlignVCenter),
                     caption);
         }
         QVERIFY(m_user.asked.isEmpty()); // showing the saved language asks nothing

@@ -156,7 +156,8 @@ private slots:
         const Qt::Alignment designer = form.manualCaption()->alignment();
         g_RegIniInfo.Language = 15;
         form.ShowRTSPIPVerForm();
-        QCOMPARE(form.manualCaption()->alignment(), Qt::AlignRight | Qt::AlignVCenter);
+        QCOMPARE(form.manualCaption()->alignment(),
+            Qt::AlignRight | Qt::AlignAbsolute | Qt::AlignVCenter);
         g_RegIniInfo.Language = 2;
         form.ShowRTSPIPVerForm();
         QCOMPARE(form.manualCaption()->alignment(), designer);
