@@ -844,6 +844,10 @@ Korea, Taiwan)</source>
         <source>Please check if a mail program is installed and correctly configured.</source>
         <translation>يرجى التحقق من تثبيت برنامج بريد وإعداده بشكل صحيح.</translation>
     </message>
+    <message>
+        <source>The picture cannot be opened.</source>
+        <translation>تعذر فتح الصورة.</translation>
+    </message>
 </context>
 <context>
     <name>PlaybackTBForm</name>
@@ -1195,10 +1199,28 @@ The recording in %2 is kept and plays at real speed.</source>
 التسجيل في %2 محفوظ ويُعرض بالسرعة الحقيقية.</translation>
     </message>
     <message>
-        <source>The recording was cut short: the camera was lost or the disk is full.
-What was recorded up to then is kept in %1.</source>
-        <translation>توقف التسجيل مبكرًا: انقطعت الكاميرا أو امتلأ القرص.
-ما تم تسجيله حتى ذلك الحين محفوظ في %1.</translation>
+        <source>The recording was cut short: %1.</source>
+        <translation>توقف التسجيل مبكرًا: %1.</translation>
+    </message>
+    <message>
+        <source>the camera was lost</source>
+        <translation>انقطعت الكاميرا</translation>
+    </message>
+    <message>
+        <source>the disk is full</source>
+        <translation>امتلأ القرص</translation>
+    </message>
+    <message>
+        <source>the folder %1 is no longer there</source>
+        <translation>المجلد %1 لم يعد موجودًا</translation>
+    </message>
+    <message>
+        <source>the file could not be written (%1)</source>
+        <translation>تعذرت كتابة الملف (%1)</translation>
+    </message>
+    <message>
+        <source>What was recorded up to then is kept in %1.</source>
+        <translation>ما تم تسجيله حتى ذلك الحين محفوظ في %1.</translation>
     </message>
 </context>
 <context>

@@ -844,6 +844,10 @@ Coreia, Taiwan)</translation>
         <source>Please check if a mail program is installed and correctly configured.</source>
         <translation>Verifique se há um programa de e-mail instalado e configurado corretamente.</translation>
     </message>
+    <message>
+        <source>The picture cannot be opened.</source>
+        <translation>Não é possível abrir a imagem.</translation>
+    </message>
 </context>
 <context>
     <name>PlaybackTBForm</name>
@@ -1195,10 +1199,28 @@ The recording in %2 is kept and plays at real speed.</source>
 A gravação em %2 foi mantida e é reproduzida em velocidade real.</translation>
     </message>
     <message>
-        <source>The recording was cut short: the camera was lost or the disk is full.
-What was recorded up to then is kept in %1.</source>
-        <translation>A gravação terminou antes da hora: câmera perdida ou disco cheio.
-O que foi gravado até então está em %1.</translation>
+        <source>The recording was cut short: %1.</source>
+        <translation>A gravação terminou antes da hora: %1.</translation>
+    </message>
+    <message>
+        <source>the camera was lost</source>
+        <translation>a câmera foi perdida</translation>
+    </message>
+    <message>
+        <source>the disk is full</source>
+        <translation>o disco está cheio</translation>
+    </message>
+    <message>
+        <source>the folder %1 is no longer there</source>
+        <translation>a pasta %1 não existe mais</translation>
+    </message>
+    <message>
+        <source>the file could not be written (%1)</source>
+        <translation>não foi possível gravar o arquivo (%1)</translation>
+    </message>
+    <message>
+        <source>What was recorded up to then is kept in %1.</source>
+        <translation>O que foi gravado até então está em %1.</translation>
     </message>
 </context>
 <context>

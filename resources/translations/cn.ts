@@ -844,6 +844,10 @@ Korea, Taiwan)</source>
         <source>Please check if a mail program is installed and correctly configured.</source>
         <translation>请确认已安装并正确配置邮件程序。</translation>
     </message>
+    <message>
+        <source>The picture cannot be opened.</source>
+        <translation>无法打开图像。</translation>
+    </message>
 </context>
 <context>
     <name>PlaybackTBForm</name>
@@ -1195,10 +1199,28 @@ The recording in %2 is kept and plays at real speed.</source>
 %2 中的录像已保留，并以实际速度播放。</translation>
     </message>
     <message>
-        <source>The recording was cut short: the camera was lost or the disk is full.
-What was recorded up to then is kept in %1.</source>
-        <translation>录像提前结束：摄像头断开或磁盘已满。
-之前录下的内容保留在 %1。</translation>
+        <source>The recording was cut short: %1.</source>
+        <translation>录像提前结束：%1。</translation>
+    </message>
+    <message>
+        <source>the camera was lost</source>
+        <translation>摄像头已断开</translation>
+    </message>
+    <message>
+        <source>the disk is full</source>
+        <translation>磁盘已满</translation>
+    </message>
+    <message>
+        <source>the folder %1 is no longer there</source>
+        <translation>文件夹 %1 已不存在</translation>
+    </message>
+    <message>
+        <source>the file could not be written (%1)</source>
+        <translation>无法写入文件（%1）</translation>
+    </message>
+    <message>
+        <source>What was recorded up to then is kept in %1.</source>
+        <translation>之前录下的内容保留在 %1。</translation>
     </message>
 </context>
 <context>

@@ -844,6 +844,10 @@ Korea, Tchaj-wan)</translation>
         <source>Please check if a mail program is installed and correctly configured.</source>
         <translation>Zkontrolujte, zda je nainstalován a správně nastaven poštovní program.</translation>
     </message>
+    <message>
+        <source>The picture cannot be opened.</source>
+        <translation>Obrázek nelze otevřít.</translation>
+    </message>
 </context>
 <context>
     <name>PlaybackTBForm</name>
@@ -1195,10 +1199,28 @@ The recording in %2 is kept and plays at real speed.</source>
 Záznam v %2 je zachován a přehrává se skutečnou rychlostí.</translation>
     </message>
     <message>
-        <source>The recording was cut short: the camera was lost or the disk is full.
-What was recorded up to then is kept in %1.</source>
-        <translation>Záznam skončil předčasně: kamera se odpojila nebo je disk plný.
-Co bylo do té doby nahráno, je uloženo v %1.</translation>
+        <source>The recording was cut short: %1.</source>
+        <translation>Záznam skončil předčasně: %1.</translation>
+    </message>
+    <message>
+        <source>the camera was lost</source>
+        <translation>kamera se odpojila</translation>
+    </message>
+    <message>
+        <source>the disk is full</source>
+        <translation>disk je plný</translation>
+    </message>
+    <message>
+        <source>the folder %1 is no longer there</source>
+        <translation>složka %1 už neexistuje</translation>
+    </message>
+    <message>
+        <source>the file could not be written (%1)</source>
+        <translation>soubor nelze zapsat (%1)</translation>
+    </message>
+    <message>
+        <source>What was recorded up to then is kept in %1.</source>
+        <translation>Co bylo do té doby nahráno, je uloženo v %1.</translation>
     </message>
 </context>
 <context>

@@ -844,6 +844,10 @@ Korea, Taiwan)</translation>
         <source>Please check if a mail program is installed and correctly configured.</source>
         <translation>Kontrollér, at et mailprogram er installeret og korrekt konfigureret.</translation>
     </message>
+    <message>
+        <source>The picture cannot be opened.</source>
+        <translation>Billedet kan ikke åbnes.</translation>
+    </message>
 </context>
 <context>
     <name>PlaybackTBForm</name>
@@ -1195,10 +1199,28 @@ The recording in %2 is kept and plays at real speed.</source>
 Optagelsen i %2 er bevaret og afspilles i reel hastighed.</translation>
     </message>
     <message>
-        <source>The recording was cut short: the camera was lost or the disk is full.
-What was recorded up to then is kept in %1.</source>
-        <translation>Optagelsen stoppede for tidligt: kameraet forsvandt, eller disken er fuld.
-Det, der blev optaget indtil da, ligger i %1.</translation>
+        <source>The recording was cut short: %1.</source>
+        <translation>Optagelsen stoppede for tidligt: %1.</translation>
+    </message>
+    <message>
+        <source>the camera was lost</source>
+        <translation>kameraet forsvandt</translation>
+    </message>
+    <message>
+        <source>the disk is full</source>
+        <translation>disken er fuld</translation>
+    </message>
+    <message>
+        <source>the folder %1 is no longer there</source>
+        <translation>mappen %1 findes ikke længere</translation>
+    </message>
+    <message>
+        <source>the file could not be written (%1)</source>
+        <translation>filen kunne ikke skrives (%1)</translation>
+    </message>
+    <message>
+        <source>What was recorded up to then is kept in %1.</source>
+        <translation>Det, der blev optaget indtil da, ligger i %1.</translation>
     </message>
 </context>
 <context>

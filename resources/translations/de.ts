@@ -844,6 +844,10 @@ Korea, Taiwan)</translation>
         <source>Please check if a mail program is installed and correctly configured.</source>
         <translation>Bitte prüfen Sie, ob ein E-Mail-Programm installiert und richtig eingerichtet ist.</translation>
     </message>
+    <message>
+        <source>The picture cannot be opened.</source>
+        <translation>Das Bild kann nicht geöffnet werden.</translation>
+    </message>
 </context>
 <context>
     <name>PlaybackTBForm</name>
@@ -1195,10 +1199,28 @@ The recording in %2 is kept and plays at real speed.</source>
 Die Aufnahme in %2 bleibt erhalten und spielt in Echtzeit.</translation>
     </message>
     <message>
-        <source>The recording was cut short: the camera was lost or the disk is full.
-What was recorded up to then is kept in %1.</source>
-        <translation>Die Aufnahme wurde abgebrochen: Die Kamera wurde getrennt oder der Datenträger ist voll.
-Das bis dahin Aufgenommene bleibt in %1 erhalten.</translation>
+        <source>The recording was cut short: %1.</source>
+        <translation>Die Aufnahme wurde abgebrochen: %1.</translation>
+    </message>
+    <message>
+        <source>the camera was lost</source>
+        <translation>die Kamera wurde getrennt</translation>
+    </message>
+    <message>
+        <source>the disk is full</source>
+        <translation>der Datenträger ist voll</translation>
+    </message>
+    <message>
+        <source>the folder %1 is no longer there</source>
+        <translation>der Ordner %1 ist nicht mehr vorhanden</translation>
+    </message>
+    <message>
+        <source>the file could not be written (%1)</source>
+        <translation>die Datei konnte nicht geschrieben werden (%1)</translation>
+    </message>
+    <message>
+        <source>What was recorded up to then is kept in %1.</source>
+        <translation>Das bis dahin Aufgenommene bleibt in %1 erhalten.</translation>
     </message>
 </context>
 <context>

@@ -844,6 +844,10 @@ Korea, Taiwan)</source>
         <source>Please check if a mail program is installed and correctly configured.</source>
         <translation>Ελέγξτε ότι έχει εγκατασταθεί και ρυθμιστεί σωστά πρόγραμμα email.</translation>
     </message>
+    <message>
+        <source>The picture cannot be opened.</source>
+        <translation>Δεν είναι δυνατό το άνοιγμα της εικόνας.</translation>
+    </message>
 </context>
 <context>
     <name>PlaybackTBForm</name>
@@ -1195,10 +1199,28 @@ The recording in %2 is kept and plays at real speed.</source>
 Η εγγραφή στο %2 διατηρείται και παίζει σε πραγματική ταχύτητα.</translation>
     </message>
     <message>
-        <source>The recording was cut short: the camera was lost or the disk is full.
-What was recorded up to then is kept in %1.</source>
-        <translation>Η εγγραφή διακόπηκε: η κάμερα χάθηκε ή ο δίσκος γέμισε.
-Ό,τι εγγράφηκε ως τότε διατηρείται στο %1.</translation>
+        <source>The recording was cut short: %1.</source>
+        <translation>Η εγγραφή διακόπηκε: %1.</translation>
+    </message>
+    <message>
+        <source>the camera was lost</source>
+        <translation>η κάμερα χάθηκε</translation>
+    </message>
+    <message>
+        <source>the disk is full</source>
+        <translation>ο δίσκος γέμισε</translation>
+    </message>
+    <message>
+        <source>the folder %1 is no longer there</source>
+        <translation>ο φάκελος %1 δεν υπάρχει πια</translation>
+    </message>
+    <message>
+        <source>the file could not be written (%1)</source>
+        <translation>δεν ήταν δυνατή η εγγραφή του αρχείου (%1)</translation>
+    </message>
+    <message>
+        <source>What was recorded up to then is kept in %1.</source>
+        <translation>Ό,τι εγγράφηκε ως τότε διατηρείται στο %1.</translation>
     </message>
 </context>
 <context>

@@ -844,6 +844,10 @@ Korea, Taiwan)</translation>
         <source>Please check if a mail program is installed and correctly configured.</source>
         <translation>Please check if a mail program is installed and correctly configured.</translation>
     </message>
+    <message>
+        <source>The picture cannot be opened.</source>
+        <translation>The picture cannot be opened.</translation>
+    </message>
 </context>
 <context>
     <name>PlaybackTBForm</name>
@@ -1195,10 +1199,28 @@ The recording in %2 is kept and plays at real speed.</source>
 The recording in %2 is kept and plays at real speed.</translation>
     </message>
     <message>
-        <source>The recording was cut short: the camera was lost or the disk is full.
-What was recorded up to then is kept in %1.</source>
-        <translation>The recording was cut short: the camera was lost or the disk is full.
-What was recorded up to then is kept in %1.</translation>
+        <source>The recording was cut short: %1.</source>
+        <translation>The recording was cut short: %1.</translation>
+    </message>
+    <message>
+        <source>the camera was lost</source>
+        <translation>the camera was lost</translation>
+    </message>
+    <message>
+        <source>the disk is full</source>
+        <translation>the disk is full</translation>
+    </message>
+    <message>
+        <source>the folder %1 is no longer there</source>
+        <translation>the folder %1 is no longer there</translation>
+    </message>
+    <message>
+        <source>the file could not be written (%1)</source>
+        <translation>the file could not be written (%1)</translation>
+    </message>
+    <message>
+        <source>What was recorded up to then is kept in %1.</source>
+        <translation>What was recorded up to then is kept in %1.</translation>
     </message>
 </context>
 <context>

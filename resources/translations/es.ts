@@ -844,6 +844,10 @@ Corea, Taiwán)</translation>
         <source>Please check if a mail program is installed and correctly configured.</source>
         <translation>Compruebe que hay un programa de correo instalado y configurado correctamente.</translation>
     </message>
+    <message>
+        <source>The picture cannot be opened.</source>
+        <translation>No se puede abrir la imagen.</translation>
+    </message>
 </context>
 <context>
     <name>PlaybackTBForm</name>
@@ -1195,10 +1199,28 @@ The recording in %2 is kept and plays at real speed.</source>
 La grabación en %2 se conserva y se reproduce a velocidad real.</translation>
     </message>
     <message>
-        <source>The recording was cut short: the camera was lost or the disk is full.
-What was recorded up to then is kept in %1.</source>
-        <translation>La grabación se interrumpió: se perdió la cámara o el disco está lleno.
-Lo grabado hasta entonces se conserva en %1.</translation>
+        <source>The recording was cut short: %1.</source>
+        <translation>La grabación se interrumpió: %1.</translation>
+    </message>
+    <message>
+        <source>the camera was lost</source>
+        <translation>se perdió la cámara</translation>
+    </message>
+    <message>
+        <source>the disk is full</source>
+        <translation>el disco está lleno</translation>
+    </message>
+    <message>
+        <source>the folder %1 is no longer there</source>
+        <translation>la carpeta %1 ya no existe</translation>
+    </message>
+    <message>
+        <source>the file could not be written (%1)</source>
+        <translation>no se pudo escribir el archivo (%1)</translation>
+    </message>
+    <message>
+        <source>What was recorded up to then is kept in %1.</source>
+        <translation>Lo grabado hasta entonces se conserva en %1.</translation>
     </message>
 </context>
 <context>

@@ -844,6 +844,10 @@ Korea, Taiwan)</translation>
         <source>Please check if a mail program is installed and correctly configured.</source>
         <translation>Tarkista, että sähköpostiohjelma on asennettu ja määritetty oikein.</translation>
     </message>
+    <message>
+        <source>The picture cannot be opened.</source>
+        <translation>Kuvaa ei voi avata.</translation>
+    </message>
 </context>
 <context>
     <name>PlaybackTBForm</name>
@@ -1195,10 +1199,28 @@ The recording in %2 is kept and plays at real speed.</source>
 Tallenne %2 säilyy ja toistuu oikealla nopeudella.</translation>
     </message>
     <message>
-        <source>The recording was cut short: the camera was lost or the disk is full.
-What was recorded up to then is kept in %1.</source>
-        <translation>Tallennus keskeytyi: kamera katosi tai levy on täynnä.
-Siihen asti tallennettu säilyy kohteessa %1.</translation>
+        <source>The recording was cut short: %1.</source>
+        <translation>Tallennus keskeytyi: %1.</translation>
+    </message>
+    <message>
+        <source>the camera was lost</source>
+        <translation>kamera katosi</translation>
+    </message>
+    <message>
+        <source>the disk is full</source>
+        <translation>levy on täynnä</translation>
+    </message>
+    <message>
+        <source>the folder %1 is no longer there</source>
+        <translation>kansiota %1 ei enää ole</translation>
+    </message>
+    <message>
+        <source>the file could not be written (%1)</source>
+        <translation>tiedostoa ei voitu kirjoittaa (%1)</translation>
+    </message>
+    <message>
+        <source>What was recorded up to then is kept in %1.</source>
+        <translation>Siihen asti tallennettu säilyy kohteessa %1.</translation>
     </message>
 </context>
 <context>

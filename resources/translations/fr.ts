@@ -844,6 +844,10 @@ Corée, Taïwan)</translation>
         <source>Please check if a mail program is installed and correctly configured.</source>
         <translation>Vérifiez qu&apos;un programme de messagerie est installé et correctement configuré.</translation>
     </message>
+    <message>
+        <source>The picture cannot be opened.</source>
+        <translation>Impossible d&apos;ouvrir l&apos;image.</translation>
+    </message>
 </context>
 <context>
     <name>PlaybackTBForm</name>
@@ -1195,10 +1199,28 @@ The recording in %2 is kept and plays at real speed.</source>
 L&apos;enregistrement dans %2 est conservé et se lit à vitesse réelle.</translation>
     </message>
     <message>
-        <source>The recording was cut short: the camera was lost or the disk is full.
-What was recorded up to then is kept in %1.</source>
-        <translation>L&apos;enregistrement s&apos;est arrêté : caméra perdue ou disque plein.
-Ce qui a été enregistré jusque-là est conservé dans %1.</translation>
+        <source>The recording was cut short: %1.</source>
+        <translation>L&apos;enregistrement s&apos;est arrêté : %1.</translation>
+    </message>
+    <message>
+        <source>the camera was lost</source>
+        <translation>la caméra a été perdue</translation>
+    </message>
+    <message>
+        <source>the disk is full</source>
+        <translation>le disque est plein</translation>
+    </message>
+    <message>
+        <source>the folder %1 is no longer there</source>
+        <translation>le dossier %1 n&apos;existe plus</translation>
+    </message>
+    <message>
+        <source>the file could not be written (%1)</source>
+        <translation>le fichier n&apos;a pas pu être écrit (%1)</translation>
+    </message>
+    <message>
+        <source>What was recorded up to then is kept in %1.</source>
+        <translation>Ce qui a été enregistré jusque-là est conservé dans %1.</translation>
     </message>
 </context>
 <context>

@@ -844,6 +844,10 @@ Corea, Taiwan)</translation>
         <source>Please check if a mail program is installed and correctly configured.</source>
         <translation>Verificare che un programma di posta sia installato e configurato correttamente.</translation>
     </message>
+    <message>
+        <source>The picture cannot be opened.</source>
+        <translation>Impossibile aprire l&apos;immagine.</translation>
+    </message>
 </context>
 <context>
     <name>PlaybackTBForm</name>
@@ -1195,10 +1199,28 @@ The recording in %2 is kept and plays at real speed.</source>
 La registrazione in %2 è conservata e si riproduce a velocità reale.</translation>
     </message>
     <message>
-        <source>The recording was cut short: the camera was lost or the disk is full.
-What was recorded up to then is kept in %1.</source>
-        <translation>La registrazione si è interrotta: fotocamera persa o disco pieno.
-Quanto registrato fino ad allora è conservato in %1.</translation>
+        <source>The recording was cut short: %1.</source>
+        <translation>La registrazione si è interrotta: %1.</translation>
+    </message>
+    <message>
+        <source>the camera was lost</source>
+        <translation>la fotocamera è stata persa</translation>
+    </message>
+    <message>
+        <source>the disk is full</source>
+        <translation>il disco è pieno</translation>
+    </message>
+    <message>
+        <source>the folder %1 is no longer there</source>
+        <translation>la cartella %1 non esiste più</translation>
+    </message>
+    <message>
+        <source>the file could not be written (%1)</source>
+        <translation>impossibile scrivere il file (%1)</translation>
+    </message>
+    <message>
+        <source>What was recorded up to then is kept in %1.</source>
+        <translation>Quanto registrato fino ad allora è conservato in %1.</translation>
     </message>
 </context>
 <context>

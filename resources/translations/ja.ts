@@ -844,6 +844,10 @@ Korea, Taiwan)</source>
         <source>Please check if a mail program is installed and correctly configured.</source>
         <translation>メールプログラムがインストールされ、正しく設定されているか確認してください。</translation>
     </message>
+    <message>
+        <source>The picture cannot be opened.</source>
+        <translation>画像を開けません。</translation>
+    </message>
 </context>
 <context>
     <name>PlaybackTBForm</name>
@@ -1195,10 +1199,28 @@ The recording in %2 is kept and plays at real speed.</source>
 %2 の録画は保存され、実時間で再生されます。</translation>
     </message>
     <message>
-        <source>The recording was cut short: the camera was lost or the disk is full.
-What was recorded up to then is kept in %1.</source>
-        <translation>カメラが外れたかディスクがいっぱいのため、録画が途中で終了しました。
-それまでの録画は %1 に保存されています。</translation>
+        <source>The recording was cut short: %1.</source>
+        <translation>録画が途中で終了しました: %1。</translation>
+    </message>
+    <message>
+        <source>the camera was lost</source>
+        <translation>カメラが外れました</translation>
+    </message>
+    <message>
+        <source>the disk is full</source>
+        <translation>ディスクがいっぱいです</translation>
+    </message>
+    <message>
+        <source>the folder %1 is no longer there</source>
+        <translation>フォルダー %1 がなくなりました</translation>
+    </message>
+    <message>
+        <source>the file could not be written (%1)</source>
+        <translation>ファイルを書き込めませんでした (%1)</translation>
+    </message>
+    <message>
+        <source>What was recorded up to then is kept in %1.</source>
+        <translation>それまでの録画は %1 に保存されています。</translation>
     </message>
 </context>
 <context>

@@ -844,6 +844,10 @@ Korea, Taiwan)</source>
         <source>Please check if a mail program is installed and correctly configured.</source>
         <translation>메일 프로그램이 설치되어 있고 올바르게 설정되었는지 확인하십시오.</translation>
     </message>
+    <message>
+        <source>The picture cannot be opened.</source>
+        <translation>이미지를 열 수 없습니다.</translation>
+    </message>
 </context>
 <context>
     <name>PlaybackTBForm</name>
@@ -1195,10 +1199,28 @@ The recording in %2 is kept and plays at real speed.</source>
 %2의 녹화는 보존되며 실제 속도로 재생됩니다.</translation>
     </message>
     <message>
-        <source>The recording was cut short: the camera was lost or the disk is full.
-What was recorded up to then is kept in %1.</source>
-        <translation>녹화가 일찍 끝났습니다: 카메라 연결이 끊겼거나 디스크가 가득 찼습니다.
-그때까지 녹화된 내용은 %1에 보존됩니다.</translation>
+        <source>The recording was cut short: %1.</source>
+        <translation>녹화가 일찍 끝났습니다: %1.</translation>
+    </message>
+    <message>
+        <source>the camera was lost</source>
+        <translation>카메라 연결이 끊겼습니다</translation>
+    </message>
+    <message>
+        <source>the disk is full</source>
+        <translation>디스크가 가득 찼습니다</translation>
+    </message>
+    <message>
+        <source>the folder %1 is no longer there</source>
+        <translation>%1 폴더가 더 이상 없습니다</translation>
+    </message>
+    <message>
+        <source>the file could not be written (%1)</source>
+        <translation>파일을 쓸 수 없습니다(%1)</translation>
+    </message>
+    <message>
+        <source>What was recorded up to then is kept in %1.</source>
+        <translation>그때까지 녹화된 내용은 %1에 보존됩니다.</translation>
     </message>
 </context>
 <context>

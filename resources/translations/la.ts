@@ -844,6 +844,10 @@ Koreja, Taivāna)</translation>
         <source>Please check if a mail program is installed and correctly configured.</source>
         <translation>Pārbaudiet, vai e-pasta programma ir instalēta un pareizi iestatīta.</translation>
     </message>
+    <message>
+        <source>The picture cannot be opened.</source>
+        <translation>Attēlu nevar atvērt.</translation>
+    </message>
 </context>
 <context>
     <name>PlaybackTBForm</name>
@@ -1195,10 +1199,28 @@ The recording in %2 is kept and plays at real speed.</source>
 Ieraksts %2 ir saglabāts un tiek atskaņots reālā ātrumā.</translation>
     </message>
     <message>
-        <source>The recording was cut short: the camera was lost or the disk is full.
-What was recorded up to then is kept in %1.</source>
-        <translation>Ierakstīšana tika pārtraukta: kamera pazuda vai disks ir pilns.
-Līdz tam ierakstītais ir saglabāts %1.</translation>
+        <source>The recording was cut short: %1.</source>
+        <translation>Ierakstīšana tika pārtraukta: %1.</translation>
+    </message>
+    <message>
+        <source>the camera was lost</source>
+        <translation>kamera pazuda</translation>
+    </message>
+    <message>
+        <source>the disk is full</source>
+        <translation>disks ir pilns</translation>
+    </message>
+    <message>
+        <source>the folder %1 is no longer there</source>
+        <translation>mape %1 vairs nepastāv</translation>
+    </message>
+    <message>
+        <source>the file could not be written (%1)</source>
+        <translation>failu nevarēja ierakstīt (%1)</translation>
+    </message>
+    <message>
+        <source>What was recorded up to then is kept in %1.</source>
+        <translation>Līdz tam ierakstītais ir saglabāts %1.</translation>
     </message>
 </context>
 <context>

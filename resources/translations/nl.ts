@@ -844,6 +844,10 @@ Korea, Taiwan)</translation>
         <source>Please check if a mail program is installed and correctly configured.</source>
         <translation>Controleer of een e-mailprogramma is geïnstalleerd en goed is ingesteld.</translation>
     </message>
+    <message>
+        <source>The picture cannot be opened.</source>
+        <translation>De afbeelding kan niet worden geopend.</translation>
+    </message>
 </context>
 <context>
     <name>PlaybackTBForm</name>
@@ -1195,10 +1199,28 @@ The recording in %2 is kept and plays at real speed.</source>
 De opname in %2 blijft bewaard en speelt op ware snelheid.</translation>
     </message>
     <message>
-        <source>The recording was cut short: the camera was lost or the disk is full.
-What was recorded up to then is kept in %1.</source>
-        <translation>De opname is voortijdig gestopt: camera verloren of schijf vol.
-Wat tot dan is opgenomen, staat in %1.</translation>
+        <source>The recording was cut short: %1.</source>
+        <translation>De opname is voortijdig gestopt: %1.</translation>
+    </message>
+    <message>
+        <source>the camera was lost</source>
+        <translation>de camera is verloren</translation>
+    </message>
+    <message>
+        <source>the disk is full</source>
+        <translation>de schijf is vol</translation>
+    </message>
+    <message>
+        <source>the folder %1 is no longer there</source>
+        <translation>de map %1 bestaat niet meer</translation>
+    </message>
+    <message>
+        <source>the file could not be written (%1)</source>
+        <translation>het bestand kon niet worden geschreven (%1)</translation>
+    </message>
+    <message>
+        <source>What was recorded up to then is kept in %1.</source>
+        <translation>Wat tot dan is opgenomen, staat in %1.</translation>
     </message>
 </context>
 <context>

@@ -844,6 +844,10 @@ Korea, Tajwan)</translation>
         <source>Please check if a mail program is installed and correctly configured.</source>
         <translation>Sprawdź, czy program pocztowy jest zainstalowany i poprawnie skonfigurowany.</translation>
     </message>
+    <message>
+        <source>The picture cannot be opened.</source>
+        <translation>Nie można otworzyć obrazu.</translation>
+    </message>
 </context>
 <context>
     <name>PlaybackTBForm</name>
@@ -1195,10 +1199,28 @@ The recording in %2 is kept and plays at real speed.</source>
 Nagranie w %2 zostało zachowane i odtwarza się w rzeczywistym tempie.</translation>
     </message>
     <message>
-        <source>The recording was cut short: the camera was lost or the disk is full.
-What was recorded up to then is kept in %1.</source>
-        <translation>Nagrywanie przerwano: utracono kamerę lub dysk jest pełny.
-To, co nagrano do tej chwili, zachowano w %1.</translation>
+        <source>The recording was cut short: %1.</source>
+        <translation>Nagrywanie przerwano: %1.</translation>
+    </message>
+    <message>
+        <source>the camera was lost</source>
+        <translation>utracono kamerę</translation>
+    </message>
+    <message>
+        <source>the disk is full</source>
+        <translation>dysk jest pełny</translation>
+    </message>
+    <message>
+        <source>the folder %1 is no longer there</source>
+        <translation>folder %1 już nie istnieje</translation>
+    </message>
+    <message>
+        <source>the file could not be written (%1)</source>
+        <translation>nie można zapisać pliku (%1)</translation>
+    </message>
+    <message>
+        <source>What was recorded up to then is kept in %1.</source>
+        <translation>To, co nagrano do tej chwili, zachowano w %1.</translation>
     </message>
 </context>
 <context>

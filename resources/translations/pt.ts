@@ -844,6 +844,10 @@ Coreia, Taiwan)</translation>
         <source>Please check if a mail program is installed and correctly configured.</source>
         <translation>Verifique se existe um programa de correio instalado e bem configurado.</translation>
     </message>
+    <message>
+        <source>The picture cannot be opened.</source>
+        <translation>Não é possível abrir a imagem.</translation>
+    </message>
 </context>
 <context>
     <name>PlaybackTBForm</name>
@@ -1195,10 +1199,28 @@ The recording in %2 is kept and plays at real speed.</source>
 A gravação em %2 é mantida e reproduz à velocidade real.</translation>
     </message>
     <message>
-        <source>The recording was cut short: the camera was lost or the disk is full.
-What was recorded up to then is kept in %1.</source>
-        <translation>A gravação terminou antes do tempo: câmara perdida ou disco cheio.
-O que foi gravado até então está em %1.</translation>
+        <source>The recording was cut short: %1.</source>
+        <translation>A gravação terminou antes do tempo: %1.</translation>
+    </message>
+    <message>
+        <source>the camera was lost</source>
+        <translation>a câmara foi perdida</translation>
+    </message>
+    <message>
+        <source>the disk is full</source>
+        <translation>o disco está cheio</translation>
+    </message>
+    <message>
+        <source>the folder %1 is no longer there</source>
+        <translation>a pasta %1 já não existe</translation>
+    </message>
+    <message>
+        <source>the file could not be written (%1)</source>
+        <translation>não foi possível escrever o ficheiro (%1)</translation>
+    </message>
+    <message>
+        <source>What was recorded up to then is kept in %1.</source>
+        <translation>O que foi gravado até então está em %1.</translation>
     </message>
 </context>
 <context>

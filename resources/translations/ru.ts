@@ -844,6 +844,10 @@ Korea, Taiwan)</source>
         <source>Please check if a mail program is installed and correctly configured.</source>
         <translation>Проверьте, что почтовая программа установлена и настроена.</translation>
     </message>
+    <message>
+        <source>The picture cannot be opened.</source>
+        <translation>Не удаётся открыть изображение.</translation>
+    </message>
 </context>
 <context>
     <name>PlaybackTBForm</name>
@@ -1195,10 +1199,28 @@ The recording in %2 is kept and plays at real speed.</source>
 Запись в %2 сохранена и воспроизводится с реальной скоростью.</translation>
     </message>
     <message>
-        <source>The recording was cut short: the camera was lost or the disk is full.
-What was recorded up to then is kept in %1.</source>
-        <translation>Запись прервана: камера отключилась или диск заполнен.
-Записанное до этого момента сохранено в %1.</translation>
+        <source>The recording was cut short: %1.</source>
+        <translation>Запись прервана: %1.</translation>
+    </message>
+    <message>
+        <source>the camera was lost</source>
+        <translation>камера отключилась</translation>
+    </message>
+    <message>
+        <source>the disk is full</source>
+        <translation>диск заполнен</translation>
+    </message>
+    <message>
+        <source>the folder %1 is no longer there</source>
+        <translation>папка %1 больше не существует</translation>
+    </message>
+    <message>
+        <source>the file could not be written (%1)</source>
+        <translation>не удалось записать файл (%1)</translation>
+    </message>
+    <message>
+        <source>What was recorded up to then is kept in %1.</source>
+        <translation>Записанное до этого момента сохранено в %1.</translation>
     </message>
 </context>
 <context>

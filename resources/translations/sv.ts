@@ -844,6 +844,10 @@ Korea, Taiwan)</translation>
         <source>Please check if a mail program is installed and correctly configured.</source>
         <translation>Kontrollera att ett e-postprogram är installerat och rätt inställt.</translation>
     </message>
+    <message>
+        <source>The picture cannot be opened.</source>
+        <translation>Bilden kan inte öppnas.</translation>
+    </message>
 </context>
 <context>
     <name>PlaybackTBForm</name>
@@ -1195,10 +1199,28 @@ The recording in %2 is kept and plays at real speed.</source>
 Inspelningen i %2 behålls och spelas upp i verklig hastighet.</translation>
     </message>
     <message>
-        <source>The recording was cut short: the camera was lost or the disk is full.
-What was recorded up to then is kept in %1.</source>
-        <translation>Inspelningen avbröts: kameran försvann eller disken är full.
-Det som spelats in dittills finns i %1.</translation>
+        <source>The recording was cut short: %1.</source>
+        <translation>Inspelningen avbröts: %1.</translation>
+    </message>
+    <message>
+        <source>the camera was lost</source>
+        <translation>kameran försvann</translation>
+    </message>
+    <message>
+        <source>the disk is full</source>
+        <translation>disken är full</translation>
+    </message>
+    <message>
+        <source>the folder %1 is no longer there</source>
+        <translation>mappen %1 finns inte längre</translation>
+    </message>
+    <message>
+        <source>the file could not be written (%1)</source>
+        <translation>filen kunde inte skrivas (%1)</translation>
+    </message>
+    <message>
+        <source>What was recorded up to then is kept in %1.</source>
+        <translation>Det som spelats in dittills finns i %1.</translation>
     </message>
 </context>
 <context>

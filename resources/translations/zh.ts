@@ -844,6 +844,10 @@ Korea, Taiwan)</source>
         <source>Please check if a mail program is installed and correctly configured.</source>
         <translation>請確認已安裝並正確設定郵件程式。</translation>
     </message>
+    <message>
+        <source>The picture cannot be opened.</source>
+        <translation>無法開啟影像。</translation>
+    </message>
 </context>
 <context>
     <name>PlaybackTBForm</name>
@@ -1195,10 +1199,28 @@ The recording in %2 is kept and plays at real speed.</source>
 %2 中的錄影已保留，並以實際速度播放。</translation>
     </message>
     <message>
-        <source>The recording was cut short: the camera was lost or the disk is full.
-What was recorded up to then is kept in %1.</source>
-        <translation>錄影提前結束：攝影機中斷或磁碟已滿。
-之前錄下的內容保留在 %1。</translation>
+        <source>The recording was cut short: %1.</source>
+        <translation>錄影提前結束：%1。</translation>
+    </message>
+    <message>
+        <source>the camera was lost</source>
+        <translation>攝影機已中斷</translation>
+    </message>
+    <message>
+        <source>the disk is full</source>
+        <translation>磁碟已滿</translation>
+    </message>
+    <message>
+        <source>the folder %1 is no longer there</source>
+        <translation>資料夾 %1 已不存在</translation>
+    </message>
+    <message>
+        <source>the file could not be written (%1)</source>
+        <translation>無法寫入檔案（%1）</translation>
+    </message>
+    <message>
+        <source>What was recorded up to then is kept in %1.</source>
+        <translation>之前錄下的內容保留在 %1。</translation>
     </message>
 </context>
 <context>
