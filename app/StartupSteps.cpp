@@ -7,6 +7,7 @@
 
 #include <QCoreApplication>
 #include <QDir>
+#include <QLibraryInfo>
 #include <QTranslator>
 
 namespace StartupSteps {
@@ -34,6 +35,31 @@ bool loadTranslation(QTranslator &translator, int languageIndex, const QString &
     qCWarning(kxApp,
         "[main] translator load fail: %s is missing or unusable; the texts stay English",
         qUtf8Printable(QDir(folder).filePath(code + QStringLiteral(".qm"))));
+    return false;
+}
+
+QString localeName(int languageIndex)
+{
+    if (languageIndex < 0 || languageIndex >= int(languageLocaleTable.size()))
+        languageIndex = 0;
+    return QString::fromLatin1(languageLocaleTable[std::size_t(languageIndex)]);
+}
+
+bool loadQtTranslation(QTranslator &translator, int languageIndex, const QString &folder)
+{
+    const QString locale = localeName(languageIndex);
+    if (locale == QLatin1String("en"))
+        return false;
+    const QString dir
+        = folder.isEmpty() ? QLibraryInfo::location(QLibraryInfo::TranslationsPath) : folder;
+    // "qtbase_pt_PT" falls back to "qtbase_pt" and then to "qtbase"; only the language's own file
+    // is taken, never Qt's plain base file.
+    const QString base = QStringLiteral("qtbase_");
+    if (translator.load(base + locale, dir, QString(), QStringLiteral(".qm"))
+        && !translator.filePath().endsWith(QLatin1String("/qtbase.qm")))
+        return true;
+    qCInfo(kxApp, "[main] Qt's own dialogs stay English: no %s in %s",
+        qUtf8Printable(base + locale + QStringLiteral(".qm")), qUtf8Printable(dir));
     return false;
 }
 

@@ -42,10 +42,18 @@ int main(int argc, char *argv[])
     if (!captureFolderProblem.isEmpty())
         qCWarning(kxApp, "%s", qUtf8Printable(captureFolderProblem));
 
+    // Qt's own texts first: a translator installed later is asked first, so the program's own
+    // translation wins where both have a text.
+    QTranslator qtTranslator;
+    if (StartupSteps::loadQtTranslation(qtTranslator, g_RegIniInfo.Language))
+        StartupSteps::installTranslation(qtTranslator);
     QTranslator translator;
     StartupSteps::loadTranslation(
         translator, g_RegIniInfo.Language, StartupSteps::translationFolder());
     StartupSteps::installTranslation(translator);
+    // The windows keep their left-to-right layout in every language (Arabic captions are aligned
+    // right by the forms themselves); Qt's Arabic translation would turn the whole program around.
+    QApplication::setLayoutDirection(Qt::LeftToRight);
 
     QApplication::setFont(StartupSteps::applicationFont());
 

@@ -121,6 +121,38 @@ TEST(StartupSteps, SavedLanguageLoadsItsTranslation)
     EXPECT_FALSE(StartupSteps::loadTranslation(other, 3, lang.path()));
 }
 
+// Qt's own dialogs (the file dialog, the calendar) speak the chosen language where Qt has a
+// translation for it (Debian's qttranslations5-l10n); English and languages Qt lacks load nothing.
+TEST(StartupSteps, QtsOwnTextsFollowTheLanguage)
+{
+    struct Case
+    {
+        int language;
+        bool loaded;
+    } cases[] = { { 0, false }, { 3, true }, { 16, true }, { 2, true }, { 20, true }, { 19, true },
+        { 12, false }, { 99, false } };
+    for (const Case &c : cases) {
+        kx::test::LogCapture log;
+        QTranslator translator;
+        EXPECT_EQ(StartupSteps::loadQtTranslation(translator, c.language), c.loaded) << c.language;
+        EXPECT_EQ(translator.isEmpty(), !c.loaded) << c.language;
+        if (!c.loaded && c.language != 0 && c.language != 99)
+            EXPECT_TRUE(log.contains("Qt's own dialogs stay English")) << c.language;
+    }
+
+    QTranslator german;
+    ASSERT_TRUE(StartupSteps::loadQtTranslation(german, 3));
+    ASSERT_TRUE(StartupSteps::installTranslation(german));
+    EXPECT_EQ(QCoreApplication::translate("QFileDialog", "&Open"), QString::fromUtf8("&Öffnen"));
+    QCoreApplication::removeTranslator(&german);
+    EXPECT_EQ(QCoreApplication::translate("QFileDialog", "&Open"), QStringLiteral("&Open"));
+
+    // A folder without Qt's files loads nothing, whatever the language.
+    QTemporaryDir empty;
+    QTranslator none;
+    EXPECT_FALSE(StartupSteps::loadQtTranslation(none, 3, empty.path()));
+}
+
 TEST(StartupSteps, ApplicationFontAndFolders)
 {
     const QFont font = StartupSteps::applicationFont();
