@@ -1,5 +1,6 @@
 #include "HttpClient.h"
 
+#include "netcam/BoundedReplyBody.h"
 #include "platform/Log.h"
 
 #include <QEventLoop>
@@ -98,12 +99,7 @@ bool HttpClient::takeBody(QNetworkReply *reply)
 {
     if (reply != m_reply || m_failed)
         return false;
-    bool declared = false;
-    const qint64 declaredBytes
-        = reply->header(QNetworkRequest::ContentLengthHeader).toLongLong(&declared);
-    const qint64 available = reply->bytesAvailable();
-    if ((declared && declaredBytes > m_bodyLimitBytes)
-        || available > m_bodyLimitBytes - m_body.size()) {
+    if (!takeBoundedReplyBody(*reply, m_body, m_bodyLimitBytes)) {
         m_failed = true;
         m_errorCode = kBodyTooLargeErrorCode;
         qCWarning(kxApp, "http answer longer than its limit of %lld bytes; ended",
@@ -112,8 +108,6 @@ bool HttpClient::takeBody(QNetworkReply *reply)
         m_loop->quit();
         return false;
     }
-    if (available > 0)
-        m_body += reply->read(available);
     return true;
 }
 

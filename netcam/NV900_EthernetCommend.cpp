@@ -1,6 +1,7 @@
 #include "NV900_EthernetCommend.h"
 
 #include "platform/Log.h"
+#include "netcam/BoundedReplyBody.h"
 #include "netcam/DiscoverReply.h"
 
 #include <QEventLoop>
@@ -122,20 +123,10 @@ int NV900_EthernetCommend::httpGet(QByteArray *body, const QUrl &url)
     timer.setSingleShot(true);
     QEventLoop loop;
     const auto take = [&] {
-        if (tooLong)
-            return;
-        bool declared = false;
-        const qint64 declaredBytes
-            = reply->header(QNetworkRequest::ContentLengthHeader).toLongLong(&declared);
-        const qint64 available = reply->bytesAvailable();
-        if ((declared && declaredBytes > kMaxReplyBytes)
-            || available > kMaxReplyBytes - received.size()) {
+        if (!tooLong && !takeBoundedReplyBody(*reply, received, kMaxReplyBytes)) {
             tooLong = true;
             loop.quit();
-            return;
         }
-        if (available > 0)
-            received += reply->read(available);
     };
     const auto finished = connect(reply.get(), &QNetworkReply::finished, &loop, &QEventLoop::quit);
     const auto timeout = connect(&timer, &QTimer::timeout, &loop, &QEventLoop::quit);
