@@ -3,6 +3,7 @@
 #include "CameraModels.h"
 #include "app/IWarningBox.h"
 #include "liveview/IRecordingStream.h"
+#include "liveview/LiveStills.h"
 #include "platform/CaptureDevices.h"
 #include "platform/CaptureFolder.h"
 #include "platform/Log.h"
@@ -26,8 +27,8 @@ const char *const RecordChain::kSkippedText = QT_TRANSLATE_NOOP("RecordChain",
     "%1 pictures were skipped because the computer could not keep up.\n"
     "The recording in %2 is kept and plays at real speed.");
 
-const char *const RecordChain::kNoSpaceText
-    = QT_TRANSLATE_NOOP("PreviewForm", "There is not enough free disk space to save the file.");
+// The same message as a still's, in the same translation context.
+const char *const RecordChain::kNoSpaceText = LiveStills::kNoSpaceText;
 const char *const RecordChain::kCutShortText
     = QT_TRANSLATE_NOOP("RecordChain", "The recording was cut short: %1.");
 const char *const RecordChain::kCameraLostCause
