@@ -10,9 +10,6 @@
 #include "widgets/ButtonPictures.h"
 
 #include <QAction>
-#include <QApplication>
-#include <QClipboard>
-#include <QJsonObject>
 #include <QKeySequence>
 #include <QMenu>
 #include <QTimer>
@@ -193,12 +190,9 @@ void PaintForm::CutItem()
 
 void PaintForm::PasteItem()
 {
-    // Read and parsed once, and only when no longer than any copy of items can be.
-    if (scene) {
-        const QJsonObject copy = VxSlideScene::clipboardCopy(QApplication::clipboard()->mimeData());
-        if (!copy.isEmpty())
-            scene->pasteCopy(copy);
-    }
+    // The slide reads the clipboard once, and only a text no longer than any copy of items can be.
+    if (scene)
+        scene->paste();
     copiedFlag = false;
 }
 
